@@ -1,0 +1,109 @@
+// The frequency table and the frequency list that the encoder consumes from its head.
+
+#include "HuffUnit.h"
+
+#include <cstring>
+
+namespace HuffUnit {
+
+void CountFrequencies(const std::string& text, TFrequencies& table) {
+    // Four interleaved tables break the store-to-load dependency that a run of equal bytes
+    // causes in a single table. Blocks of at most 2^30 bytes keep the 32-bit lanes from
+    // wrapping before their sums are checked.
+    constexpr std::size_t kBlock = std::size_t(1) << 30;
+    std::array<std::int64_t, 256> total{};
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t left = text.size();
+    while (left > 0) {
+        const std::size_t n = left < kBlock ? left : kBlock;
+        std::uint32_t lane[4][256];
+        std::memset(lane, 0, sizeof lane);
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            ++lane[0][w & 0xff];
+            ++lane[1][(w >> 8) & 0xff];
+            ++lane[2][(w >> 16) & 0xff];
+            ++lane[3][(w >> 24) & 0xff];
+            ++lane[0][(w >> 32) & 0xff];
+            ++lane[1][(w >> 40) & 0xff];
+            ++lane[2][(w >> 48) & 0xff];
+            ++lane[3][w >> 56];
+        }
+        for (; i < n; ++i) {
+            ++lane[0][p[i]];
+        }
+        for (int v = 0; v < 256; ++v) {
+            total[v] += std::int64_t(lane[0][v]) + lane[1][v] + lane[2][v] + lane[3][v];
+        }
+        p += n;
+        left -= n;
+    }
+    for (int v = 0; v < 256; ++v) {
+        if (total[v] > INT32_MAX) {
+            throw EIntOverflow();
+        }
+        table[v] = static_cast<std::int32_t>(total[v]);
+    }
+}
+
+TZoznam::~TZoznam() {
+    // Freed from the last element to the first: the chain is reversed in place first, so the
+    // destructor needs no memory of its own and cannot fail.
+    TZnak* reversed = nullptr;
+    while (Head != nullptr) {
+        TZnak* next = Head->Next;
+        Head->Next = reversed;
+        reversed = Head;
+        Head = next;
+    }
+    while (reversed != nullptr) {
+        TZnak* next = reversed->Next;
+        delete reversed;
+        reversed = next;
+    }
+}
+
+void TZoznam::Insert(std::uint8_t symbol, std::int32_t count) {
+    auto element = std::make_unique<TZnak>(symbol, count);
+    // The walk passes only over strictly smaller counts, so a new element goes before every
+    // equal one: that tie rule shapes the tree.
+    TZnak** link = &Head;
+    while (*link != nullptr && (*link)->Frequency < count) {
+        link = &(*link)->Next;
+    }
+    element->Next = *link;
+    *link = element.release();
+}
+
+void TZoznam::Remove(std::uint8_t symbol) {
+    for (TZnak** link = &Head; *link != nullptr; link = &(*link)->Next) {
+        if ((*link)->Symbol == symbol) {
+            std::unique_ptr<TZnak> gone(*link);
+            *link = gone->Next;
+            return;
+        }
+    }
+}
+
+TZnak* TZoznam::Item(std::int32_t index) const {
+    std::int32_t position = 1;
+    for (TZnak* e = Head; e != nullptr; e = e->Next) {
+        if (position == index) {
+            return e;
+        }
+        position = CheckedAdd(position, 1);
+    }
+    return nullptr;
+}
+
+std::int32_t TZoznam::Count() const {
+    std::int32_t count = 0;
+    for (const TZnak* e = Head; e != nullptr; e = e->Next) {
+        count = CheckedAdd(count, 1);
+    }
+    return count;
+}
+
+} // namespace HuffUnit

@@ -1,0 +1,26 @@
+// Pieces of the engine that its own sources share and no caller needs.
+#pragma once
+
+#include "HuffUnit.h"
+
+#include <cstddef>
+#include <string>
+
+namespace HuffUnit::Internal {
+
+// Sizes a string to n characters and lets fill write all of them, without the zero fill that
+// resize() does first. fill(char* data, std::size_t n) returns how many it wrote (at most n).
+template <typename Fill> void ResizeAndOverwrite(std::string& s, std::size_t n, Fill fill) {
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    s.resize_and_overwrite(n, [&](char* data, std::size_t size) { return fill(data, size); });
+#else
+    s.resize(n);
+    s.resize(fill(s.data(), n));
+#endif
+}
+
+// EncodeText with the counts of text already known: they give the exact final length.
+std::string EncodeWithCounts(const std::string& text, const TFrequencies& counts,
+                             const TAString& codes);
+
+} // namespace HuffUnit::Internal
