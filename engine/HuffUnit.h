@@ -219,6 +219,14 @@ std::uint8_t BitsToByte(const std::string& s);
 // The 8 base-2 digits of b, most significant first.
 std::string ByteToBits(std::uint8_t b);
 
+// The bytes of the encoded file of bits and codes. ERangeError for a code longer than 255
+// characters or a bit string longer than 2147483647 characters.
+std::string SerializeEncoded(const std::string& bits, const TAString& codes);
+// The coding held by the size bytes at data, read as LoadEncoded reads a file. fileName only
+// names the file in the error texts. Throws EFileError for a damaged content; never reads past
+// data + size and allocates only for what those bytes hold.
+THuffK ParseEncoded(const char* data, std::size_t size, const std::string& fileName);
+
 // Writes bits and codes to fileName. The existing file is replaced only once the whole new
 // content is written and flushed; on any failure it stays as it was and EFileError (or
 // ERangeError for a code longer than 255 characters) is thrown.
