@@ -13,48 +13,50 @@ namespace Internal {
 
 namespace {
 
-// Writes the code of every byte with one unaligned store of Width bytes taken from a padded
-// copy of the code, then advances by the code's real length. The store may run past the code
-// into space the next codes overwrite; near the end, where that space is missing, each code is
-// copied with its exact length instead.
-template <std::size_t Width>
-std::size_t EncodeWide(const std::string& text, const TFrequencies& counts, const TAString& codes,
-                       char* out, std::size_t size) {
-    struct alignas(Width) Padded {
-        char bytes[Width];
+// Writes the code of every byte with one unaligned 16-byte store taken from a padded copy of
+// the code, then advances by the code's real length; the few codes longer than that get their
+// remaining characters copied after it. A store may run past its code into space that the
+// next codes overwrite; near the end, where that space is missing, each code is copied with
+// its exact length instead.
+std::size_t EncodeStores(const std::string& text, const TFrequencies& counts, const TAString& codes,
+                         std::size_t longest, char* out, std::size_t size) {
+    constexpr std::size_t kWidth = 16;
+    struct alignas(kWidth) Padded {
+        char bytes[kWidth];
     };
     std::vector<Padded> pattern(256);
-    std::array<std::uint8_t, 256> length{};
+    std::array<std::uint32_t, 256> length{};
     for (int v = 0; v < 256; ++v) {
-        std::memset(pattern[v].bytes, '0', Width);
-        // Only bytes of the text are ever looked up, and their codes fit Width.
+        std::memset(pattern[v].bytes, '0', kWidth);
+        // Only bytes of the text are ever looked up.
         if (counts[v] > 0) {
-            std::memcpy(pattern[v].bytes, codes[v].data(), codes[v].size());
-            length[v] = static_cast<std::uint8_t>(codes[v].size());
+            std::memcpy(pattern[v].bytes, codes[v].data(), std::min(codes[v].size(), kWidth));
+            length[v] = static_cast<std::uint32_t>(codes[v].size());
         }
     }
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* inEnd = in + text.size();
+    const auto* const inEnd = in + text.size();
     char* pos = out;
     char* const end = out + size;
-    while (in != inEnd && std::size_t(end - pos) >= Width) {
-        const unsigned char b = *in++;
-        std::memcpy(pos, pattern[b].bytes, Width);
+    auto put = [&](unsigned char b) {
+        std::memcpy(pos, pattern[b].bytes, kWidth);
+        if (length[b] > kWidth) {
+            std::memcpy(pos + kWidth, codes[b].data() + kWidth, length[b] - kWidth);
+        }
         pos += length[b];
+    };
+    // Four codes take at most 4 * longest characters; the last store reaches kWidth further.
+    const std::size_t reach = 4 * std::max(longest, kWidth) + kWidth;
+    while (inEnd - in >= 4 && std::size_t(end - pos) >= reach) {
+        put(in[0]);
+        put(in[1]);
+        put(in[2]);
+        put(in[3]);
+        in += 4;
     }
     for (; in != inEnd; ++in) {
-        std::memcpy(pos, pattern[*in].bytes, length[*in]);
+        std::memcpy(pos, codes[*in].data(), length[*in]);
         pos += length[*in];
-    }
-    return std::size_t(pos - out);
-}
-
-std::size_t EncodeAny(const std::string& text, const TAString& codes, char* out) {
-    char* pos = out;
-    for (const unsigned char b : text) {
-        const std::string& code = codes[b];
-        std::memcpy(pos, code.data(), code.size());
-        pos += code.size();
     }
     return std::size_t(pos - out);
 }
@@ -79,16 +81,7 @@ std::string EncodeWithCounts(const std::string& text, const TFrequencies& counts
     }
     std::string bits;
     ResizeAndOverwrite(bits, total, [&](char* data, std::size_t size) {
-        if (longest <= 8) {
-            return EncodeWide<8>(text, counts, codes, data, size);
-        }
-        if (longest <= 16) {
-            return EncodeWide<16>(text, counts, codes, data, size);
-        }
-        if (longest <= 32) {
-            return EncodeWide<32>(text, counts, codes, data, size);
-        }
-        return EncodeAny(text, codes, data);
+        return EncodeStores(text, counts, codes, longest, data, size);
     });
     return bits;
 }
@@ -234,18 +227,17 @@ private:
 
 // Eight '0'/'1' characters at a time: for every state of the walk (a node that ends no code)
 // and every pattern of eight bits, the bytes given, the state reached, and whether the walk
-// died on the way. Built only for tries of few states, which every table the encoder makes
-// is (at most 255 states).
+// died on the way. The state reached sits in a table of its own, small enough for the cache,
+// since every step waits for it; the bytes given are needed only afterwards. Built only for
+// tries of few states, which every table the encoder makes is (at most 255 states).
 class TByteStepper {
 public:
     static constexpr std::size_t kMaxStates = 1024;
 
-    struct Step {
-        std::uint8_t bytes[8];
-        std::uint16_t next;
-        std::uint8_t count;
-        std::uint8_t dead;
-    };
+    // A step packed into 16 bits: the state reached, how many bytes were given, and whether
+    // the walk died.
+    static constexpr unsigned kCountShift = 10;
+    static constexpr unsigned kDeadBit = 1u << 15;
 
     // Leaves Empty() true when the trie has too many states for a table.
     explicit TByteStepper(const TCodeTrie& trie) {
@@ -268,39 +260,48 @@ public:
         }
         nodeOf_ = order;
         stateOf_ = std::move(stateOf);
-        table_.resize(order.size() * 256);
+        steps_.resize(order.size() * 256);
+        bytes_.resize(order.size() * 256);
         for (std::size_t s = 0; s < order.size(); ++s) {
-            for (int pattern = 0; pattern < 256; ++pattern) {
-                Step& step = table_[s * 256 + std::size_t(pattern)];
-                std::memset(&step, 0, sizeof step);
+            for (unsigned pattern = 0; pattern < 256; ++pattern) {
+                std::uint8_t given[8] = {};
+                unsigned count = 0;
+                bool dead = false;
                 std::int32_t at = order[s];
                 for (int k = 7; k >= 0; --k) {
                     const std::int32_t child = trie.Child(at, (pattern >> k) & 1 ? '1' : '0');
                     if (child < 0) {
-                        step.dead = 1;
+                        dead = true;
                         break;
                     }
                     if (trie.Symbol(child) >= 0) {
-                        step.bytes[step.count++] = static_cast<std::uint8_t>(trie.Symbol(child));
+                        given[count++] = static_cast<std::uint8_t>(trie.Symbol(child));
                         at = 0;
                     } else {
                         at = child;
                     }
                 }
-                step.next = static_cast<std::uint16_t>(stateOf_[at] < 0 ? 0 : stateOf_[at]);
+                const unsigned next = dead ? 0u : unsigned(stateOf_[std::size_t(at)]);
+                steps_[s * 256 + pattern] = static_cast<std::uint16_t>(
+                    next | (count << kCountShift) | (dead ? kDeadBit : 0u));
+                std::memcpy(&bytes_[s * 256 + pattern], given, 8);
             }
         }
     }
 
-    bool Empty() const { return table_.empty(); }
-    const Step& At(std::size_t state, unsigned pattern) const {
-        return table_[state * 256 + pattern];
+    bool Empty() const { return steps_.empty(); }
+    std::uint16_t Step(std::size_t state, unsigned pattern) const {
+        return steps_[state * 256 + pattern];
+    }
+    const std::uint64_t& Bytes(std::size_t state, unsigned pattern) const {
+        return bytes_[state * 256 + pattern];
     }
     std::int32_t NodeOf(std::size_t state) const { return nodeOf_[state]; }
     std::int32_t StateOf(std::int32_t node) const { return stateOf_[std::size_t(node)]; }
 
 private:
-    std::vector<Step> table_;
+    std::vector<std::uint16_t> steps_;
+    std::vector<std::uint64_t> bytes_;
     std::vector<std::int32_t> nodeOf_;
     std::vector<std::int32_t> stateOf_;
 };
@@ -323,10 +324,18 @@ std::string HuffmanDecode(const std::string& bits, const TAString& codes) {
     const TCodeTrie trie(codes);
     const TByteStepper stepper(trie);
 
-    // Every byte given uses up at least one character, so the result is never longer than
-    // bits; the spare eight bytes take the table's whole-word stores.
+    // Every byte given uses up at least as many characters as the shortest code, which bounds
+    // the result; the spare eight bytes take the table's whole-word stores.
+    std::size_t shortest = std::numeric_limits<std::size_t>::max();
+    for (const std::string& code : codes) {
+        if (!code.empty()) {
+            shortest = std::min(shortest, code.size());
+        }
+    }
+    const std::size_t bound =
+        shortest == std::numeric_limits<std::size_t>::max() ? 0 : bits.size() / shortest;
     std::string text;
-    Internal::ResizeAndOverwrite(text, bits.size() + 8, [&](char* out, std::size_t) {
+    Internal::ResizeAndOverwrite(text, bound + 8, [&](char* out, std::size_t) {
         char* pos = out;
         const char* in = bits.data();
         const char* const end = in + bits.size();
@@ -354,13 +363,13 @@ std::string HuffmanDecode(const std::string& bits, const TAString& codes) {
             while (end - in >= 8) {
                 unsigned pattern;
                 if (PackEight(in, pattern)) {
-                    const TByteStepper::Step& step = stepper.At(state, pattern);
-                    std::memcpy(pos, step.bytes, 8);
-                    pos += step.count;
-                    if (step.dead) {
+                    const std::uint16_t step = stepper.Step(state, pattern);
+                    std::memcpy(pos, &stepper.Bytes(state, pattern), 8);
+                    pos += (step >> TByteStepper::kCountShift) & 15u;
+                    if (step & TByteStepper::kDeadBit) {
                         return std::size_t(pos - out);
                     }
-                    state = step.next;
+                    state = step & ((1u << TByteStepper::kCountShift) - 1);
                     in += 8;
                     continue;
                 }
