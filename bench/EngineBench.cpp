@@ -1,0 +1,116 @@
+// Engine throughput on a real-language text, each beside a copy of the same output size into
+// freshly allocated memory, the yardstick of what touching that much new memory costs.
+//
+//   bench/run.sh                     # makes the texts, builds, runs
+//   build/bench/bench/engine_bench   # HUFFKOD_BENCH_TEXT=path/to/text (10 MB English default)
+
+#include "HuffUnit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+const std::string& Text() {
+    static const std::string text = [] {
+        const char* path = std::getenv("HUFFKOD_BENCH_TEXT");
+        std::ifstream in(path != nullptr ? path : "bench-texts/en-10mb.txt", std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "No benchmark text: set HUFFKOD_BENCH_TEXT or run bench/run.sh\n");
+            std::exit(2);
+        }
+        std::ostringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }();
+    return text;
+}
+
+const HuffUnit::THuffK& Coded() {
+    static const HuffUnit::THuffK coded = HuffUnit::HuffmanEncode(Text());
+    return coded;
+}
+
+std::string TempName() {
+    const char* dir = std::getenv("TMPDIR");
+    return std::string(dir != nullptr ? dir : "/tmp") + "/huffkod-bench-" +
+           std::to_string(::getpid()) + ".dat";
+}
+
+// Copies size bytes into memory allocated anew every time, as the coders' results are.
+void CopyFresh(benchmark::State& state, const std::string& from) {
+    for (auto _ : state) {
+        std::unique_ptr<char[]> to(new char[from.size()]);
+        std::memcpy(to.get(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.get());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Text().size()));
+}
+
+void BM_HuffmanEncode(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HuffUnit::HuffmanEncode(Text()));
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Text().size()));
+    state.counters["bits"] = double(Coded().Bits.size());
+}
+
+void BM_MemcpyOfBits(benchmark::State& state) {
+    CopyFresh(state, Coded().Bits);
+}
+
+void BM_HuffmanDecode(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HuffUnit::HuffmanDecode(Coded().Bits, Coded().Codes));
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Text().size()));
+    state.counters["bit_chars_per_s"] = benchmark::Counter(
+        double(state.iterations()) * double(Coded().Bits.size()), benchmark::Counter::kIsRate);
+}
+
+void BM_MemcpyOfText(benchmark::State& state) {
+    CopyFresh(state, Text());
+}
+
+void BM_SaveEncoded(benchmark::State& state) {
+    const std::string name = TempName();
+    for (auto _ : state) {
+        HuffUnit::SaveEncoded(Coded().Bits, Coded().Codes, name);
+    }
+    std::remove(name.c_str());
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Text().size()));
+}
+
+void BM_MemcpyOfFile(benchmark::State& state) {
+    CopyFresh(state, HuffUnit::SerializeEncoded(Coded().Bits, Coded().Codes));
+}
+
+void BM_LoadEncoded(benchmark::State& state) {
+    const std::string name = TempName();
+    HuffUnit::SaveEncoded(Coded().Bits, Coded().Codes, name);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HuffUnit::LoadEncoded(name));
+    }
+    std::remove(name.c_str());
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Text().size()));
+}
+
+} // namespace
+
+BENCHMARK(BM_HuffmanEncode)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MemcpyOfBits)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HuffmanDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MemcpyOfText)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveEncoded)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MemcpyOfFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadEncoded)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();
