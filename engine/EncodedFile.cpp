@@ -364,6 +364,9 @@ THuffK ParseEncoded(const char* data, std::size_t size, const std::string& fileN
 
 void SaveEncoded(const std::string& bits, const TAString& codes, const std::string& fileName) {
     // A symbolic link stays a link: the file it points to is the one replaced.
+    if (fileName.empty()) {
+        ThrowFile(kCreateText, fileName);
+    }
     std::string target = fileName;
     struct stat linkInfo;
     if (::lstat(fileName.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
@@ -401,8 +404,8 @@ void SaveEncoded(const std::string& bits, const TAString& codes, const std::stri
         if (::fchmod(temp.Fd(), existingInfo.st_mode & 07777) != 0) {
             ThrowFile(kCreateText, fileName);
         }
-        // Keeping the owner is possible only for root; anyone else keeps their own.
         if (::fchown(temp.Fd(), existingInfo.st_uid, existingInfo.st_gid) != 0) {
+            // Only root may give a file away; anyone else's replacement is simply their own.
         }
     }
 

@@ -660,7 +660,7 @@ TEST_F(EncodedFileTest, WriteProtectedFileIsNotReplaced) {
 TEST_F(EncodedFileTest, TargetsThatCannotBeCreated) {
     const std::string folder = PathOf("a folder.dat");
     ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
-    for (const std::string& path : {PathOf("missing/x.dat"), folder}) {
+    for (const std::string& path : {PathOf("missing/x.dat"), folder, std::string()}) {
         SCOPED_TRACE(path);
         try {
             HuffUnit::SaveEncoded("0", kAbc, path);
@@ -705,7 +705,6 @@ TEST_F(EncodedFileTest, ReplacedFileKeepsItsPermissionsAndNewFilesFollowTheUmask
     EXPECT_EQ(ModeOf(kept), 0640u);
     EXPECT_EQ(HuffUnit::LoadEncoded(kept).Bits, "1");
 
-    EXPECT_EQ(ModeOf(PathOf("kept.dat")), 0640u);
     HuffUnit::SaveEncoded("0", kAbc, PathOf("new022.dat"));
     EXPECT_EQ(ModeOf(PathOf("new022.dat")), 0644u);
     ::umask(027);
