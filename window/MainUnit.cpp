@@ -1,0 +1,21 @@
+#include "MainUnit.h"
+
+TMainForm* MainForm = nullptr;
+HuffUnit::THuffK Huff;
+
+TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
+    // The icon lives in the resources of this static library, which the linker would drop
+    // unless something refers to them.
+    Q_INIT_RESOURCE(huffkod);
+    setupUi(this);
+    DoCreate();
+}
+
+void TMainForm::FormCreate() {
+    Huff.Bits.clear();
+}
+
+// Closing the main window ends the program; nothing is asked and nothing is saved.
+void TMainForm::ButtonKoniecClick() {
+    close();
+}

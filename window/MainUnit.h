@@ -1,0 +1,50 @@
+// MainUnit: the main window of huffkod, its handlers and the state they share.
+//
+// The window's controls, their places, captions and the bindings of their events to the
+// handlers below are all in MainForm.ui; this class holds the handlers only. They are spread
+// over three files by the commands they make up:
+//   - MainUnit.cpp: the window's creation and the exit button;
+//   - EncodingCommands.cpp: coding, clearing and the size labels;
+//   - FileCommands.cpp: opening and saving plain text and encoded files.
+// A handler may throw: the default error handler (Platform.h) shows the error and the window
+// goes on with whatever the handler had changed.
+#pragma once
+
+#include "HuffUnit.h"
+#include "Memo.h"
+#include "Platform.h"
+#include "ui_MainForm.h"
+
+// The application's title, also the caption of the commands' message dialogs.
+inline constexpr const char* kApplicationTitle = "Huffmanovo kódovanie";
+
+class TMainForm : public TForm, public Ui::TMainForm {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+
+    // Not in the window description: they are configured at each use.
+    TOpenDialog OpenDialog{this};
+    TSaveDialog SaveDialog{this};
+
+public slots:
+    void FormCreate();
+    void ButtonKoniecClick();
+
+    void ButtonZakodujClick();
+    void MemoTextChange();
+    void MemoZakodovaneChange();
+    void ButtonVymazatClick();
+
+    void ButtonOtvorTxtClick();
+    void ButtonUlozTxtClick();
+    void ButtonUlozClick();
+    void ButtonOtvorClick();
+};
+
+// The one main window; the application owns it, this only observes it.
+extern TMainForm* MainForm;
+
+// The current coding: the bit string and the code table the commands produce, save and open.
+// Whenever Bits is not empty, Codes is the table it was coded with.
+extern HuffUnit::THuffK Huff;

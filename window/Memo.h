@@ -1,0 +1,57 @@
+// TMemo: the window's multi-line text box. Every box of the window offers the same small
+// interface, which the handlers and the window description rely on:
+//   - std::string Text() const: the whole text as UTF-8 bytes, every line break CR LF, nothing
+//     added at the end;
+//   - void SetText(const std::string&): replaces the whole text; every lone CR or lone LF
+//     becomes CR LF. Only when this changes the text is Change() raised, synchronously, so its
+//     handler has run to its end when SetText returns; an exception of the handler goes on to
+//     the caller of SetText;
+//   - the property ReadOnly (the window description sets it), and WordWrap;
+//   - the signal Change(), bound to a handler by the window description. A change made by the
+//     user's typing raises it too, behind the default error handler (Platform.h).
+// Another box class can take a box's place in the description as long as it offers the same.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <string>
+
+class QMimeData;
+
+// text with every lone CR and every lone LF replaced by CR LF; CR LF pairs stay.
+std::string NormalizeLineBreaks(const std::string& text);
+
+// A plain-text box that keeps every character of its text: no-break spaces, tabs, U+2028 and
+// U+2029 come back exactly as they were set (QPlainTextEdit::toPlainText would not give them
+// back). Enter inserts a line break, Tab moves the focus, long lines wrap at the box's width.
+// A read-only box can still be selected and copied from, with the mouse and the keyboard.
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
+    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+
+    std::string Text() const { return Current; }
+    void SetText(const std::string& text);
+
+    bool ReadOnly() const { return isReadOnly(); }
+    void SetReadOnly(bool readOnly);
+    bool WordWrap() const { return lineWrapMode() != QPlainTextEdit::NoWrap; }
+    void SetWordWrap(bool wrap);
+
+signals:
+    void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // Copies and drags the exact characters, which Qt's default would turn into look-alikes.
+    QMimeData* createMimeDataFromSelection() const override;
+
+private:
+    void DocumentChanged();
+
+    // The text as Text() gives it; always the decoded content of the document.
+    std::string Current;
+    // Set while SetText rebuilds the document, whose change is then not the user's.
+    bool Setting = false;
+};

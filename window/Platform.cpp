@@ -1,0 +1,216 @@
+#include "Platform.h"
+
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTranslator>
+#include <exception>
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToUtf8(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+namespace {
+
+// The window a modal box belongs to, so that it is centred over it and blocks it.
+QWidget* DialogParent() {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    return QApplication::activeWindow();
+}
+
+// Shown for an exception that is no std::exception and so carries no text of its own.
+constexpr const char* kUnknownErrorText = "Unknown exception";
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The default error handler
+
+void HandleException() noexcept {
+    std::string text = kUnknownErrorText;
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        text = error.what();
+    } catch (...) {
+    }
+    try {
+        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                        FromUtf8(text), QMessageBox::Ok, DialogParent());
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    } catch (...) {
+        // Nothing is left to report with when even the message box fails.
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Application
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("huffkod"));
+    setDesktopFileName(QStringLiteral("huffkod"));
+}
+
+// The forms go first, while the application they belong to still exists.
+TApplication::~TApplication() {
+    Forms.clear();
+}
+
+void TApplication::SetTitle(const std::string& title) {
+    setApplicationDisplayName(FromUtf8(title));
+}
+
+std::string TApplication::Title() {
+    return ToUtf8(applicationDisplayName());
+}
+
+void TApplication::Initialize() {
+    auto translator = std::make_unique<QTranslator>(this);
+    if (translator->load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(translator.release());
+    }
+}
+
+int TApplication::Run() {
+    if (!Forms.empty()) {
+        Forms.front()->show();
+    }
+    return exec();
+}
+
+std::string ProgramFolder() {
+    return ToUtf8(QCoreApplication::applicationDirPath());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Form and button
+
+TForm::TForm(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {}
+
+void TForm::DoCreate() {
+    CallHandler([this] { emit Create(); });
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    // Placed before the native window is mapped, so the window never appears elsewhere first.
+    if (!Placed && !event->spontaneous()) {
+        Placed = true;
+        if (const QScreen* where = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(where->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+TButton::TButton(QWidget* parent) : QPushButton(parent) {
+    connect(this, &QPushButton::clicked, this, [this] { CallHandler([this] { emit Click(); }); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// File dialogs
+
+std::string ToQtFilter(const std::string& filter) {
+    const QStringList parts = FromUtf8(filter).split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        const QString& label = parts[i];
+        QString patterns = i + 1 < parts.size() ? parts[i + 1] : QString();
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        patterns = patterns.simplified();
+        if (label.isEmpty() && patterns.isEmpty()) {
+            continue;
+        }
+        if (patterns.isEmpty()) {
+            patterns = QStringLiteral("*");
+        }
+        entries << label + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return ToUtf8(entries.join(QStringLiteral(";;")));
+}
+
+bool TFileDialog::Execute() {
+    QFileDialog dialog(Owner, FromUtf8(Title), FromUtf8(InitialDir));
+    // Our labels already name their patterns; Qt would otherwise show them a second time.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
+                      QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(Saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // A name that does not exist is the command's business, also when opening.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    const QString filters = FromUtf8(ToQtFilter(Filter));
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters.split(QStringLiteral(";;")));
+    }
+    if (!FileName.empty()) {
+        dialog.selectFile(FromUtf8(FileName));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    FileName = ToUtf8(dialog.selectedFiles().constFirst());
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Messages
+
+TModalResult MessageDlg(const std::string& caption, const std::string& text, TMsgDlgType type,
+                        TMsgDlgButtons buttons) {
+    QMessageBox::Icon icon = QMessageBox::Information;
+    switch (type) {
+    case TMsgDlgType::Information:
+        icon = QMessageBox::Information;
+        break;
+    case TMsgDlgType::Warning:
+        icon = QMessageBox::Warning;
+        break;
+    case TMsgDlgType::Error:
+        icon = QMessageBox::Critical;
+        break;
+    case TMsgDlgType::Confirmation:
+        icon = QMessageBox::Question;
+        break;
+    }
+    const QMessageBox::StandardButtons shown = buttons == TMsgDlgButtons::YesNo
+                                                   ? QMessageBox::Yes | QMessageBox::No
+                                                   : QMessageBox::StandardButtons(QMessageBox::Ok);
+    QMessageBox box(icon, FromUtf8(caption), FromUtf8(text), shown, DialogParent());
+    box.setWindowModality(Qt::ApplicationModal);
+    if (buttons == TMsgDlgButtons::YesNo) {
+        box.setEscapeButton(QMessageBox::No);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return TModalResult::OK;
+    case QMessageBox::Yes:
+        return TModalResult::Yes;
+    case QMessageBox::No:
+        return TModalResult::No;
+    default:
+        return buttons == TMsgDlgButtons::YesNo ? TModalResult::No : TModalResult::OK;
+    }
+}
+
+void ShowMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), FromUtf8(text),
+                    QMessageBox::Ok, DialogParent());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}

@@ -1,0 +1,171 @@
+// Platform: the thin layer between the window's handlers and Qt. It gives the handlers the few
+// platform behaviours they are written against, where Qt behaves differently:
+//   - TApplication: title, Slovak dialog texts, forms owned by the application, the event loop;
+//   - the default error handler: every entry from Qt into our code (a button click, a form's
+//     create event, a user's edit in a text box) goes through CallHandler, which shows an
+//     exception that ends the handler in a message box and lets the event loop go on;
+//   - TForm (fixed window, centred at its first show, create event) and TButton (click event);
+//   - the modal file dialogs TOpenDialog and TSaveDialog;
+//   - the message dialog MessageDlg and the simple message box ShowMessage.
+// The text box TMemo lives in Memo.h.
+//
+// All strings crossing this layer are std::string holding UTF-8, as the handlers use them.
+#pragma once
+
+#include <QApplication>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The conversions between our UTF-8 strings and Qt's; bytes that are no valid UTF-8 become
+// U+FFFD on the way to Qt.
+QString FromUtf8(const std::string& text);
+std::string ToUtf8(const QString& text);
+
+// ---------------------------------------------------------------------------------------------
+// The default error handler
+
+// Shows the exception being handled (call it only inside a catch block) in a modal message box
+// under the application title, with its what() text. Never throws.
+void HandleException() noexcept;
+
+// Runs handler and hands any exception that ends it to HandleException. Every place where Qt
+// calls into our code goes through here, so no exception ever unwinds into Qt: QtGui and
+// QtWidgets are built without exception support, and unwinding through them would skip their
+// cleanups (a QApplication::notify override would catch too late for that).
+template <class Handler> void CallHandler(Handler&& handler) noexcept {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (...) {
+        HandleException();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Application
+
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    // The title the windowing system shows for the application; the simple message boxes and
+    // the error messages appear under it.
+    void SetTitle(const std::string& title);
+    static std::string Title();
+
+    // Loads Qt's own Slovak texts (standard dialog buttons and file dialogs) when Debian's
+    // translations are installed; without them Qt's English texts stay.
+    void Initialize();
+
+    // Creates a form of class Form, stores it in reference and keeps it until the application
+    // ends. The first form created is the main window: Run shows it, and closing it ends Run.
+    template <class Form> void CreateForm(Form*& reference) {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        Forms.push_back(std::move(form));
+    }
+
+    // Shows the main window and dispatches events until it is closed; gives the exit code.
+    int Run();
+
+private:
+    std::vector<std::unique_ptr<QWidget>> Forms;
+};
+
+// The folder that holds the program's executable file, without a trailing separator.
+std::string ProgramFolder();
+
+// ---------------------------------------------------------------------------------------------
+// Form and button
+
+// A top-level window with a single fixed border: the size its description gives is the only
+// one, there is no maximise button (system menu, minimise and close only), and it opens centred
+// on its screen. A derived form calls DoCreate once its description has built every control.
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+signals:
+    // The form's create event: raised once, after all controls exist and before it is shown.
+    void Create();
+
+protected:
+    void DoCreate();
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool Placed = false;
+};
+
+// A push button whose click event runs its handler behind the default error handler.
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TButton(QWidget* parent = nullptr);
+
+signals:
+    void Click();
+};
+
+// ---------------------------------------------------------------------------------------------
+// File dialogs
+
+// Turns a dialog filter of "label|pattern" entries, joined by '|' ("Text (*.txt)|*.txt|All
+// files|*.*"), into Qt's name filters, one "label (patterns)" per entry joined by ";;"; a
+// pattern list separated by ';' becomes one separated by spaces. An entry without a pattern
+// gets "*". An empty filter gives an empty string.
+std::string ToQtFilter(const std::string& filter);
+
+// A modal file dialog configured through its fields before Execute. It is Qt's own dialog, not
+// the desktop's, so it looks the same everywhere and tests can drive it. FileName keeps the
+// last chosen path from one Execute to the next; the dialog neither asks before overwriting
+// nor requires the chosen file to exist, and adds no extension.
+class TFileDialog {
+public:
+    std::string InitialDir;
+    std::string Filter;
+    std::string Title;
+    std::string FileName;
+
+    // Shows the dialog and waits. True when the user confirmed a name, which FileName then
+    // holds as a full path; false when cancelled, with FileName unchanged.
+    bool Execute();
+
+protected:
+    TFileDialog(QWidget* owner, bool saving) : Owner(owner), Saving(saving) {}
+
+private:
+    QWidget* Owner;
+    bool Saving;
+};
+
+class TOpenDialog : public TFileDialog {
+public:
+    explicit TOpenDialog(QWidget* owner) : TFileDialog(owner, false) {}
+};
+
+class TSaveDialog : public TFileDialog {
+public:
+    explicit TSaveDialog(QWidget* owner) : TFileDialog(owner, true) {}
+};
+
+// ---------------------------------------------------------------------------------------------
+// Messages
+
+enum class TMsgDlgType { Information, Warning, Error, Confirmation };
+enum class TMsgDlgButtons { OK, YesNo };
+enum class TModalResult { None, OK, Yes, No };
+
+// A modal message dialog with caption, text, the icon of type and the given buttons. Gives the
+// button pressed; closing a Yes/No dialog without answering gives No.
+TModalResult MessageDlg(const std::string& caption, const std::string& text, TMsgDlgType type,
+                        TMsgDlgButtons buttons);
+
+// A modal message box showing text with a single OK button under the application title.
+void ShowMessage(const std::string& text);
