@@ -1,0 +1,156 @@
+// TBitView: the read-only box that shows a bit string. A text box lays out a long unbroken line
+// in time that grows with its length (a million characters take about a minute), so this view
+// keeps the string as bytes and paints only the rows in sight: every byte takes one cell of the
+// same width, and the rows are whole columns of cells wrapped at the box's width. Painting,
+// scrolling and resizing cost the same for ten thousand and for fifty million characters.
+//
+// It offers the interface of the window's text boxes (TMemo in Memo.h), so that the window
+// description can put it in a box's place: Text() gives the string exactly, SetText() turns
+// every lone CR or LF into CR LF and raises Change() before it returns, only when the text
+// differs; the properties ReadOnly and WordWrap. The user can scroll, select with the mouse and
+// the keyboard and copy, but not edit.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QPoint>
+
+#include <cstddef>
+#include <string>
+
+class QMenu;
+
+class TBitView : public QAbstractScrollArea {
+    Q_OBJECT
+    // The view is always read-only and always wraps; the two properties of the window's text
+    // boxes are there so that the window description can set them on this box as on the others.
+    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
+    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
+
+public:
+    // Space between the frame and the first row and column, as a text box's document margin.
+    static constexpr int kMargin = 4;
+
+    explicit TBitView(QWidget* parent = nullptr);
+
+    // The string as last set. A reference rather than a copy, so that reading fifty million
+    // characters costs nothing; it stays valid until the next SetText.
+    const std::string& Text() const { return FText; }
+    // The number of bytes of Text(), without copying it.
+    std::size_t Length() const { return FText.size(); }
+    // Replaces the string; a lone CR or LF becomes CR LF. When the result differs from the
+    // current text, the view scrolls to the top, drops the selection and emits Change()
+    // before returning; otherwise nothing happens at all.
+    void SetText(const std::string& text);
+    // The same, taking over the buffer of text when it has no lone line break.
+    void SetText(std::string&& text);
+
+    bool ReadOnly() const { return true; }
+    void SetReadOnly(bool) {}
+    // The name Qt's text boxes give the setter, which a description made for one may call.
+    void setReadOnly(bool) {}
+    bool WordWrap() const { return true; }
+    void SetWordWrap(bool) {}
+
+    // The selection runs from the anchor to the caret, positions between bytes from 0 to
+    // Length(). The caret is not drawn: a read-only box shows none.
+    std::size_t SelectionStart() const;
+    std::size_t SelectionLength() const;
+    std::string SelectedText() const;
+    std::size_t CaretPosition() const { return FCaret; }
+    // Sets anchor and caret, each clamped to Length(), and scrolls the caret into view.
+    void SetSelection(std::size_t anchor, std::size_t caret);
+
+    // The grid as laid out for the current width and height of the viewport.
+    std::size_t Columns() const { return FColumns; }
+    std::size_t RowCount() const;
+    // Rows that fit whole into the viewport, at least 1.
+    std::size_t PageRows() const { return FPageRows; }
+    // The row shown at the top of the viewport.
+    std::size_t TopRow() const { return FTopRow; }
+
+    // The menu the context menu event shows: copy and select all, in the texts of the Qt
+    // translation that is loaded. The caller owns it.
+    QMenu* CreateContextMenu();
+
+public slots:
+    void SelectAll();
+    // Puts the selected bytes on the clipboard, each as one Latin-1 character; does nothing
+    // without a selection, so the clipboard keeps what it had.
+    void Copy();
+
+signals:
+    void Change();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    // What a key does to the caret; the Select variants keep the anchor.
+    enum class TMove {
+        None,
+        NextChar,
+        PreviousChar,
+        NextRow,
+        PreviousRow,
+        NextPage,
+        PreviousPage,
+        RowStart,
+        RowEnd,
+        TextStart,
+        TextEnd
+    };
+    static TMove MoveOf(const QKeyEvent* event, bool* select);
+
+    void ReplaceText(std::string&& text);
+    void UpdateMetrics();
+    void UpdateLayout();
+    void UpdateScrollBar();
+    std::size_t MaxTopRow() const;
+    void SetTopRow(std::size_t row);
+    std::size_t CaretRow() const;
+    void MoveCaret(TMove move, bool select);
+    void EnsureCaretVisible();
+    std::size_t PositionAt(QPoint point, bool* atRowEnd) const;
+    void DragTo(QPoint point);
+    void DrawCells(QPainter& painter, qreal x, int top, int baseline, std::size_t start,
+                   std::size_t count) const;
+
+    std::string FText;
+
+    // Font metrics: every byte takes a cell of FCellWidth; FUniform says that '0' and '1' are
+    // exactly that wide, so a run of them can be drawn as one string.
+    qreal FCellWidth = 1;
+    bool FUniform = true;
+    int FLineHeight = 1;
+    int FAscent = 0;
+
+    // Layout for the viewport's size.
+    std::size_t FColumns = 1;
+    std::size_t FPageRows = 1;
+    std::size_t FTopRow = 0;
+    // Rows per scroll-bar step, above 1 only when the rows would overflow its int range.
+    std::size_t FBarScale = 1;
+    bool FSyncingBar = false;
+
+    std::size_t FAnchor = 0;
+    std::size_t FCaret = 0;
+    // A caret at a multiple of FColumns sits at the end of the row above rather than at the
+    // start of its own row, as after End or a click past a row's last cell.
+    bool FCaretAtRowEnd = false;
+
+    bool FDragging = false;
+    QPoint FDragPoint;
+    QBasicTimer FAutoScroll;
+};
