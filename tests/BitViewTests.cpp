@@ -153,6 +153,7 @@ private slots:
     void tabMovesFocusThrough();
     void frameLooksLikeReadOnlyTextBox();
     void coloursComeFromPalette();
+    void partlyShownRowIsPainted();
 
     void fiftyMillionCharacters();
 
@@ -311,6 +312,7 @@ void TBitViewTests::mouseDragSelects_data() {
     QTest::newRow("backwards") << 3 << 1.0 << 1 << 3.0 << 13 << 18;
     QTest::newRow("past the row's last cell") << 1 << 3.0 << 1 << 30.0 << 13 << 7;
     QTest::newRow("left of the first cell") << 2 << 4.0 << 2 << -3.0 << 20 << 4;
+    QTest::newRow("the right half of a cell counts as after it") << 0 << 1.5 << 0 << 4.5 << 2 << 3;
     QTest::newRow("no movement selects nothing") << 2 << 4.0 << 2 << 4.0 << 24 << 0;
 }
 
@@ -468,7 +470,8 @@ void TBitViewTests::scrollKeys_data() {
         << QStringList{"Down", "Down", "Down", "Down"} << 1;
     QTest::newRow("Up above the page scrolls back")
         << QStringList{"Ctrl+End", "Up", "Up", "Up", "Up"} << 5;
-    QTest::newRow("End of the row does not scroll") << QStringList{"End"} << 0;
+    QTest::newRow("End of the page's last row does not scroll")
+        << QStringList{"Down", "Down", "Down", "End"} << 0;
     QTest::newRow("Shift+Ctrl+End scrolls too") << QStringList{"Ctrl+Shift+End"} << 6;
 }
 
@@ -719,6 +722,17 @@ void TBitViewTests::coloursComeFromPalette() {
     QCOMPARE(CountColour(image, selected, palette.color(QPalette::Base)), 0);
     QVERIFY(CountColour(image, selected, palette.color(QPalette::Highlight)) > 0);
     QVERIFY(CountColour(image, selected, palette.color(QPalette::HighlightedText)) > 0);
+}
+
+// FitGrid leaves half a row below the four whole ones; the fifth row shows there.
+void TBitViewTests::partlyShownRowIsPainted() {
+    FView->SetText(std::string(95, '1'));
+    FitGrid(*FView, 10, 4);
+    const QImage image = Render(*FView->viewport());
+    const TCellSize cell(*FView);
+    const int top = TBitView::kMargin + 4 * cell.Height;
+    const QRect half(0, top, image.width(), image.height() - top);
+    QVERIFY(CountColour(image, half, FView->palette().color(QPalette::Text)) > 0);
 }
 
 // ---------------------------------------------------------------------------------------------
