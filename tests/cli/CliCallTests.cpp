@@ -1,0 +1,364 @@
+// huffkod-cli as a shell sees it: wrong calls, help, errors with the engine's texts, standard
+// input and output, and the round trip through encode and decode.
+
+#include "CliRunner.h"
+
+#include "HuffUnit.h"
+
+#include <random>
+
+using CliTest::CliFixture;
+using CliTest::TRun;
+using namespace std::string_literals;
+
+namespace {
+
+constexpr const char* kToolUsage = "Usage: huffkod-cli COMMAND";
+
+std::string Coded(const std::string& text) {
+    const HuffUnit::THuffK coding = HuffUnit::HuffmanEncode(text);
+    return HuffUnit::SerializeEncoded(coding.Bits, coding.Codes);
+}
+
+// What the engine itself reports for the file: the text the tool has to pass on.
+std::string EngineLoadError(const std::string& path) {
+    try {
+        HuffUnit::LoadEncoded(path);
+    } catch (const HuffUnit::EHuffError& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "the engine reads " << path << " without an error";
+    return {};
+}
+
+std::string EngineParseError(const std::string& bytes, const std::string& name) {
+    try {
+        HuffUnit::ParseEncoded(bytes.data(), bytes.size(), name);
+    } catch (const HuffUnit::EHuffError& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "the engine reads the bytes without an error";
+    return {};
+}
+
+std::string EngineSaveError(const std::string& path) {
+    try {
+        HuffUnit::SaveEncoded("0", HuffUnit::TAString{}, path);
+    } catch (const HuffUnit::EHuffError& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "the engine saves " << path << " without an error";
+    return {};
+}
+
+std::string Int32(std::int32_t v) {
+    std::string out;
+    for (int i = 0; i < 4; ++i) {
+        out += static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xff);
+    }
+    return out;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Wrong calls and help
+
+TEST_F(CliFixture, WrongCallsExitWithTwoAndTheUsage) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* usage; // the usage that must follow the complaint
+    };
+    const Case cases[] = {
+        {"no command at all", {}, kToolUsage},
+        {"unknown command", {"compress", "x"}, kToolUsage},
+        {"option before the command", {"-o", "x", "encode"}, kToolUsage},
+        {"unknown option", {"encode", "--fast", "x"}, "Usage: huffkod-cli encode"},
+        {"option of another command", {"encode", "--json", "x"}, "Usage: huffkod-cli encode"},
+        {"output for a listing", {"codes", "-o", "y", "x"}, "Usage: huffkod-cli codes"},
+        {"-o without its value", {"decode", "x", "-o"}, "Usage: huffkod-cli decode"},
+        {"empty output name", {"decode", "-o", "", "x"}, "Usage: huffkod-cli decode"},
+        {"two inputs", {"bits", "x", "y"}, "Usage: huffkod-cli bits"},
+        {"input and standard input", {"stats", "x", "-"}, "Usage: huffkod-cli stats"},
+        {"unknown format", {"tree", "--format", "png", "x"}, "Usage: huffkod-cli tree"},
+        {"format without its value", {"tree", "x", "--format"}, "Usage: huffkod-cli tree"},
+        {"value for a flag", {"codes", "--escape=yes", "x"}, "Usage: huffkod-cli codes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TRun run = Run(c.args, "abc");
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err.rfind("huffkod-cli: ", 0), 0u) << run.Err;
+        EXPECT_NE(run.Err.find(c.usage), std::string::npos) << run.Err;
+    }
+}
+
+TEST_F(CliFixture, HelpGoesToStandardOutputForTheToolAndEachCommand) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {"tool", {"--help"}, "Usage: huffkod-cli COMMAND [OPTION]... [IN]\n"},
+        {"tool, short", {"-h"}, "Usage: huffkod-cli COMMAND [OPTION]... [IN]\n"},
+        {"encode", {"encode", "--help"}, "Usage: huffkod-cli encode [-o OUT] [IN]\n"},
+        {"decode", {"decode", "-h"}, "Usage: huffkod-cli decode [-o OUT] [IN]\n"},
+        {"codes", {"codes", "--help"}, "Usage: huffkod-cli codes [--escape] [--dat] [IN]\n"},
+        {"bits", {"bits", "--help"}, "Usage: huffkod-cli bits [--dat] [IN]\n"},
+        {"stats", {"stats", "--help"}, "Usage: huffkod-cli stats [--json] [--dat] [IN]\n"},
+        {"tree after other options",
+         {"tree", "--format", "svg", "missing.txt", "--help"},
+         "Usage: huffkod-cli tree [--format dot|svg] [--dat] [IN]\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TRun run = Run(c.args);
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_EQ(run.Err, "");
+        EXPECT_EQ(run.Out.substr(0, std::strlen(c.firstLine)), c.firstLine);
+    }
+}
+
+TEST_F(CliFixture, VersionIsTheProjectVersion) {
+    const TRun run = Run({"--version"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, std::string("huffkod-cli ") + HUFFKOD_VERSION + "\n");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Errors
+
+TEST_F(CliFixture, DamagedEncodedFileGivesTheEnginesTextAndStatusOne) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty file", ""},
+        {"entry count cut short", std::string("\x01\x00", 2)},
+        {"entry count above the entries present",
+         Int32(2) + // two entries announced
+             "a\x01"
+             "0" + // 'a', length 1, code "0"; the second one is missing
+             Int32(1) +
+             "\x00"},
+        {"code of length 0", Int32(1) + std::string("a\x00", 2) + Int32(0) + std::string(1, '\0')},
+        {"code cut short", Int32(1) + "a\x03"
+                                      "01"}, // length 3, only two characters follow
+        {"bit count cut short", Int32(1) +
+                                    "a\x01"
+                                    "0" +
+                                    std::string("\x05\x00", 2)},
+        {"bit count beyond the data",
+         Int32(1) +
+             "a\x01"
+             "0" + // 'a', length 1, code "0"
+             Int32(9) +
+             "\xff"}, // nine bits announced, one data byte present
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Make("damaged.dat", c.bytes);
+        const std::string expected = "huffkod-cli: " + EngineLoadError(path) + "\n";
+        for (const char* command : {"decode", "codes", "bits", "stats", "tree"}) {
+            SCOPED_TRACE(command);
+            std::vector<std::string> args{command, path};
+            if (std::string(command) != "decode") {
+                args.push_back("--dat");
+            }
+            const TRun run = Run(args);
+            EXPECT_EQ(run.Status, 1);
+            EXPECT_EQ(run.Out, "");
+            EXPECT_EQ(run.Err, expected);
+        }
+        const TRun piped = Run({"decode", "-"}, c.bytes);
+        EXPECT_EQ(piped.Status, 1);
+        EXPECT_EQ(piped.Err,
+                  "huffkod-cli: " + EngineParseError(c.bytes, "(standard input)") + "\n");
+    }
+}
+
+TEST_F(CliFixture, FailedDecodeLeavesNoOutputFile) {
+    const std::string damaged = Make("damaged.dat", Int32(1));
+    EXPECT_EQ(Run({"decode", "-o", PathOf("back.txt"), damaged}).Status, 1);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("back.txt")));
+}
+
+TEST_F(CliFixture, MissingInputIsReportedLikeTheEngineReportsIt) {
+    const std::string missing = PathOf("missing.txt");
+    const std::string expected = "huffkod-cli: " + EngineLoadError(missing) + "\n";
+    const std::vector<std::vector<std::string>> calls = {
+        {"encode", missing}, {"decode", missing},         {"codes", missing},
+        {"bits", missing},   {"stats", "--dat", missing}, {"tree", missing},
+    };
+    for (const auto& args : calls) {
+        SCOPED_TRACE(args.front());
+        const TRun run = Run(args);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, expected);
+    }
+    EXPECT_FALSE(std::filesystem::exists(missing + ".dat"));
+}
+
+TEST_F(CliFixture, OutputThatCannotBeCreatedIsReportedLikeTheEngineReportsIt) {
+    const std::string text = Make("t.txt", "abracadabra");
+    const std::string dat = Make("t.dat", Coded("abracadabra"));
+    const std::string target = PathOf("no-such-folder/out");
+    const std::string expected = "huffkod-cli: " + EngineSaveError(target) + "\n";
+    for (const auto& args : std::vector<std::vector<std::string>>{{"encode", "-o", target, text},
+                                                                  {"decode", "-o", target, dat}}) {
+        SCOPED_TRACE(args.front());
+        const TRun run = Run(args);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, expected);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Standard input and output
+
+TEST_F(CliFixture, EncodeWritesStandardOutputForStandardInputOrDash) {
+    const std::string text = "abracadabra";
+    const std::string file = Make("t.txt", text);
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"no input named", {"encode"}},
+        {"dash as input", {"encode", "-"}},
+        {"dash as output", {"encode", "-o", "-", file}},
+        {"glued dash as output", {"encode", "-o-", file}},
+        {"long output option", {"encode", "--output=-", file}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TRun run = Run(c.args, text);
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(run.Out, Coded(text));
+    }
+    EXPECT_FALSE(std::filesystem::exists(file + ".dat"));
+}
+
+TEST_F(CliFixture, EncodeNamesItsFileAfterTheInputUnlessToldOtherwise) {
+    const std::string file = Make("book.txt", "to be or not to be");
+    TRun run = Run({"encode", file});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(CliTest::ReadFile(file + ".dat"), Coded("to be or not to be"));
+
+    run = Run({"encode", "-o", PathOf("other.bin"), file});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(CliTest::ReadFile(PathOf("other.bin")), Coded("to be or not to be"));
+}
+
+TEST_F(CliFixture, ReadingCommandsTakeStandardInput) {
+    const std::string text = "abracadabra";
+    const std::string dat = Coded(text);
+    const HuffUnit::THuffK coding = HuffUnit::HuffmanEncode(text);
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"decode, no input named", {"decode"}, dat, text},
+        {"decode, dash", {"decode", "-"}, dat, text},
+        {"decode to dash", {"decode", "-o", "-", "-"}, dat, text},
+        {"codes of a text", {"codes", "-"}, text, HuffUnit::CodesToText(coding.Codes)},
+        {"codes of an encoded file", {"codes", "--dat"}, dat, HuffUnit::CodesToText(coding.Codes)},
+        {"bits of a text", {"bits"}, text, coding.Bits},
+        {"bits of an encoded file", {"bits", "--dat", "-"}, dat, coding.Bits},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TRun run = Run(c.args, c.input);
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(run.Out, c.expected);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Round trips
+
+// The shell line of the issue: encode book.txt && decode -o back.txt book.txt.dat && cmp.
+class RoundTrip : public CliFixture {
+protected:
+    void ExpectRoundTrip(const std::string& text) {
+        const std::string book = Make("book.txt", text);
+        const std::string back = PathOf("back.txt");
+        const TRun encoded = Run({"encode", book});
+        ASSERT_EQ(encoded.Status, 0) << encoded.Err;
+        const TRun decoded = Run({"decode", "-o", back, book + ".dat"});
+        ASSERT_EQ(decoded.Status, 0) << decoded.Err;
+        EXPECT_EQ(CliTest::ReadFile(back), text);
+        std::filesystem::remove(book + ".dat");
+        std::filesystem::remove(back);
+    }
+};
+
+TEST_F(RoundTrip, NamedFilesComeBackByteForByte) {
+    std::mt19937 random(20261220);
+    auto bytes = [&](std::size_t n, int values) {
+        std::string s;
+        for (std::size_t i = 0; i < n; ++i) {
+            s += static_cast<char>(random() % values);
+        }
+        return s;
+    };
+    std::string everyValue;
+    for (int v = 0; v < 256; ++v) {
+        everyValue += static_cast<char>(v);
+    }
+    std::string oneRare(5000, 'x');
+    oneRare[2500] = '\x01';
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"empty file", ""},
+        {"one NUL byte", std::string(1, '\0')},
+        {"one value repeated", "aaaa"},
+        {"every byte value once", everyValue},
+        {"CR LF lines", "first\r\nsecond\r\n"},
+        {"UTF-8 text", "\xc4\x8d\xc3\xad\xc5\xa1 \xc4\x8d\xc3\xad\xc5\xa1"},
+        {"one rare byte among many", oneRare},
+        {"random bytes of every value", bytes(200000, 256)},
+        {"random bytes of two values", bytes(9999, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectRoundTrip(c.text);
+    }
+}
+
+TEST_F(RoundTrip, EveryOneByteFileComesBack) {
+    for (int v = 0; v < 256; ++v) {
+        SCOPED_TRACE(v);
+        ExpectRoundTrip(std::string(1, static_cast<char>(v)));
+    }
+}
+
+TEST_F(RoundTrip, TwoByteFilesOfTellingValuesComeBack) {
+    const char values[] = {'\0', '\x01', 'a', 'b', '\x7f', '\x80', '\xff'};
+    for (const char first : values) {
+        for (const char second : values) {
+            SCOPED_TRACE(testing::Message() << int(first) << " " << int(second));
+            ExpectRoundTrip(std::string{first, second});
+        }
+    }
+}
+
+TEST_F(CliFixture, PipeFromEncodeToDecodeGivesTheBytesBack) {
+    const std::string text = "pipes carry \x00 and \xff too"s;
+    const TRun encoded = Run({"encode"}, text);
+    ASSERT_EQ(encoded.Status, 0);
+    const TRun decoded = Run({"decode"}, encoded.Out);
+    EXPECT_EQ(decoded.Status, 0);
+    EXPECT_EQ(decoded.Out, text);
+}
