@@ -9,9 +9,10 @@
 #include "HuffUnit.h"
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifndef HUFFKOD_VERSION
