@@ -93,6 +93,8 @@ void Measure(std::size_t size) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The short string once more at the end: the spread between its two runs is the noise of
+    // the machine, against which the long string's figures are read.
     Measure(10'000);
     Measure(50'000'000);
     Measure(10'000);

@@ -132,6 +132,7 @@ private slots:
     void doubleClickSelectsRow();
     void keyboardSelects_data();
     void keyboardSelects();
+    void upFromTheEndOfWholeRows();
     void selectAllCopiesEverything();
     void copyWithoutSelectionKeepsClipboard();
     void newTextDropsSelection();
@@ -422,6 +423,17 @@ void TBitViewTests::keyboardSelects() {
     QTest::keySequence(FView.get(), QKeySequence::Copy);
     QCOMPARE(ClipboardText(), QString::fromStdString(bits.substr(start, length)));
     QCOMPARE(FView->SelectionStart(), std::size_t(start));
+}
+
+// When the text fills its last row, its end is that row's end: a row up is the end of the row
+// above, not the start of the last row.
+void TBitViewTests::upFromTheEndOfWholeRows() {
+    const std::string bits = Bits(100);
+    FView->SetText(bits);
+    FitGrid(*FView, 10, 4);
+    FView->setFocus();
+    Press(FView.get(), {"Ctrl+End", "Shift+Up", "Shift+Home"});
+    QCOMPARE(FView->SelectedText(), bits.substr(80, 20));
 }
 
 void TBitViewTests::selectAllCopiesEverything() {

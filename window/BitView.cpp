@@ -398,7 +398,8 @@ void TBitView::MoveCaret(TMove move, bool select) {
         if (past) {
             return target == 0 ? std::size_t{0} : size;
         }
-        atRowEnd = FCaretAtRowEnd && column == FColumns;
+        // Only a caret at a row's end has a column past the last cell.
+        atRowEnd = column == FColumns;
         return std::min(target * FColumns + column, size);
     };
     switch (move) {
