@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <new>
 #include <string>
 #include <utility>
@@ -103,13 +104,14 @@ HuffUnit::THuffK LoadCoding(const std::string& name, std::int64_t* fileBytes = n
         }
         return HuffUnit::ParseEncoded(bytes.data(), bytes.size(), kStdinName);
     }
-    if (fileBytes == nullptr) {
-        return HuffUnit::LoadEncoded(name);
+    HuffUnit::THuffK coding = HuffUnit::LoadEncoded(name);
+    if (fileBytes != nullptr) {
+        // Asked for by stats only, once the engine has read the file, so it names the same file.
+        std::error_code error;
+        const auto size = std::filesystem::file_size(name, error);
+        *fileBytes = error ? 0 : static_cast<std::int64_t>(size);
     }
-    // The size is asked for by stats only; reading the bytes once gives both.
-    const std::string bytes = ReadWhole(name);
-    *fileBytes = static_cast<std::int64_t>(bytes.size());
-    return HuffUnit::ParseEncoded(bytes.data(), bytes.size(), name);
+    return coding;
 }
 
 TInput ReadInput(const TCall& call, bool wantFileBytes = false) {

@@ -259,6 +259,8 @@ TEST_F(CliFixture, StatsOfTheEncodedFileEqualThoseOfItsText) {
         const TRun fromDat = Run({"stats", "--json", "--dat", file + ".dat"});
         EXPECT_EQ(fromDat.Status, 0) << fromDat.Err;
         EXPECT_EQ(fromDat.Out, fromText.Out);
+        EXPECT_EQ(Run({"stats", "--json", "--dat"}, CliTest::ReadFile(file + ".dat")).Out,
+                  fromText.Out);
         EXPECT_EQ(JsonNumber(fromDat.Out, "encoded_bytes"),
                   static_cast<double>(std::filesystem::file_size(file + ".dat")));
     }
