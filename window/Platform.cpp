@@ -6,11 +6,16 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStringDecoder>
 #include <QTranslator>
+#include <QWindow>
 #include <exception>
 
 QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // QString::fromUtf8 would drop a leading byte-order mark, which is part of the text here.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 std::string ToUtf8(const QString& text) {
@@ -27,6 +32,27 @@ QWidget* DialogParent() {
     }
     return QApplication::activeWindow();
 }
+
+// Debian's Slovak Qt texts still file the captions of the standard buttons (Yes, No, Cancel)
+// under the context QDialogButtonBox, while Qt 6 asks for them under QPlatformTheme.
+class TButtonTextTranslator : public QTranslator {
+public:
+    TButtonTextTranslator(const QTranslator* texts, QObject* parent)
+        : QTranslator(parent), Texts(texts) {}
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        if (qstrcmp(context, "QPlatformTheme") != 0) {
+            return QString();
+        }
+        return Texts->translate("QDialogButtonBox", source, disambiguation, n);
+    }
+
+private:
+    const QTranslator* Texts;
+};
 
 // Shown for an exception that is no std::exception and so carries no text of its own.
 constexpr const char* kUnknownErrorText = "Unknown exception";
@@ -76,11 +102,13 @@ std::string TApplication::Title() {
 }
 
 void TApplication::Initialize() {
-    auto translator = std::make_unique<QTranslator>(this);
-    if (translator->load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        installTranslator(translator.release());
+    auto texts = std::make_unique<QTranslator>(this);
+    if (!texts->load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return;
     }
+    installTranslator(texts.get());
+    installTranslator(new TButtonTextTranslator(texts.release(), this));
 }
 
 int TApplication::Run() {
@@ -108,12 +136,16 @@ void TForm::DoCreate() {
 
 void TForm::showEvent(QShowEvent* event) {
     // Placed before the native window is mapped, so the window never appears elsewhere first.
+    // The frame counts as far as the windowing system knows it by then; where it does not, the
+    // window manager keeps the frame's corner where it is asked to be.
     if (!Placed && !event->spontaneous()) {
         Placed = true;
-        if (const QScreen* where = screen()) {
-            QRect frame = frameGeometry();
+        QWindow* native = windowHandle();
+        const QScreen* where = screen();
+        if (native && where) {
+            QRect frame = geometry().marginsAdded(native->frameMargins());
             frame.moveCenter(where->availableGeometry().center());
-            move(frame.topLeft());
+            native->setFramePosition(frame.topLeft());
         }
     }
     QWidget::showEvent(event);

@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-// The conversions between our UTF-8 strings and Qt's; bytes that are no valid UTF-8 become
-// U+FFFD on the way to Qt.
+// The conversions between our UTF-8 strings and Qt's. On the way to Qt a leading byte-order
+// mark stays a character of the text and bytes that are no valid UTF-8 become U+FFFD.
 QString FromUtf8(const std::string& text);
 std::string ToUtf8(const QString& text);
 
