@@ -6,7 +6,9 @@ set -euo pipefail
 kind=${1:-build}
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev)
 if [ "$kind" = test ]; then
-    packages+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
+    # clang and libclang-rt-14-dev for the fuzz targets, llvm for the llvm-symbolizer that
+    # gives their sanitizer reports file and line.
+    packages+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev llvm)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs every test; then the same suite under the
-# address and undefined-behaviour sanitizers.
+# address and undefined-behaviour sanitizers; then, where clang has libFuzzer, each fuzz target
+# for a bounded time.
+#   HUFFKOD_QUICK=1  only the first suite, for a quick local run (CI runs everything)
+#   FUZZ_SECONDS     time per fuzz target, 60 unless set
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh test
@@ -10,3 +13,34 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=Release -DHUFFKOD_WERROR=ON -DHUFFKOD_BENCH=ON
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
+
+if [ "${HUFFKOD_QUICK:-0}" = 1 ]; then
+    echo "HUFFKOD_QUICK=1: sanitizer suite and fuzz runs skipped"
+    exit 0
+fi
+
+# The whole suite again, window tests included, with every sanitizer finding fatal and leaks
+# reported at each test program's exit. Warnings are not errors here: g++ gives false
+# -Wmaybe-uninitialized warnings under -fsanitize=address (its manual advises against the
+# combination), and the first build already holds the code to warnings as errors.
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHUFFKOD_WERROR=OFF \
+    -DHUFFKOD_SANITIZE=ON
+cmake --build build/asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
+    UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+# libFuzzer comes with clang; without it the fuzz runs cannot take place.
+probe=$(mktemp -d)
+trap 'rm -rf "$probe"' EXIT
+echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' \
+    >"$probe/probe.cpp"
+if command -v clang++ >/dev/null &&
+    clang++ -fsanitize=fuzzer "$probe/probe.cpp" -o "$probe/probe" 2>/dev/null; then
+    CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHUFFKOD_WERROR=ON \
+        -DHUFFKOD_SANITIZE=ON -DHUFFKOD_FUZZ=ON -DHUFFKOD_WINDOW=OFF -DHUFFKOD_TESTS=OFF
+    cmake --build build/fuzz -j "$jobs" --target fuzz_targets
+    fuzz/run.sh
+else
+    echo "clang++ with libFuzzer not found: fuzz runs skipped"
+fi
