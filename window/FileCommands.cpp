@@ -1,10 +1,118 @@
-// The file commands: plain text files and encoded ".dat" files.
+// The file commands: plain text files and encoded ".dat" files. Each one prepares its dialog,
+// lets the user choose a name, gives the name its extension where needed, checks for the file
+// (missing on open, present on save) and then performs exactly one file operation. An error
+// of that operation ends the command and reaches the user through the default error handler.
 #include "MainUnit.h"
+#include "TextFile.h"
 
-void TMainForm::ButtonOtvorTxtClick() {}
+#include <string>
+#include <utility>
 
-void TMainForm::ButtonUlozTxtClick() {}
+#include <sys/stat.h>
 
-void TMainForm::ButtonUlozClick() {}
+namespace {
 
-void TMainForm::ButtonOtvorClick() {}
+constexpr const char* kTextFilter = "Všetky súbory (*.txt)|*.txt";
+constexpr const char* kEncodedFilter = "Binárne súbory (*.dat)|*.dat";
+constexpr const char* kOpenTextTitle = "Otvoriť textový súbor";
+constexpr const char* kSaveTextTitle = "Uložiť textový súbor";
+constexpr const char* kSaveEncodedTitle = "Uložiť súbor so zakódovaným textom";
+constexpr const char* kOpenEncodedTitle = "Otvoriť súbor so zakódovaným textom";
+constexpr const char* kTextExtension = ".txt";
+constexpr const char* kEncodedExtension = ".dat";
+
+constexpr const char* kMissingFileText = "Súbor, ktorý chcete otvoriť neexistuje!";
+constexpr const char* kReplaceFileText =
+    "Súbor so zadaným názvom už existuje. Prajete si ho nahradiť?";
+
+// Steps common to all four commands: the dialog is set up anew at every use, since each one
+// serves two commands; FileName stays as the previous use left it. Gives false when the user
+// cancels; otherwise target receives the chosen path, with extension appended unless it
+// occurs anywhere in the path already: case-sensitively, in a folder's name as well.
+bool ChooseTarget(TFileDialog& dialog, const char* filter, const char* title,
+                  const std::string& extension, std::string& target) {
+    dialog.InitialDir = ProgramFolder();
+    dialog.Filter = filter;
+    dialog.Title = title;
+    if (!dialog.Execute()) {
+        return false;
+    }
+    target = dialog.FileName;
+    if (target.find(extension) == std::string::npos) {
+        target += extension;
+    }
+    return true;
+}
+
+// An entry of that name exists and is not a folder.
+bool FileExists(const std::string& name) {
+    struct stat info;
+    return ::stat(name.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+// The open commands' check: false, after telling the user, when there is nothing to open.
+bool ExistsToOpen(const std::string& target) {
+    if (FileExists(target)) {
+        return true;
+    }
+    MessageDlg(kApplicationTitle, kMissingFileText, TMsgDlgType::Information, TMsgDlgButtons::OK);
+    return false;
+}
+
+// The save commands' check: true when there is no such file or the user agrees to replace it.
+bool MayReplace(const std::string& target) {
+    return !FileExists(target) ||
+           MessageDlg(kApplicationTitle, kReplaceFileText, TMsgDlgType::Information,
+                      TMsgDlgButtons::YesNo) == TModalResult::Yes;
+}
+
+} // namespace
+
+// Only MemoText changes: Huff and the two other boxes keep the coding made before.
+void TMainForm::ButtonOtvorTxtClick() {
+    std::string target;
+    if (!ChooseTarget(OpenDialog, kTextFilter, kOpenTextTitle, kTextExtension, target) ||
+        !ExistsToOpen(target)) {
+        return;
+    }
+    MemoText->SetText(LoadTextFile(target));
+}
+
+// Even an empty box is saved: it gives an empty file.
+void TMainForm::ButtonUlozTxtClick() {
+    std::string target;
+    if (!ChooseTarget(SaveDialog, kTextFilter, kSaveTextTitle, kTextExtension, target) ||
+        !MayReplace(target)) {
+        return;
+    }
+    SaveTextFile(MemoText->Text(), target);
+}
+
+// Saves Huff as the last coding or opening left it, whatever the boxes show now. Without a bit
+// string there is nothing to save, and not even the dialog appears.
+void TMainForm::ButtonUlozClick() {
+    if (Huff.Bits.empty()) {
+        return;
+    }
+    std::string target;
+    if (!ChooseTarget(SaveDialog, kEncodedFilter, kSaveEncodedTitle, kEncodedExtension, target) ||
+        !MayReplace(target)) {
+        return;
+    }
+    HuffUnit::SaveEncoded(Huff.Bits, Huff.Codes, target);
+}
+
+// Read into a record of its own first: a file that cannot be read or is damaged leaves Huff and
+// all three boxes as they were.
+void TMainForm::ButtonOtvorClick() {
+    std::string target;
+    if (!ChooseTarget(OpenDialog, kEncodedFilter, kOpenEncodedTitle, kEncodedExtension, target) ||
+        !ExistsToOpen(target)) {
+        return;
+    }
+    HuffUnit::THuffK loaded = HuffUnit::LoadEncoded(target);
+    Huff = std::move(loaded);
+    MemoZakodovane->SetText(Huff.Bits);
+    MemoKody->SetText(HuffUnit::CodesToText(Huff.Codes));
+    MemoText->SetText(HuffUnit::HuffmanDecode(Huff.Bits, Huff.Codes));
+}
