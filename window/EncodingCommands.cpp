@@ -1,10 +1,77 @@
 // The coding workflow: the encoding command, the clearing command and the size labels.
+#include "ElapsedTime.h"
+#include "Engine.h"
 #include "MainUnit.h"
 
-void TMainForm::ButtonZakodujClick() {}
+#include <cstddef>
+#include <string>
+#include <utility>
 
-void TMainForm::MemoTextChange() {}
+HuffUnit::THuffK (*Engine::HuffmanEncode)(const std::string&) = HuffUnit::HuffmanEncode;
+std::string (*Engine::CodesToText)(const HuffUnit::TAString&) = HuffUnit::CodesToText;
 
-void TMainForm::MemoZakodovaneChange() {}
+namespace {
 
-void TMainForm::ButtonVymazatClick() {}
+// The run-time captions of the size labels. The window description starts them with "Veľkosť"
+// (with ľ); from the first change on they read "Velkosť" with a plain l, as the program always
+// wrote them.
+constexpr const char* kSizePrefix = "Velkosť: ";
+constexpr const char* kSizeSuffix = " bajtov";
+
+constexpr const char* kCodingTimeText = "Huffmanovho kódovanie OK. Trvanie:";
+constexpr const char* kListingTimeText = "Výpis OK. Trvanie:";
+constexpr const char* kTimeGap = "  ";
+
+QString SizeCaption(std::size_t bytes) {
+    return FromUtf8(kSizePrefix + std::to_string(bytes) + kSizeSuffix);
+}
+
+void ShowElapsed(const char* what, double start, double end) {
+    ShowMessage(what + std::string(kTimeGap) + ElapsedTimeText(start, end, TimeSeparator()));
+}
+
+} // namespace
+
+// The first timing covers only fetching the text, the coding and taking the result over; the
+// second only filling the two boxes. Neither counts the time a message stays open, so the clock
+// is read again after the first one. The check box is read at each message: the user may
+// change it while the first is open.
+void TMainForm::ButtonZakodujClick() {
+    if (MemoText->Text().empty()) {
+        return;
+    }
+    double start = ReadClock();
+    HuffUnit::THuffK coded = Engine::HuffmanEncode(MemoText->Text());
+    Huff = std::move(coded);
+    double end = ReadClock();
+    if (CheckBoxTrvanie->isChecked()) {
+        ShowElapsed(kCodingTimeText, start, end);
+    }
+
+    start = ReadClock();
+    MemoZakodovane->SetText(Huff.Bits);
+    const std::string listing = Engine::CodesToText(Huff.Codes);
+    MemoKody->SetText(listing);
+    end = ReadClock();
+    if (CheckBoxTrvanie->isChecked()) {
+        ShowElapsed(kListingTimeText, start, end);
+    }
+}
+
+// Counts UTF-8 bytes, each line break as its two bytes CR LF, as the text is coded.
+void TMainForm::MemoTextChange() {
+    LabelTextV->setText(SizeCaption(MemoText->Text().size()));
+}
+
+// The bit string has one character per bit; a remainder of 1 to 7 bits fills no whole byte.
+void TMainForm::MemoZakodovaneChange() {
+    LabelZakodovaneV->setText(SizeCaption(MemoZakodovane->Text().size() / 8));
+}
+
+// Codes keeps the last table: with Bits empty nothing reads it, and saving does nothing.
+void TMainForm::ButtonVymazatClick() {
+    Huff.Bits.clear();
+    MemoText->SetText(std::string());
+    MemoZakodovane->SetText(std::string());
+    MemoKody->SetText(std::string());
+}

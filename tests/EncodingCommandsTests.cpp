@@ -1,0 +1,666 @@
+// Tests of the coding workflow of the main window: the encoding command, the clearing command
+// and the size labels, driven through the real widgets on the offscreen platform; and of the
+// timing text they show. The user's answers to the modal message boxes come from a timer that
+// runs inside each box's own event loop.
+#include "ElapsedTime.h"
+#include "Engine.h"
+#include "MainUnit.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The byte values of a listing, in order, each with how the box shows it.
+using TShownBytes = std::vector<std::pair<int, std::string>>;
+
+Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(TShownBytes)
+
+namespace {
+
+constexpr double kSecond = 1.0 / 86400;
+
+// The labels as the window description starts them and as the handlers write them.
+const QString kStartCaption = QStringLiteral("Veľkosť: 0 bajtov");
+QString Size(int bytes) {
+    return QStringLiteral("Velkosť: %1 bajtov").arg(bytes);
+}
+
+// U+FFFD, which the box shows for a byte that is no valid UTF-8 on its own.
+const std::string kReplacement = "\xEF\xBF\xBD";
+
+// What the test saw of one message box before pressing its button.
+struct TSeenMessage {
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+};
+
+// While it lives, answers every modal message box that opens: records it, lets the test look
+// at the window through OnMessage while the box is up, and presses OK. A box that cannot be
+// answered is closed after a few seconds, so a broken test fails instead of hanging.
+class TMessageAnswers {
+public:
+    explicit TMessageAnswers(std::function<void(const TSeenMessage&)> onMessage = {})
+        : OnMessage(std::move(onMessage)) {
+        QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
+        Timer.start(5);
+    }
+
+    std::vector<TSeenMessage> Seen;
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            return;
+        }
+        if (modal == Current.data()) {
+            if (Clock.elapsed() > 5000) {
+                modal->close();
+            }
+            return;
+        }
+        Current = modal;
+        Clock.start();
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            Seen.push_back({modal->windowTitle(), QStringLiteral("<no message box>"), {}});
+            modal->close();
+            return;
+        }
+        Seen.push_back({box->windowTitle(), box->text(), box->icon()});
+        if (OnMessage) {
+            OnMessage(Seen.back());
+        }
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+        }
+    }
+
+    std::function<void(const TSeenMessage&)> OnMessage;
+    QTimer Timer;
+    QPointer<QWidget> Current;
+    QElapsedTimer Clock;
+};
+
+QStringList Texts(const std::vector<TSeenMessage>& seen) {
+    QStringList texts;
+    for (const TSeenMessage& message : seen) {
+        texts << message.Text;
+    }
+    return texts;
+}
+
+// The seams' doubles. The tests' own versions of the engine and the clock call the real ones
+// unless told to fail, and let a test look at the window at the moment they run.
+int EncodeCalls = 0;
+bool EncodeFails = false;
+bool ListingFails = false;
+std::function<void()> OnListing;
+std::vector<double> ClockReadings;
+std::function<void(int reading)> OnClock;
+
+HuffUnit::THuffK TestEncode(const std::string& text) {
+    ++EncodeCalls;
+    if (EncodeFails) {
+        throw HuffUnit::EIntOverflow();
+    }
+    return HuffUnit::HuffmanEncode(text);
+}
+
+std::string TestListing(const HuffUnit::TAString& codes) {
+    if (OnListing) {
+        OnListing();
+    }
+    if (ListingFails) {
+        throw HuffUnit::ERangeError();
+    }
+    return HuffUnit::CodesToText(codes);
+}
+
+// Gives the readings of ClockReadings in turn, then the last one again.
+std::size_t ClockCalls = 0;
+double TestClock() {
+    const std::size_t i = ClockCalls++;
+    if (OnClock) {
+        OnClock(static_cast<int>(i));
+    }
+    if (ClockReadings.empty()) {
+        return LocalClockNow();
+    }
+    return ClockReadings[std::min(i, ClockReadings.size() - 1)];
+}
+
+} // namespace
+
+class EncodingCommandsTests : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TMainForm> Form;
+
+    // Types text into MemoText as the user would: '\n' is the Enter key, '\b' Backspace.
+    void Type(const QString& text) {
+        Form->MemoText->setFocus();
+        for (const QChar c : text) {
+            if (c == QLatin1Char('\n')) {
+                QTest::keyClick(Form->MemoText, Qt::Key_Return);
+            } else if (c == QLatin1Char('\b')) {
+                QTest::keyClick(Form->MemoText, Qt::Key_Backspace);
+            } else if (c.unicode() < 0x80) {
+                QTest::keyClicks(Form->MemoText, QString(c));
+            } else {
+                // QTest knows key codes for ASCII only; a key that types c does the same.
+                QTest::sendKeyEvent(QTest::Click, Form->MemoText, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+            }
+        }
+    }
+
+    void Encode() { QTest::mouseClick(Form->ButtonZakoduj, Qt::LeftButton); }
+    void Clear() { QTest::mouseClick(Form->ButtonVymazat, Qt::LeftButton); }
+    void SetTimings(bool on) {
+        if (Form->CheckBoxTrvanie->isChecked() != on) {
+            QTest::mouseClick(Form->CheckBoxTrvanie, Qt::LeftButton, {},
+                              QPoint(4, Form->CheckBoxTrvanie->height() / 2));
+        }
+        QCOMPARE(Form->CheckBoxTrvanie->isChecked(), on);
+    }
+
+    // The window's state that a command may change.
+    struct TState {
+        std::string Text, Zakodovane, Kody, HuffBits;
+        HuffUnit::TAString HuffCodes;
+        QString TextV, ZakodovaneV;
+        bool operator==(const TState& o) const {
+            return Text == o.Text && Zakodovane == o.Zakodovane && Kody == o.Kody &&
+                   HuffBits == o.HuffBits && HuffCodes == o.HuffCodes && TextV == o.TextV &&
+                   ZakodovaneV == o.ZakodovaneV;
+        }
+    };
+    TState State() const {
+        return {Form->MemoText->Text(),
+                Form->MemoZakodovane->Text(),
+                Form->MemoKody->Text(),
+                Huff.Bits,
+                Huff.Codes,
+                Form->LabelTextV->text(),
+                Form->LabelZakodovaneV->text()};
+    }
+
+private slots:
+    void init() {
+        Huff = HuffUnit::THuffK();
+        Engine::HuffmanEncode = TestEncode;
+        Engine::CodesToText = TestListing;
+        ReadClock = TestClock;
+        EncodeCalls = 0;
+        EncodeFails = ListingFails = false;
+        OnListing = nullptr;
+        ClockReadings.clear();
+        ClockCalls = 0;
+        OnClock = nullptr;
+        Form = std::make_unique<TMainForm>();
+        MainForm = Form.get();
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    void cleanup() {
+        Form.reset();
+        MainForm = nullptr;
+        Engine::HuffmanEncode = HuffUnit::HuffmanEncode;
+        Engine::CodesToText = HuffUnit::CodesToText;
+        ReadClock = LocalClockNow;
+        OnListing = nullptr;
+        OnClock = nullptr;
+    }
+
+    // The coding of the example, end to end, with no message in between.
+    void abracadabraShowsItsCodingAndSizes() {
+        TMessageAnswers answers;
+        Type(QStringLiteral("abracadabra"));
+        Encode();
+
+        QCOMPARE(Form->MemoZakodovane->Text(), std::string("01011101100011010101110"));
+        QCOMPARE(Form->MemoKody->Text(), std::string("'a': 0\r\n"
+                                                     "'b': 10\r\n"
+                                                     "'c': 1100\r\n"
+                                                     "'d': 1101\r\n"
+                                                     "'r': 111"));
+        QCOMPARE(Form->MemoKody->document()->blockCount(), 5);
+        QCOMPARE(Form->LabelTextV->text(), Size(11));
+        QCOMPARE(Form->LabelZakodovaneV->text(), Size(2));
+        QCOMPARE(Huff.Bits, std::string("01011101100011010101110"));
+        QCOMPARE(Huff.Codes['r'], std::string("111"));
+        QCOMPARE(HuffUnit::CountCodes(Huff.Codes), 5);
+        QVERIFY2(answers.Seen.empty(), qPrintable(Texts(answers.Seen).join(" | ")));
+    }
+
+    // What the user types, '\n' being Enter and '\b' Backspace, and the size LabelTextV shows.
+    void textSizeLabel_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("a letter with an accent is two bytes") << QStringLiteral("á") << Size(2);
+        QTest::newRow("a line break counts as CR LF") << QStringLiteral("a\nb") << Size(4);
+        QTest::newRow("blank lines only") << QStringLiteral("\n\n\n") << Size(6);
+        QTest::newRow("erased again reads zero with a plain l")
+            << QStringLiteral("ab\b\b") << Size(0);
+        QTest::newRow("backspace over a line break drops both bytes")
+            << QStringLiteral("a\n\b\béb") << Size(3);
+        QTest::newRow("never typed keeps the start caption") << QString() << kStartCaption;
+    }
+    void textSizeLabel() {
+        QFETCH(QString, typed);
+        QFETCH(QString, caption);
+        Type(typed);
+        QCOMPARE(Form->LabelTextV->text(), caption);
+    }
+
+    // Characters in MemoZakodovane and the whole bytes LabelZakodovaneV counts of them.
+    void bitStringSizeLabel_data() {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("seven bits fill no byte") << 7 << Size(0);
+        QTest::newRow("eight bits fill one") << 8 << Size(1);
+        QTest::newRow("thirteen bits fill one") << 13 << Size(1);
+        QTest::newRow("sixteen bits fill two") << 16 << Size(2);
+        QTest::newRow("a remainder of seven is dropped") << 8007 << Size(1000);
+    }
+    void bitStringSizeLabel() {
+        QFETCH(int, bits);
+        QFETCH(QString, caption);
+        Form->MemoZakodovane->SetText(std::string(std::size_t(bits), '1'));
+        QCOMPARE(Form->LabelZakodovaneV->text(), caption);
+        QCOMPARE(Form->LabelTextV->text(), kStartCaption);
+    }
+
+    // Both timings from readings the test chooses: the first message comes up while the boxes
+    // still show the previous coding, and the clock is read again only after it.
+    void timingMessagesInTheirOrder() {
+        Type(QStringLiteral("abc"));
+        Encode();
+        const TState before = State();
+        Type(QStringLiteral("\bracadabra"));
+        SetTimings(true);
+
+        const double start = 46012.4;
+        ClockReadings = {start, start + 1.5 * kSecond, start + 90 * kSecond,
+                         start + 90.25 * kSecond};
+        ClockCalls = 0;
+        EncodeCalls = 0;
+        std::vector<TState> atReading;
+        std::vector<std::size_t> messagesAtReading;
+        std::vector<int> encodeCallsAtReading;
+        std::vector<TState> atMessage;
+        std::unique_ptr<TMessageAnswers> answers;
+        OnClock = [&](int) {
+            atReading.push_back(State());
+            messagesAtReading.push_back(answers->Seen.size());
+            encodeCallsAtReading.push_back(EncodeCalls);
+        };
+        answers = std::make_unique<TMessageAnswers>(
+            [&](const TSeenMessage&) { atMessage.push_back(State()); });
+        Encode();
+
+        QCOMPARE(Texts(answers->Seen),
+                 QStringList({QStringLiteral("Huffmanovho kódovanie OK. Trvanie:  00:00:01.500"),
+                              QStringLiteral("Výpis OK. Trvanie:  00:00:00.250")}));
+        for (const TSeenMessage& message : answers->Seen) {
+            QCOMPARE(message.Title, QStringLiteral("Huffmanovo kódovanie"));
+        }
+        QCOMPARE(ClockCalls, std::size_t(4));
+        QCOMPARE(messagesAtReading, std::vector<std::size_t>({0, 0, 1, 1}));
+        QCOMPARE(encodeCallsAtReading, std::vector<int>({0, 1, 1, 1}));
+
+        const std::string bits = "01011101100011010101110";
+        // Before coding: nothing changed yet.
+        QCOMPARE(atReading[0].HuffBits, before.HuffBits);
+        // After the copy into Huff, before the boxes.
+        QCOMPARE(atReading[1].HuffBits, bits);
+        QCOMPARE(atReading[1].Zakodovane, before.Zakodovane);
+        // The first message: Huff is new, the boxes and their label still the old coding.
+        QCOMPARE(atMessage[0].HuffBits, bits);
+        QCOMPARE(atMessage[0].Zakodovane, before.Zakodovane);
+        QCOMPARE(atMessage[0].Kody, before.Kody);
+        QCOMPARE(atMessage[0].ZakodovaneV, before.ZakodovaneV);
+        QCOMPARE(atReading[2].Zakodovane, before.Zakodovane);
+        // The second timing ends with both boxes and the label filled.
+        QCOMPARE(atReading[3].Zakodovane, bits);
+        QCOMPARE(atReading[3].ZakodovaneV, Size(2));
+        QCOMPARE(atReading[3].Kody, HuffUnit::CodesToText(Huff.Codes));
+        QCOMPARE(atMessage[1].Zakodovane, bits);
+    }
+
+    // The check box is read again for the second message; here the listing step changes it.
+    void checkBoxReadAtEachMessage_data() {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("checked, then unchecked: only the first")
+            << true << QStringList({QStringLiteral("Huffmanovho kódovanie OK. Trvanie:  ")});
+        QTest::newRow("unchecked, then checked: only the second")
+            << false << QStringList({QStringLiteral("Výpis OK. Trvanie:  ")});
+    }
+    void checkBoxReadAtEachMessage() {
+        QFETCH(bool, checked);
+        QFETCH(QStringList, messages);
+        Type(QStringLiteral("abracadabra"));
+        SetTimings(checked);
+        OnListing = [this, checked] { Form->CheckBoxTrvanie->setChecked(!checked); };
+        TMessageAnswers answers;
+        Encode();
+        QCOMPARE(answers.Seen.size(), std::size_t(messages.size()));
+        for (int i = 0; i < messages.size(); ++i) {
+            QVERIFY2(answers.Seen[std::size_t(i)].Text.startsWith(messages[i]),
+                     qPrintable(answers.Seen[std::size_t(i)].Text));
+        }
+    }
+
+    // With the real clock the time of day shows in the locale's form (pinned to Slovak).
+    void realClockGivesWellFormedTimes() {
+        ReadClock = LocalClockNow;
+        Type(QStringLiteral("abracadabra"));
+        SetTimings(true);
+        TMessageAnswers answers;
+        Encode();
+        const QRegularExpression time(QStringLiteral("^(Huffmanovho kódovanie|Výpis) OK\\. "
+                                                     "Trvanie:  \\d\\d:\\d\\d:\\d\\d\\.\\d{3}$"));
+        QCOMPARE(answers.Seen.size(), std::size_t(2));
+        for (const TSeenMessage& message : answers.Seen) {
+            QVERIFY2(time.match(message.Text).hasMatch(), qPrintable(message.Text));
+        }
+    }
+
+    // An empty box ends the command before anything: no coding, no clock, no message.
+    void emptyTextDoesNothing() {
+        Type(QStringLiteral("abc"));
+        Encode();
+        Form->MemoText->selectAll();
+        QTest::keyClick(Form->MemoText, Qt::Key_Delete);
+        SetTimings(true);
+        const TState before = State();
+        EncodeCalls = 0;
+        ClockCalls = 0;
+        TMessageAnswers answers;
+        Encode();
+        QTest::qWait(50);
+        QVERIFY(answers.Seen.empty());
+        QCOMPARE(EncodeCalls, 0);
+        QCOMPARE(ClockCalls, std::size_t(0));
+        QVERIFY(State() == before);
+        QCOMPARE(before.Text, std::string());
+        QVERIFY(!before.HuffBits.empty());
+        QCOMPARE(before.Zakodovane, before.HuffBits);
+    }
+
+    // Coding the same text again sets the same texts: no change event, yet both messages.
+    void sameTextTwiceRaisesNoChange() {
+        Type(QStringLiteral("abracadabra"));
+        SetTimings(true);
+        TMessageAnswers answers;
+        Encode();
+        QCOMPARE(answers.Seen.size(), std::size_t(2));
+        int changes = 0;
+        connect(Form->MemoZakodovane, &TMemo::Change, this, [&changes] { ++changes; });
+        Form->LabelZakodovaneV->setText(QStringLiteral("marker"));
+        const std::string listing = Form->MemoKody->Text();
+        Encode();
+        QCOMPARE(answers.Seen.size(), std::size_t(4));
+        QVERIFY(answers.Seen[2].Text.startsWith(QStringLiteral("Huffmanovho kódovanie OK.")));
+        QVERIFY(answers.Seen[3].Text.startsWith(QStringLiteral("Výpis OK.")));
+        QCOMPARE(changes, 0);
+        QCOMPARE(Form->LabelZakodovaneV->text(), QStringLiteral("marker"));
+        QCOMPARE(Form->MemoKody->Text(), listing);
+    }
+
+    // Editing after a coding touches only the text and its label.
+    void editingAfterCodingLeavesTheCoding() {
+        Type(QStringLiteral("abracadabra"));
+        Encode();
+        const TState coded = State();
+        Type(QStringLiteral("\nxyz"));
+        const TState edited = State();
+        QCOMPARE(edited.Text, std::string("abracadabra\r\nxyz"));
+        QCOMPARE(edited.TextV, Size(16));
+        QCOMPARE(edited.Zakodovane, coded.Zakodovane);
+        QCOMPARE(edited.ZakodovaneV, coded.ZakodovaneV);
+        QCOMPARE(edited.Kody, coded.Kody);
+        QCOMPARE(edited.HuffBits, coded.HuffBits);
+        QVERIFY(edited.HuffCodes == coded.HuffCodes);
+    }
+
+    // Clearing in its states: the labels that changed read zero with l, the others keep ľ;
+    // Codes and the check box stay.
+    void clearing_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("coded");
+        QTest::addColumn<QString>("textCaption");
+        QTest::addColumn<QString>("bitsCaption");
+        QTest::newRow("all empty changes nothing visible")
+            << QString() << false << kStartCaption << kStartCaption;
+        QTest::newRow("typed only") << QStringLiteral("x") << false << Size(0) << kStartCaption;
+        QTest::newRow("after a coding")
+            << QStringLiteral("abracadabra") << true << Size(0) << Size(0);
+    }
+    void clearing() {
+        QFETCH(QString, typed);
+        QFETCH(bool, coded);
+        QFETCH(QString, textCaption);
+        QFETCH(QString, bitsCaption);
+        Type(typed);
+        SetTimings(true);
+        TMessageAnswers answers;
+        if (coded) {
+            Encode();
+        }
+        const HuffUnit::TAString codes = Huff.Codes;
+        const std::size_t messages = answers.Seen.size();
+        Clear();
+        QCOMPARE(answers.Seen.size(), messages);
+        QCOMPARE(Form->MemoText->Text(), std::string());
+        QCOMPARE(Form->MemoZakodovane->Text(), std::string());
+        QCOMPARE(Form->MemoKody->Text(), std::string());
+        QCOMPARE(Form->LabelTextV->text(), textCaption);
+        QCOMPARE(Form->LabelZakodovaneV->text(), bitsCaption);
+        QCOMPARE(Huff.Bits, std::string());
+        QVERIFY(Huff.Codes == codes);
+        QCOMPARE(HuffUnit::CountCodes(Huff.Codes), coded ? 5 : 0);
+        QVERIFY(Form->CheckBoxTrvanie->isChecked());
+    }
+
+    // The engine made to fail: in the coding nothing changes; in the listing Huff and the
+    // bit-string box are already new and the listing box keeps the old one.
+    void engineFailures_data() {
+        QTest::addColumn<bool>("inListing");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("coding fails: nothing changes")
+            << false << QStringList({QStringLiteral("Arithmetic overflow")});
+        QTest::newRow("listing fails: Huff and bit string new, listing old")
+            << true
+            << QStringList({QStringLiteral("Huffmanovho kódovanie OK. Trvanie:  00:00:00.000"),
+                            QStringLiteral("Range check error")});
+    }
+    void engineFailures() {
+        QFETCH(bool, inListing);
+        QFETCH(QStringList, messages);
+        ClockReadings = {46012.4};
+        Type(QStringLiteral("abc"));
+        Encode();
+        Type(QStringLiteral("\bracadabra"));
+        SetTimings(true);
+        const TState before = State();
+        EncodeFails = !inListing;
+        ListingFails = inListing;
+        TMessageAnswers answers;
+        Encode();
+
+        QCOMPARE(Texts(answers.Seen), messages);
+        QCOMPARE(answers.Seen.back().Icon, QMessageBox::Critical);
+        const TState after = State();
+        QCOMPARE(after.Text, before.Text);
+        QCOMPARE(after.TextV, before.TextV);
+        QCOMPARE(after.Kody, before.Kody);
+        if (inListing) {
+            QCOMPARE(after.HuffBits, std::string("01011101100011010101110"));
+            QCOMPARE(after.Zakodovane, after.HuffBits);
+            QCOMPARE(after.ZakodovaneV, Size(2));
+        } else {
+            QVERIFY(after == before);
+        }
+
+        // The window goes on: the next coding works.
+        EncodeFails = ListingFails = false;
+        answers.Seen.clear();
+        Encode();
+        QCOMPARE(answers.Seen.size(), std::size_t(2));
+        QCOMPARE(Form->MemoKody->Text(), HuffUnit::CodesToText(Huff.Codes));
+    }
+
+    // The listing shows raw bytes: a line-break byte breaks its entry's line, and a byte of a
+    // multi-byte character shows as the replacement character. Each row gives what is typed
+    // and, in order, the byte values listed with how the box shows each.
+    void listingShowsRawBytes_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<TShownBytes>("shown");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("LF and CR entries span two lines")
+            << QStringLiteral("a\nb")
+            << TShownBytes{{10, "\r\n"}, {13, "\r\n"}, {'a', "a"}, {'b', "b"}} << 6;
+        QTest::newRow("blank lines only are coded too")
+            << QStringLiteral("\n\n") << TShownBytes{{10, "\r\n"}, {13, "\r\n"}} << 4;
+        QTest::newRow("the bytes of á each show as U+FFFD")
+            << QStringLiteral("á") << TShownBytes{{0xA1, kReplacement}, {0xC3, kReplacement}} << 2;
+    }
+    void listingShowsRawBytes() {
+        QFETCH(QString, typed);
+        QFETCH(TShownBytes, shown);
+        QFETCH(int, lines);
+        Type(typed);
+        Encode();
+        std::string expected;
+        for (const auto& [byte, text] : shown) {
+            QVERIFY(!Huff.Codes[std::size_t(byte)].empty());
+            expected +=
+                (expected.empty() ? "'" : "\r\n'") + text + "': " + Huff.Codes[std::size_t(byte)];
+        }
+        QCOMPARE(HuffUnit::CountCodes(Huff.Codes), int(shown.size()));
+        QCOMPARE(Form->MemoKody->Text(), expected);
+        QCOMPARE(Form->MemoKody->document()->blockCount(), lines);
+        QCOMPARE(Huff.Bits, HuffUnit::HuffmanEncode(Form->MemoText->Text()).Bits);
+        QCOMPARE(Form->MemoZakodovane->Text(), Huff.Bits);
+    }
+};
+
+// The timing text on its own.
+class ElapsedTimeTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void elapsedTimeText_data() {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<std::string>("separator");
+        QTest::addColumn<std::string>("text");
+        const double day = 46012.4; // a time of day in 2025, as the clock gives it
+        QTest::newRow("no time") << day << day << std::string(":") << std::string("00:00:00.000");
+        QTest::newRow("one and a half seconds")
+            << day << day + 1.5 * kSecond << std::string(":") << std::string("00:00:01.500");
+        QTest::newRow("every field") << day << day + (3600 + 2 * 60 + 3.004) * kSecond
+                                     << std::string(":") << std::string("01:02:03.004");
+        QTest::newRow("rounds down below half a millisecond")
+            << day << day + 1.2344 * kSecond << std::string(":") << std::string("00:00:01.234");
+        QTest::newRow("rounds up above half a millisecond")
+            << day << day + 1.2346 * kSecond << std::string(":") << std::string("00:00:01.235");
+        QTest::newRow("last millisecond of a day")
+            << day << day + 86399.999 * kSecond << std::string(":") << std::string("23:59:59.999");
+        QTest::newRow("whole days are dropped")
+            << day << day + 3 + 61.25 * kSecond << std::string(":") << std::string("00:01:01.250");
+        QTest::newRow("rounding up to a whole day drops it")
+            << 0.0 << 86399.9996 * kSecond << std::string(":") << std::string("00:00:00.000");
+        QTest::newRow("clock set back shows the absolute value")
+            << day << day - 1.5 * kSecond << std::string(":") << std::string("00:00:01.500");
+        QTest::newRow("set back by more than a day")
+            << day << day - 2 - 4 * kSecond << std::string(":") << std::string("00:00:04.000");
+        QTest::newRow("the locale's separator")
+            << day << day + 3723.5 * kSecond << std::string(".") << std::string("01.02.03.500");
+        QTest::newRow("a separator of several bytes")
+            << day << day + 3723.5 * kSecond << std::string("∶") << std::string("01∶02∶03.500");
+    }
+    void elapsedTimeText() {
+        QFETCH(double, start);
+        QFETCH(double, end);
+        QFETCH(std::string, separator);
+        QFETCH(std::string, text);
+        QCOMPARE(ElapsedTimeText(start, end, separator), text);
+    }
+
+    void timeSeparatorOf_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<std::string>("separator");
+        QTest::newRow("colon") << QStringLiteral("HH:mm:ss") << std::string(":");
+        QTest::newRow("full stop") << QStringLiteral("H.mm") << std::string(".");
+        QTest::newRow("day period first") << QStringLiteral("AP h:mm") << std::string(":");
+        QTest::newRow("not the first non-letter, the one after the hours")
+            << QStringLiteral("a h.mm") << std::string(".");
+        QTest::newRow("quoted text after the hours gives none")
+            << QStringLiteral("HH'h'mm") << std::string(":");
+        QTest::newRow("letters right after the hours give none")
+            << QStringLiteral("HHmm") << std::string(":");
+        QTest::newRow("no hours") << QStringLiteral("mm.ss") << std::string(":");
+        QTest::newRow("empty format") << QString() << std::string(":");
+    }
+    void timeSeparatorOf() {
+        QFETCH(QString, format);
+        QFETCH(std::string, separator);
+        QCOMPARE(TimeSeparatorOf(format), separator);
+    }
+
+    // The readings count days from 30 December 1899 with the time of day as the fraction.
+    void localClockCountsDays() {
+        const QDateTime before = QDateTime::currentDateTime();
+        const double reading = LocalClockNow();
+        const QDateTime after = QDateTime::currentDateTime();
+        const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
+        const auto days = [&epoch](const QDateTime& t) {
+            return double(epoch.date().daysTo(t.date())) + t.time().msecsSinceStartOfDay() / 864e5;
+        };
+        QVERIFY2(days(before) <= reading && reading <= days(after),
+                 qPrintable(QString::number(reading, 'f', 9)));
+        QVERIFY(reading > 45000);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    // Slovak regional settings, whatever the machine's: their time separator is ':'.
+    qputenv("LC_ALL", "sk_SK.UTF-8");
+    qputenv("LANG", "sk_SK.UTF-8");
+    qputenv("LANGUAGE", "sk");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    TApplication application(argc, argv);
+    application.SetTitle(kApplicationTitle);
+    int failed = 0;
+    {
+        ElapsedTimeTests tests;
+        failed += QTest::qExec(&tests, argc, argv);
+    }
+    {
+        EncodingCommandsTests tests;
+        failed += QTest::qExec(&tests, argc, argv);
+    }
+    return failed == 0 ? 0 : 1;
+}
+
+#include "EncodingCommandsTests.moc"
