@@ -50,7 +50,6 @@ const QString kReplaceFile =
     QStringLiteral("Súbor so zadaným názvom už existuje. Prajete si ho nahradiť?");
 const QString kTextFilterShown = QStringLiteral("Všetky súbory (*.txt) (*.txt)");
 const QString kEncodedFilterShown = QStringLiteral("Binárne súbory (*.dat) (*.dat)");
-const QString kNoSize = QStringLiteral("Veľkosť: 0 bajtov");
 
 // The arguments that make this program a child process of a test instead of the tests.
 constexpr const char* kSaveUnderLimitArgument = "--child-save-under-file-limit";
