@@ -1,6 +1,7 @@
 #include "Platform.h"
 
 #include <QFileDialog>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -102,6 +103,13 @@ std::string TApplication::Title() {
 }
 
 void TApplication::Initialize() {
+    // Where Tahoma, the font the window was laid out for, is missing, the narrow DejaVu face
+    // comes nearest in width and height; the wider faces a system picks by itself cut the
+    // captions off.
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("DejaVu Sans Condensed"),
+                                QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")});
+
     auto texts = std::make_unique<QTranslator>(this);
     if (!texts->load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"),
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -128,7 +136,14 @@ std::string ProgramFolder() {
 TForm::TForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint) {}
+                          Qt::WindowCloseButtonHint) {
+    // The sizes of a form's controls were made for Tahoma at 11 pixels, the classic Windows
+    // dialog font, so that is the default of every control that sets none. Windows of their
+    // own, such as the dialogs, keep the desktop's font.
+    QFont standard(QStringLiteral("Tahoma"));
+    standard.setPixelSize(11);
+    setFont(standard);
+}
 
 void TForm::DoCreate() {
     CallHandler([this] { emit Create(); });
