@@ -412,7 +412,7 @@ private slots:
         Encode();
         QCOMPARE(answers.Seen.size(), std::size_t(2));
         int changes = 0;
-        connect(Form->MemoZakodovane, &TMemo::Change, this, [&changes] { ++changes; });
+        connect(Form->MemoZakodovane, &TBitView::Change, this, [&changes] { ++changes; });
         Form->LabelZakodovaneV->setText(QStringLiteral("marker"));
         const std::string listing = Form->MemoKody->Text();
         Encode();

@@ -889,14 +889,17 @@ private slots:
         Code("abracadabra");
         std::vector<QString> order;
         QByteArray huffAtFirstChange;
-        for (TMemo* memo : {Form->MemoText, Form->MemoZakodovane, Form->MemoKody}) {
-            connect(memo, &TMemo::Change, this, [&order, &huffAtFirstChange, memo] {
+        auto record = [&order, &huffAtFirstChange](QObject* box) {
+            return [&order, &huffAtFirstChange, box] {
                 if (order.empty()) {
                     huffAtFirstChange = Bytes(Huff.Bits);
                 }
-                order.push_back(memo->objectName());
-            });
-        }
+                order.push_back(box->objectName());
+            };
+        };
+        connect(Form->MemoText, &TMemo::Change, this, record(Form->MemoText));
+        connect(Form->MemoZakodovane, &TBitView::Change, this, record(Form->MemoZakodovane));
+        connect(Form->MemoKody, &TMemo::Change, this, record(Form->MemoKody));
         Open(TCommand::OpenEncoded, Path("abaca"));
         QCOMPARE(order, (std::vector<QString>{"MemoZakodovane", "MemoKody", "MemoText"}));
         // Huff is replaced before the first box is.

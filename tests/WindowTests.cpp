@@ -136,14 +136,15 @@ private slots:
             QVERIFY(code.empty());
         }
         OpenWindow();
-        for (const char* name : {"MemoText", "MemoZakodovane", "MemoKody"}) {
+        for (const char* name : {"MemoText", "MemoKody"}) {
             QCOMPARE(Control<TMemo>(name)->Text(), std::string());
         }
+        QCOMPARE(Control<TBitView>("MemoZakodovane")->Text(), std::string());
         QCOMPARE(Control<QLabel>("LabelTextV")->text(), QStringLiteral("Veľkosť: 0 bajtov"));
         QCOMPARE(Control<QLabel>("LabelZakodovaneV")->text(), QStringLiteral("Veľkosť: 0 bajtov"));
         QVERIFY(!Control<QCheckBox>("CheckBoxTrvanie")->isChecked());
         QVERIFY(!Control<TMemo>("MemoText")->ReadOnly());
-        QVERIFY(Control<TMemo>("MemoZakodovane")->ReadOnly());
+        QVERIFY(Control<TBitView>("MemoZakodovane")->ReadOnly());
         QVERIFY(Control<TMemo>("MemoKody")->ReadOnly());
     }
 
@@ -300,9 +301,10 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), next);
         }
-        for (const char* name : {"MemoText", "MemoZakodovane", "MemoKody"}) {
+        for (const char* name : {"MemoText", "MemoKody"}) {
             QCOMPARE(Control<TMemo>(name)->Text(), std::string());
         }
+        QCOMPARE(Control<TBitView>("MemoZakodovane")->Text(), std::string());
     }
 
     void enterInsertsALineBreak_data() {
