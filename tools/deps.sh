@@ -4,7 +4,9 @@
 # Usage: tools/deps.sh [build|test]
 set -euo pipefail
 kind=${1:-build}
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev)
+# The DejaVu faces stand in for Tahoma, the font the window is laid out for.
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+    fonts-dejavu-core fonts-dejavu-extra)
 if [ "$kind" = test ]; then
     # clang and libclang-rt-14-dev for the fuzz targets, llvm for the llvm-symbolizer that
     # gives their sanitizer reports file and line.
