@@ -239,8 +239,11 @@ public:
     static constexpr unsigned kCountShift = 10;
     static constexpr unsigned kDeadBit = 1u << 15;
 
-    // Leaves Empty() true when the trie has too many states for a table.
-    explicit TByteStepper(const TCodeTrie& trie) {
+    // Leaves Empty() true when not wanted or when the trie has too many states for a table.
+    TByteStepper(const TCodeTrie& trie, bool wanted) {
+        if (!wanted) {
+            return;
+        }
         std::vector<std::int32_t> stateOf(trie.Size(), -1);
         // Only nodes the walk can stand on become states: those reached without passing a node
         // that ends a code.
@@ -320,9 +323,13 @@ inline bool PackEight(const char* p, unsigned& pattern) {
 
 } // namespace
 
+constexpr std::size_t kStepperWorthIt = 1 << 17;
+
 std::string HuffmanDecode(const std::string& bits, const TAString& codes) {
     const TCodeTrie trie(codes);
-    const TByteStepper stepper(trie);
+    // A full table takes about as long to build as walking some hundred thousand characters
+    // one at a time, so short bit strings are walked without it.
+    const TByteStepper stepper(trie, bits.size() >= kStepperWorthIt);
 
     // Every byte given uses up at least as many characters as the shortest code, which bounds
     // the result; the spare eight bytes take the table's whole-word stores.

@@ -529,6 +529,30 @@ TEST(HuffmanDecode, RandomTablesAndStringsMatchThePlainMethod) {
     }
 }
 
+TEST(HuffmanDecode, LongBitStringsWithOddCharactersMatchThePlainMethod) {
+    // Long enough for the eight-at-a-time table, with now and then a character that only the
+    // one-at-a-time walk can take, including codes that continue past such a character.
+    std::mt19937 rng(5);
+    TAString codes;
+    codes['a'] = "0";
+    codes['b'] = "10";
+    codes['c'] = "110";
+    codes['d'] = "1110";
+    codes['e'] = "1111";
+    codes['f'] = "x1";
+    codes['g'] = "x0";
+    codes['h'] = "0x"; // hidden behind 'a'
+    TAString withTail = codes;
+    withTail['i'] = "11x01";
+    for (const TAString* table : {&codes, &withTail}) {
+        std::string bits;
+        while (bits.size() < (std::size_t(1) << 18)) {
+            bits += rng() % 4000 == 0 ? 'x' : char('0' + rng() % 2);
+        }
+        EXPECT_EQ(HuffmanDecode(bits, *table), Reference::HuffmanDecode(bits, *table));
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Round trips
 
