@@ -12,9 +12,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -562,6 +565,166 @@ private slots:
     }
 };
 
+// MemoText keeps its text up to date from each edit instead of reading the whole document;
+// these check that the text stays exact, and that Change() is raised exactly for the edits
+// that change it.
+class MemoEditTests : public QObject {
+    Q_OBJECT
+
+private:
+    // The document read afresh, the slow way: block separators as CR LF.
+    static std::string Fresh(const TMemo& memo) {
+        QString raw = memo.document()->toRawText();
+        raw.replace(QChar(QChar::ParagraphSeparator), QStringLiteral("\r\n"));
+        return ToUtf8(raw);
+    }
+
+    static void Place(TMemo& memo, int position, int anchor = -1) {
+        QTextCursor cursor = memo.textCursor();
+        cursor.setPosition(anchor < 0 ? position : anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        memo.setTextCursor(cursor);
+    }
+
+private slots:
+    // Each row: the text set, the caret's position, the keys typed ('\n' Enter, '\b'
+    // Backspace, '\x7f' Delete) and the text that results.
+    void keysAtAPlace_data() {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<std::string>("result");
+        QTest::newRow("typing at the start of the second line")
+            << std::string("a\r\nb") << 2 << QStringLiteral("x") << std::string("a\r\nxb");
+        QTest::newRow("Enter in the middle of a line")
+            << std::string("abcd") << 2 << QStringLiteral("\n") << std::string("ab\r\ncd");
+        QTest::newRow("Backspace joins two lines")
+            << std::string("ab\r\ncd") << 3 << QStringLiteral("\b") << std::string("abcd");
+        QTest::newRow("Delete at the end of the first line joins them")
+            << std::string("ab\r\ncd") << 2 << QStringLiteral("\x7f") << std::string("abcd");
+        QTest::newRow("typing after a kept paragraph separator") << std::string("a\xE2\x80\xA9"
+                                                                                "b")
+                                                                 << 3 << QStringLiteral("x")
+                                                                 << std::string("a\xE2\x80\xA9"
+                                                                                "bx");
+        QTest::newRow("Backspace removes a kept paragraph separator")
+            << std::string("a\xE2\x80\xA9"
+                           "b")
+            << 2 << QStringLiteral("\b") << std::string("ab");
+        QTest::newRow("Enter after a character outside the BMP")
+            << std::string("\xF0\x9F\x98\x80z") << 2 << QStringLiteral("\n")
+            << std::string("\xF0\x9F\x98\x80\r\nz");
+        QTest::newRow("Backspace removes a whole character outside the BMP")
+            << std::string("a\xF0\x9F\x98\x80") << 3 << QStringLiteral("\b") << std::string("a");
+        QTest::newRow("typing at the very start of several lines")
+            << std::string("\r\n\r\nq") << 0 << QStringLiteral("é") << std::string("é\r\n\r\nq");
+        QTest::newRow("typing into an empty last line")
+            << std::string("ab\r\n") << 3 << QStringLiteral("c\n") << std::string("ab\r\nc\r\n");
+    }
+    void keysAtAPlace() {
+        QFETCH(std::string, text);
+        QFETCH(int, caret);
+        QFETCH(QString, keys);
+        QFETCH(std::string, result);
+        TMemo memo;
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        memo.SetText(text);
+        int changes = 0;
+        connect(&memo, &TMemo::Change, this, [&changes] { ++changes; });
+        Place(memo, caret);
+        for (const QChar c : keys) {
+            if (c == QLatin1Char('\n')) {
+                QTest::keyClick(&memo, Qt::Key_Return);
+            } else if (c == QLatin1Char('\b')) {
+                QTest::keyClick(&memo, Qt::Key_Backspace);
+            } else if (c == QChar(0x7f)) {
+                QTest::keyClick(&memo, Qt::Key_Delete);
+            } else {
+                QTest::sendKeyEvent(QTest::Click, &memo, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+            }
+        }
+        QCOMPARE(memo.Text(), result);
+        QCOMPARE(memo.Length(), result.size());
+        QCOMPARE(changes, int(keys.size()));
+    }
+
+    // A long run of mixed edits from a fixed seed: keys, pastes of several lines, removed
+    // selections, select-all, undo and redo. After each, the text is what the document holds,
+    // and Change() came once when it changed and not at all when it did not.
+    void randomEditsKeepTheTextExact() {
+        TMemo memo;
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        memo.SetText("first line\r\nsecond \xC3\xA1 line\r\n\r\nlast");
+        int changes = 0;
+        connect(&memo, &TMemo::Change, this, [&changes] { ++changes; });
+        const QStringList pieces = {
+            QStringLiteral("x"),          QStringLiteral("\n"),
+            QStringLiteral("\r\n"),       QStringLiteral("\r"),
+            QStringLiteral("á€"),         QString::fromUtf8("\xF0\x9F\x98\x80"),
+            QStringLiteral("two\nlines"), QStringLiteral("\u2028\u00A0\t"),
+            QStringLiteral("\n\nend\n")};
+        int expected = 0;
+        std::uint32_t seed = 12345;
+        const auto next = [&seed](std::uint32_t n) {
+            seed = seed * 1664525u + 1013904223u;
+            return (seed >> 8) % n;
+        };
+        for (int step = 0; step < 600; ++step) {
+            const std::string before = memo.Text();
+            const int length = memo.document()->characterCount() - 1;
+            const int at = int(next(std::uint32_t(length + 1)));
+            switch (next(8)) {
+            case 0:
+                Place(memo, at);
+                QTest::keyClick(&memo, Qt::Key_Backspace);
+                break;
+            case 1:
+                Place(memo, at);
+                QTest::keyClick(&memo, Qt::Key_Delete);
+                break;
+            case 2:
+                Place(memo, at);
+                QTest::keyClick(&memo, Qt::Key_Return);
+                break;
+            case 3:
+                Place(memo, at, int(next(std::uint32_t(length + 1))));
+                memo.textCursor().removeSelectedText();
+                break;
+            case 4:
+                Place(memo, at, next(2) ? at : int(next(std::uint32_t(length + 1))));
+                memo.insertPlainText(pieces[int(next(std::uint32_t(pieces.size())))]);
+                break;
+            case 5:
+                memo.undo();
+                break;
+            case 6:
+                memo.redo();
+                break;
+            default:
+                if (next(20) == 0) {
+                    memo.selectAll();
+                }
+                Place(memo, memo.textCursor().position());
+                QTest::keyClicks(&memo, QStringLiteral("ab"));
+                break;
+            }
+            const std::string fresh = Fresh(memo);
+            QCOMPARE(memo.Text(), fresh);
+            QCOMPARE(memo.Length(), fresh.size());
+            // Typing "ab" is two edits; every other step is at most one.
+            if (fresh != before) {
+                QVERIFY2(changes > expected, qPrintable(QString::number(step)));
+                expected = changes;
+            } else {
+                QCOMPARE(changes, expected);
+            }
+        }
+    }
+};
+
 // The timing text on its own.
 class ElapsedTimeTests : public QObject {
     Q_OBJECT
@@ -654,6 +817,10 @@ int main(int argc, char* argv[]) {
     int failed = 0;
     {
         ElapsedTimeTests tests;
+        failed += QTest::qExec(&tests, argc, argv);
+    }
+    {
+        MemoEditTests tests;
         failed += QTest::qExec(&tests, argc, argv);
     }
     {

@@ -1,7 +1,8 @@
 // Times one keystroke in MemoText of the main window holding a book-sized text: a letter typed
 // in the middle and at the end, Backspace, and Enter, each from the key press until the size
 // label is written. Beside it the same keystrokes in a plain QPlainTextEdit with the same text,
-// which is what Qt itself costs. Not a test: it prints medians and checks nothing.
+// which is what Qt itself costs, and the label against the document read afresh.
+// Not a test: it prints medians and checks nothing.
 // Run: QT_QPA_PLATFORM=offscreen build/.../tests/keystroke_measure [text file]
 #include "MainUnit.h"
 
@@ -93,7 +94,11 @@ int main(int argc, char* argv[]) {
         form.MemoText->SetText(text);
         form.MemoText->setFocus();
         Measure("MemoText of the window", form.MemoText, runs);
-        std::printf("label: %s\n", qPrintable(form.LabelTextV->text()));
+        // The kept count against the document read afresh, the slow way.
+        QString fresh = form.MemoText->document()->toRawText();
+        fresh.replace(QChar(QChar::ParagraphSeparator), QStringLiteral("\r\n"));
+        std::printf("label: %s, document read afresh: %lld bytes\n",
+                    qPrintable(form.LabelTextV->text()), qlonglong(fresh.toUtf8().size()));
         MainForm = nullptr;
     }
     return 0;

@@ -60,12 +60,12 @@ void TMainForm::ButtonZakodujClick() {
 
 // Counts UTF-8 bytes, each line break as its two bytes CR LF, as the text is coded.
 void TMainForm::MemoTextChange() {
-    LabelTextV->setText(SizeCaption(MemoText->Text().size()));
+    LabelTextV->setText(SizeCaption(MemoText->Length()));
 }
 
 // The bit string has one character per bit; a remainder of 1 to 7 bits fills no whole byte.
 void TMainForm::MemoZakodovaneChange() {
-    LabelZakodovaneV->setText(SizeCaption(MemoZakodovane->Text().size() / 8));
+    LabelZakodovaneV->setText(SizeCaption(MemoZakodovane->Length() / 8));
 }
 
 // Codes keeps the last table: with Bits empty nothing reads it, and saving does nothing.

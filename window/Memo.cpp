@@ -8,6 +8,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -34,18 +36,21 @@ QChar StandIn(QChar c) {
     }
 }
 
-// The document's characters, one per document position, with the originals of the stand-ins
-// and '\n' for each block separator.
-QString DocumentCharacters(const QTextDocument& document) {
+// The document's characters from position from up to to, one per document position, with the
+// originals of the stand-ins and '\n' for each block separator.
+QString DocumentCharacters(const QTextDocument& document, int from, int to) {
     QString out;
-    out.reserve(document.characterCount());
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block != document.begin()) {
-            out += QLatin1Char('\n');
-        }
+    out.reserve(to - from);
+    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            QString text = fragment.text();
+            const int begin = std::max(from, fragment.position());
+            const int end = std::min(to, fragment.position() + fragment.length());
+            if (begin >= end) {
+                continue;
+            }
+            QString text = fragment.text().mid(begin - fragment.position(), end - begin);
             const QVariant original = fragment.charFormat().property(kOriginalProperty);
             if (original.isValid()) {
                 const QChar originalChar(static_cast<char16_t>(original.toUInt()));
@@ -58,14 +63,59 @@ QString DocumentCharacters(const QTextDocument& document) {
             }
             out += text;
         }
+        const int separator = block.position() + block.length() - 1;
+        if (block.next().isValid() && from <= separator && separator < to) {
+            out += QLatin1Char('\n');
+        }
     }
     return out;
 }
 
-std::string DocumentText(const QTextDocument& document) {
-    QString characters = DocumentCharacters(document);
+QString DocumentCharacters(const QTextDocument& document) {
+    return DocumentCharacters(document, 0, document.characterCount() - 1);
+}
+
+// characters with every block separator as CR LF, in UTF-8.
+std::string CrLfText(QString characters) {
     characters.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return ToUtf8(characters);
+}
+
+// Walks units UTF-16 units (document positions) through text, valid UTF-8 with CR LF breaks,
+// from the byte at: a CR LF pair is one position, a character outside the BMP two. Gives the
+// byte reached, or npos when text ends first; separators counts the CR LF pairs passed, and
+// lineStart moves to the byte after each.
+std::size_t SkipPositions(const std::string& text, std::size_t at, int units, int& separators,
+                          std::size_t& lineStart) {
+    while (units > 0) {
+        if (at >= text.size()) {
+            return std::string::npos;
+        }
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead == '\r') {
+            at += 2;
+            ++separators;
+            lineStart = at;
+            units -= 1;
+        } else if (lead < 0x80) {
+            at += 1;
+            units -= 1;
+        } else if (lead < 0xE0) {
+            at += 2;
+            units -= 1;
+        } else if (lead < 0xF0) {
+            at += 3;
+            units -= 1;
+        } else {
+            at += 4;
+            units -= 2;
+        }
+    }
+    return units == 0 && at <= text.size() ? at : std::string::npos;
+}
+
+std::string DocumentText(const QTextDocument& document) {
+    return CrLfText(DocumentCharacters(document));
 }
 
 } // namespace
@@ -92,7 +142,9 @@ std::string NormalizeLineBreaks(const std::string& text) {
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
     SetWordWrap(true);
+    connect(document(), &QTextDocument::contentsChange, this, &TMemo::ContentsChange);
     connect(this, &QPlainTextEdit::textChanged, this, &TMemo::DocumentChanged);
+    ReadDocument();
 }
 
 void TMemo::SetText(const std::string& text) {
@@ -139,7 +191,7 @@ void TMemo::SetText(const std::string& text) {
             }
             document()->setUndoRedoEnabled(true);
         }
-        Current = DocumentText(*document());
+        ReadDocument();
     }
     emit Change();
 }
@@ -176,15 +228,102 @@ QMimeData* TMemo::createMimeDataFromSelection() const {
     return data;
 }
 
-void TMemo::DocumentChanged() {
+void TMemo::ReadDocument() {
+    Current = DocumentText(*document());
+    BlockBytes.clear();
+    std::size_t lineStart = 0;
+    for (std::size_t at = Current.find('\r'); at != std::string::npos;
+         at = Current.find('\r', lineStart)) {
+        BlockBytes.push_back(at - lineStart);
+        lineStart = at + 2;
+    }
+    BlockBytes.push_back(Current.size() - lineStart);
+}
+
+bool TMemo::ApplyEdit(int position, int removed, int added) {
+    // Qt may count the document's closing block separator, which is no character of the text,
+    // on both sides of an edit that reaches the end of the document.
+    const int length = document()->characterCount() - 1;
+    if (position + added > length) {
+        const int excess = position + added - length;
+        added -= excess;
+        removed -= excess;
+    }
+    if (position < 0 || removed < 0 || added < 0) {
+        return false;
+    }
+
+    // The text before position is untouched, so its block starts where it did.
+    const QTextBlock block = document()->findBlock(position);
+    const auto first = static_cast<std::size_t>(block.blockNumber());
+    if (!block.isValid() || first >= BlockBytes.size()) {
+        return false;
+    }
+    std::size_t blockStart = 0;
+    for (std::size_t i = 0; i < first; ++i) {
+        blockStart += BlockBytes[i] + 2;
+    }
+    int separators = 0;
+    std::size_t lineStart = blockStart;
+    const std::size_t start =
+        SkipPositions(Current, blockStart, position - block.position(), separators, lineStart);
+    if (start == std::string::npos || separators != 0) {
+        return false;
+    }
+    const std::size_t end = SkipPositions(Current, start, removed, separators, lineStart);
+    const std::size_t last = first + static_cast<std::size_t>(separators);
+    if (end == std::string::npos || last >= BlockBytes.size() ||
+        lineStart + BlockBytes[last] < end) {
+        return false;
+    }
+
+    const std::string inserted =
+        CrLfText(DocumentCharacters(*document(), position, position + added));
+    if (Current.compare(start, end - start, inserted) == 0) {
+        return true;
+    }
+    // The new blocks from first on: the head of the first old one, the inserted lines, the
+    // tail of the last old one.
+    std::vector<std::size_t> lines;
+    std::size_t from = 0;
+    for (std::size_t at = inserted.find('\r'); at != std::string::npos;
+         at = inserted.find('\r', from)) {
+        lines.push_back(at - from);
+        from = at + 2;
+    }
+    lines.push_back(inserted.size() - from);
+    lines.front() += start - blockStart;
+    lines.back() += lineStart + BlockBytes[last] - end;
+    if (BlockBytes.size() - (last - first + 1) + lines.size() !=
+        static_cast<std::size_t>(document()->blockCount())) {
+        return false;
+    }
+
+    Current.replace(start, end - start, inserted);
+    BlockBytes.erase(BlockBytes.begin() + static_cast<std::ptrdiff_t>(first),
+                     BlockBytes.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    BlockBytes.insert(BlockBytes.begin() + static_cast<std::ptrdiff_t>(first), lines.begin(),
+                      lines.end());
+    Changed = true;
+    return true;
+}
+
+void TMemo::ContentsChange(int position, int removed, int added) {
     if (Setting) {
         return;
     }
-    std::string now = DocumentText(*document());
-    if (now == Current) {
+    if (!ApplyEdit(position, removed, added)) {
+        const std::string before = std::move(Current);
+        ReadDocument();
+        Changed = Changed || Current != before;
+    }
+}
+
+void TMemo::DocumentChanged() {
+    if (Setting || !Changed) {
         return;
     }
-    Current = std::move(now);
+    Changed = false;
     // The user's edit came through Qt's key and mouse handling: nothing may unwind into it.
     CallHandler([this] { emit Change(); });
 }

@@ -2,6 +2,7 @@
 // interface, which the handlers and the window description rely on:
 //   - std::string Text() const: the whole text as UTF-8 bytes, every line break CR LF, nothing
 //     added at the end;
+//   - std::size_t Length() const: the number of bytes of Text(), without copying it;
 //   - void SetText(const std::string&): replaces the whole text; every lone CR or lone LF
 //     becomes CR LF. Only when this changes the text is Change() raised, synchronously, so its
 //     handler has run to its end when SetText returns; an exception of the handler goes on to
@@ -13,7 +14,9 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 class QMimeData;
 
@@ -32,6 +35,8 @@ public:
     explicit TMemo(QWidget* parent = nullptr);
 
     std::string Text() const { return Current; }
+    // The number of bytes of Text(), without copying it.
+    std::size_t Length() const { return Current.size(); }
     void SetText(const std::string& text);
 
     bool ReadOnly() const { return isReadOnly(); }
@@ -48,10 +53,27 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    // Brings Current up to date with an edit of the document: the characters from position
+    // on, removed of them gone and added new ones in their place.
+    void ContentsChange(int position, int removed, int added);
+    // Raises Change() for an edit that changed Current.
     void DocumentChanged();
+    // Reads Current and BlockBytes afresh from the whole document.
+    void ReadDocument();
+    // Takes over the edit without reading the whole document; false when the edit does not
+    // fit what Current holds, which then needs ReadDocument.
+    bool ApplyEdit(int position, int removed, int added);
 
-    // The text as Text() gives it; always the decoded content of the document.
+    // The text as Text() gives it; always the decoded content of the document. A keystroke
+    // must not read the whole document (a book takes a third of a second), so an edit
+    // replaces only its own range of it.
     std::string Current;
+    // The length in bytes within Current of every block of the document, without the CR LF
+    // that ends it: where a document position lies in Current, found without reading the text
+    // before it.
+    std::vector<std::size_t> BlockBytes;
     // Set while SetText rebuilds the document, whose change is then not the user's.
     bool Setting = false;
+    // Set when an edit changed Current and Change() is still to be raised for it.
+    bool Changed = false;
 };
