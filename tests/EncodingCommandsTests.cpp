@@ -1,7 +1,8 @@
 // Tests of the coding workflow of the main window: the encoding command, the clearing command
-// and the size labels, driven through the real widgets on the offscreen platform; and of the
-// timing text they show. The user's answers to the modal message boxes come from a timer that
-// runs inside each box's own event loop.
+// and the size labels, driven through the real widgets on the offscreen platform; of the
+// timing text they show; and of how MemoText keeps its text exact through the user's edits. The
+// user's answers to the modal message boxes come from a timer that runs inside each box's own event
+// loop.
 #include "ElapsedTime.h"
 #include "Engine.h"
 #include "MainUnit.h"
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -812,6 +814,13 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // A private runtime and temporary folder, removed at the end.
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        return 1;
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+    qputenv("TMPDIR", QFile::encodeName(folder.path()));
     TApplication application(argc, argv);
     application.SetTitle(kApplicationTitle);
     int failed = 0;

@@ -13,8 +13,8 @@ std::string (*Engine::CodesToText)(const HuffUnit::TAString&) = HuffUnit::CodesT
 namespace {
 
 // The run-time captions of the size labels. The window description starts them with "Veľkosť"
-// (with ľ); from the first change on they read "Velkosť" with a plain l, as the program always
-// wrote them.
+// (with ľ); from the first change on they read "Velkosť" with a plain l: that is the run-time
+// form, kept letter for letter.
 constexpr const char* kSizePrefix = "Velkosť: ";
 constexpr const char* kSizeSuffix = " bajtov";
 
@@ -34,10 +34,10 @@ void ShowElapsed(const char* what, double start, double end) {
 
 // The first timing covers only fetching the text, the coding and taking the result over; the
 // second only filling the two boxes. Neither counts the time a message stays open, so the clock
-// is read again after the first one. The check box is read at each message: the user may
-// change it while the first is open.
+// is read again after the first one. The check box is read for each message on its own, when
+// that message is due.
 void TMainForm::ButtonZakodujClick() {
-    if (MemoText->Text().empty()) {
+    if (MemoText->Length() == 0) {
         return;
     }
     double start = ReadClock();
