@@ -4,6 +4,10 @@
 // same width, and the rows are whole columns of cells wrapped at the box's width. Painting,
 // scrolling and resizing cost the same for ten thousand and for fifty million characters.
 //
+// A string of only '0' and '1' that is copied in is kept packed, eight characters to a byte:
+// the box would otherwise hold a second full copy of the window's bit string, and filling that
+// much fresh memory takes as long as the coding itself.
+//
 // It offers the interface of the window's text boxes (TMemo in Memo.h), so that the window
 // description can put it in a box's place: Text() gives the string exactly, SetText() turns
 // every lone CR or LF into CR LF and raises Change() before it returns, only when the text
@@ -33,14 +37,16 @@ public:
 
     explicit TBitView(QWidget* parent = nullptr);
 
-    // The string as last set. A reference rather than a copy, so that reading fifty million
-    // characters costs nothing; it stays valid until the next SetText.
-    const std::string& Text() const { return FText; }
-    // The number of bytes of Text(), without copying it.
-    std::size_t Length() const { return FText.size(); }
+    // The string as last set; it stays valid until the next SetText. A string that was moved
+    // in is given back from its own buffer, at no cost; a packed one is unpacked at the first
+    // reading after SetText and kept for the next ones.
+    const std::string& Text() const;
+    // The number of bytes of Text(), without reading it.
+    std::size_t Length() const { return FLength; }
     // Replaces the string; a lone CR or LF becomes CR LF. When the result differs from the
     // current text, the view scrolls to the top, drops the selection and emits Change()
-    // before returning; otherwise nothing happens at all.
+    // before returning; otherwise nothing happens at all. A string of only '0' and '1' is
+    // kept packed.
     void SetText(const std::string& text);
     // The same, taking over the buffer of text when it has no lone line break.
     void SetText(std::string&& text);
@@ -113,7 +119,10 @@ private:
     };
     static TMove MoveOf(const QKeyEvent* event, bool* select);
 
-    void ReplaceText(std::string&& text);
+    // Takes text over as it is, or keeps its packed form when packed is not empty.
+    void ReplaceText(std::string&& text, std::string&& packed, std::size_t length);
+    // The count bytes of the text from start, read in place or unpacked into scratch.
+    const char* BytesAt(std::size_t start, std::size_t count, std::string& scratch) const;
     void UpdateMetrics();
     void UpdateLayout();
     void UpdateScrollBar();
@@ -124,10 +133,17 @@ private:
     void EnsureCaretVisible();
     std::size_t PositionAt(QPoint point, bool* atRowEnd) const;
     void DragTo(QPoint point);
-    void DrawCells(QPainter& painter, qreal x, int top, int baseline, std::size_t start,
+    void DrawCells(QPainter& painter, qreal x, int top, int baseline, const char* bytes,
                    std::size_t count) const;
 
-    std::string FText;
+    // The text: its bytes in FText, or, while FPacked is true, packed in FBits (character i in
+    // bit i % 8 of byte i / 8, a set bit for '1'), with FText then holding the unpacked copy
+    // once Text() has been asked for it.
+    mutable std::string FText;
+    std::string FBits;
+    bool FPacked = false;
+    mutable bool FUnpacked = false;
+    std::size_t FLength = 0;
 
     // Font metrics: every byte takes a cell of FCellWidth; FUniform says that '0' and '1' are
     // exactly that wide, so a run of them can be drawn as one string.
