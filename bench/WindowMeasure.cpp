@@ -1,0 +1,358 @@
+// A measured run of the real main window on the offscreen platform, built as main.cpp builds
+// it. It puts a 1 MB and a 10 MB text into MemoText, checks "Vypisovať časovú zložitosť",
+// clicks "Zakóduj text", answers both timing messages and prints them as the window shows
+// them, with the memory the process holds before the coding and at its peak during it. Then
+// it times one step of scrolling the bit-string box (Page Down, the wheel, dragging the
+// scroll bar's slider, each painted at once) at 10 KB and at 10 MB of text, and one keystroke
+// in a 10 MB MemoText. Not a test: it prints figures and checks nothing.
+//
+// Run: build/scale/bench/window_measure [text file]
+// The text file defaults to $HUFFKOD_BENCH_TEXT, then build/bench-texts/en-10mb.txt (made by
+// make-bench-texts.sh); the shorter texts are its first 1,000,000 and 10,000 bytes.
+#include "MainUnit.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Memory
+
+// A field of /proc/self/status in kilobytes (VmRSS: now, VmHWM: the peak since the last
+// reset), or -1 where there is none.
+long StatusKilobytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.compare(0, prefix.size(), prefix) == 0) {
+            return std::stol(line.substr(prefix.size()));
+        }
+    }
+    return -1;
+}
+
+// Starts the peak anew from the memory held now, so that VmHWM tells the peak of one command.
+// False where the kernel does not allow it; the peak then covers the whole run so far.
+bool ResetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return bool(clear);
+}
+
+long MaxRssKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+double Megabytes(double kilobytes) {
+    return kilobytes / 1024.0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Timing
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The median of runs timings of step, in microseconds.
+double MedianMicroseconds(int runs, const std::function<void()>& step) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        times.push_back(timer.nsecsElapsed() / 1000.0);
+    }
+    return Median(times);
+}
+
+// The milliseconds of a timing message: the time after the text and its two spaces, as
+// hh?mm?ss.zzz with whatever separator the locale gives.
+double MessageMilliseconds(const QString& message) {
+    static const QRegularExpression time(
+        QStringLiteral("(\\d\\d)\\D(\\d\\d)\\D(\\d\\d)\\.(\\d\\d\\d)$"));
+    const QRegularExpressionMatch match = time.match(message);
+    if (!match.hasMatch()) {
+        return -1;
+    }
+    return ((match.captured(1).toInt() * 60 + match.captured(2).toInt()) * 60 +
+            match.captured(3).toInt()) *
+               1000.0 +
+           match.captured(4).toInt();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window
+
+// While it lives, presses OK in every modal message box that opens and keeps its text.
+class TMessageAnswers {
+public:
+    TMessageAnswers() {
+        QObject::connect(&Timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box != Last) {
+                Last = box;
+                Texts << box->text();
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            }
+        });
+        Timer.start(1);
+    }
+
+    QStringList Texts;
+
+private:
+    QTimer Timer;
+    QPointer<QMessageBox> Last;
+};
+
+TMainForm& Form() {
+    return *MainForm;
+}
+
+void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void SetTimings(bool on) {
+    if (Form().CheckBoxTrvanie->isChecked() != on) {
+        Click(Form().CheckBoxTrvanie);
+    }
+}
+
+// Clears the window and codes text with the timing messages off, for the runs that only need
+// a coding in place.
+void CodeQuietly(const std::string& text) {
+    SetTimings(false);
+    Click(Form().ButtonVymazat);
+    Form().MemoText->SetText(text);
+    Click(Form().ButtonZakoduj);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The measures
+
+// Codes text runs times from a cleared window with the timing messages on, and prints the
+// program's own messages and the memory of each run, then the medians.
+void MeasureCoding(const char* name, const std::string& text, int runs) {
+    std::vector<double> coding, listing;
+    for (int run = 1; run <= runs; ++run) {
+        SetTimings(true);
+        Click(Form().ButtonVymazat);
+        Form().MemoText->SetText(text);
+        QApplication::processEvents();
+
+        const long before = StatusKilobytes("VmRSS");
+        const bool reset = ResetPeak();
+        QStringList messages;
+        {
+            TMessageAnswers answers;
+            Click(Form().ButtonZakoduj);
+            messages = answers.Texts;
+        }
+        const long peak = reset ? StatusKilobytes("VmHWM") : MaxRssKilobytes();
+        const double bits = double(Form().MemoZakodovane->Length());
+        std::printf("%s run %d:\n", name, run);
+        for (const QString& message : messages) {
+            std::printf("  %s\n", qPrintable(message));
+        }
+        std::printf("  memory: %.1f MB before, peak %.1f MB during the command%s, growth %.1f MB "
+                    "= %.2f x the bit string (%.1f MB); ru_maxrss of the process so far %.1f MB "
+                    "= %.2f x\n",
+                    Megabytes(before), Megabytes(peak), reset ? "" : " (whole run)",
+                    Megabytes(peak - before), (peak - before) * 1024.0 / bits, bits / 1048576,
+                    Megabytes(MaxRssKilobytes()), MaxRssKilobytes() * 1024.0 / bits);
+        if (messages.size() == 2) {
+            coding.push_back(MessageMilliseconds(messages[0]));
+            listing.push_back(MessageMilliseconds(messages[1]));
+        }
+    }
+    if (!coding.empty()) {
+        const double c = Median(coding), l = Median(listing);
+        std::printf("%s median of %zu: Huffmanovho kódovanie %.0f ms, Výpis %.0f ms, Výpis / "
+                    "kódovanie %.2f (MemoText %zu bytes, bit string %zu characters)\n\n",
+                    name, coding.size(), c, l, c > 0 ? l / c : 0.0, Form().MemoText->Length(),
+                    Form().MemoZakodovane->Length());
+    }
+}
+
+// Where the slider of bar lies, in the bar's coordinates.
+QRect SliderRect(QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                        bar);
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// One step of each way of scrolling the bit-string box, each followed by painting the box at
+// once, in microseconds. At the end of the string a step goes back to the top, untimed.
+void MeasureScrolling(const char* name, const std::string& text) {
+    CodeQuietly(text);
+    TBitView* view = Form().MemoZakodovane;
+    QWidget* viewport = view->viewport();
+    QScrollBar* bar = view->verticalScrollBar();
+    view->setFocus();
+    const int runs = 301;
+
+    const double pageDown = MedianMicroseconds(runs, [&] {
+        if (bar->value() == bar->maximum()) {
+            bar->setValue(0);
+        }
+        QTest::keyClick(view, Qt::Key_PageDown);
+        viewport->repaint();
+    });
+
+    bar->setValue(0);
+    const double wheel = MedianMicroseconds(runs, [&] {
+        if (bar->value() == bar->maximum()) {
+            bar->setValue(0);
+        }
+        const QPoint at = viewport->rect().center();
+        QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+        viewport->repaint();
+    });
+
+    // The slider is taken at its middle and pulled down a pixel a step to the end of the bar,
+    // then let go; the next drag starts from the top again.
+    std::vector<double> moves;
+    bool reachedEnd = true;
+    while (moves.size() < std::size_t(runs)) {
+        bar->setValue(0);
+        const QRect slider = SliderRect(bar);
+        QPoint at = slider.center();
+        SendMouse(bar, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        const int end = bar->height() + slider.height();
+        while (at.y() < end && moves.size() < std::size_t(runs)) {
+            at.ry() += 1;
+            QElapsedTimer timer;
+            timer.start();
+            SendMouse(bar, QEvent::MouseMove, at, Qt::LeftButton);
+            viewport->repaint();
+            moves.push_back(timer.nsecsElapsed() / 1000.0);
+        }
+        if (at.y() >= end) {
+            reachedEnd = reachedEnd && bar->value() == bar->maximum() &&
+                         view->TopRow() + view->PageRows() >= view->RowCount();
+        }
+        SendMouse(bar, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+
+    std::printf("%s: bit string %zu characters, %zu rows of %zu; median of %d, microseconds per "
+                "step with painting: Page Down %.0f, wheel %.0f, slider drag %.0f%s\n",
+                name, view->Length(), view->RowCount(), view->Columns(), runs, pageDown, wheel,
+                Median(moves), reachedEnd ? "" : " (the drag did not reach the end)");
+}
+
+// One keystroke in the middle of MemoText holding text, until its size label is written.
+void MeasureKeystrokes(const std::string& text) {
+    Click(Form().ButtonVymazat);
+    Form().MemoText->SetText(text);
+    TMemo* memo = Form().MemoText;
+    memo->setFocus();
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(memo->document()->characterCount() / 2);
+    memo->setTextCursor(cursor);
+    const int runs = 15;
+    const double letter = MedianMicroseconds(runs, [&] { QTest::keyClick(memo, Qt::Key_X); });
+    const double backspace =
+        MedianMicroseconds(runs, [&] { QTest::keyClick(memo, Qt::Key_Backspace); });
+    std::printf("keystroke in MemoText of %zu bytes, median of %d: letter %.3f ms, Backspace "
+                "%.3f ms (label: %s)\n",
+                memo->Length(), runs, letter / 1000, backspace / 1000,
+                qPrintable(Form().LabelTextV->text()));
+}
+
+// The first size bytes of text, without a character that the cut would split.
+std::string Head(const std::string& text, std::size_t size) {
+    if (size >= text.size()) {
+        return text;
+    }
+    while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) {
+        --size;
+    }
+    return text.substr(0, size);
+}
+
+int Measure(const std::string& path) {
+    QFile file(QString::fromLocal8Bit(path.c_str()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s (make it with make-bench-texts.sh)\n", path.c_str());
+        return 1;
+    }
+    const QByteArray bytes = file.readAll();
+    const std::string book(bytes.constData(), std::size_t(bytes.size()));
+    std::printf("text: %s, %zu bytes; RSS of the shown, empty window %.1f MB\n\n", path.c_str(),
+                book.size(), Megabytes(StatusKilobytes("VmRSS")));
+
+    MeasureCoding("1 MB", Head(book, 1'000'000), 5);
+    MeasureCoding("10 MB", book, 3);
+    MeasureScrolling("10 KB", Head(book, 10'000));
+    MeasureScrolling("10 MB", book);
+    MeasureScrolling("10 KB again", Head(book, 10'000));
+    MeasureKeystrokes(book);
+    std::printf("ru_maxrss of the whole run: %.1f MB\n", Megabytes(MaxRssKilobytes()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    std::string path = "build/bench-texts/en-10mb.txt";
+    if (argc > 1) {
+        path = argv[1];
+    } else if (!qEnvironmentVariableIsEmpty("HUFFKOD_BENCH_TEXT")) {
+        path = qEnvironmentVariable("HUFFKOD_BENCH_TEXT").toStdString();
+    }
+
+    TApplication Application(argc, argv);
+    Application.SetTitle(kApplicationTitle);
+    Application.Initialize();
+    Application.CreateForm(MainForm);
+    int result = 0;
+    // The measures run inside the event loop, with the window shown, as a user's clicks would.
+    QTimer::singleShot(0, [&] {
+        (void)QTest::qWaitForWindowExposed(MainForm);
+        result = Measure(path);
+        MainForm->close();
+    });
+    const int loop = Application.Run();
+    return result != 0 ? result : loop;
+}
