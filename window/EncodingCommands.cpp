@@ -68,9 +68,10 @@ void TMainForm::MemoZakodovaneChange() {
     LabelZakodovaneV->setText(SizeCaption(MemoZakodovane->Length() / 8));
 }
 
-// Codes keeps the last table: with Bits empty nothing reads it, and saving does nothing.
+// Codes keeps the last table: with Bits empty nothing reads it, and saving does nothing. A fresh
+// empty string gives the memory of the old bit string back, which clear() would keep.
 void TMainForm::ButtonVymazatClick() {
-    Huff.Bits.clear();
+    Huff.Bits = std::string();
     MemoText->SetText(std::string());
     MemoZakodovane->SetText(std::string());
     MemoKody->SetText(std::string());
