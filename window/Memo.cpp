@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 // A QTextDocument cannot hold every character as text: inserting U+2029 (paragraph separator)
 // or the two frame markers U+FDD0 and U+FDD1 starts a new block instead. Such a character is
 // stored as a stand-in that looks right, marked with a character format property naming the
@@ -139,6 +143,10 @@ std::string NormalizeLineBreaks(const std::string& text) {
     return out;
 }
 
+namespace {
+constexpr std::size_t kTrimAfter = std::size_t(1) << 20;
+} // namespace
+
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
     SetWordWrap(true);
@@ -193,6 +201,14 @@ void TMemo::SetText(const std::string& text) {
         }
         ReadDocument();
     }
+    // Setting a book-sized text goes through a few whole-text copies. glibc keeps freed blocks
+    // of that size in the heap rather than returning them, so without this the program would
+    // go on holding several times the text's size after the copies are gone.
+#if defined(__GLIBC__)
+    if (text.size() >= kTrimAfter) {
+        malloc_trim(0);
+    }
+#endif
     emit Change();
 }
 
