@@ -434,6 +434,27 @@ private slots:
         }
     }
 
+    void copyAndPasteKeepsEveryCharacter() {
+        TMemo memo;
+        memo.show();
+        memo.setFocus();
+        // U+2029, U+FDD0 and U+FDD1 are the characters the document cannot hold as they are.
+        const std::string text = "a\xE2\x80\xA9\xE2\x80\xA8"
+                                 "b\xEF\xB7\x90\xEF\xB7\x91\r\nc";
+        memo.SetText(text);
+        int raised = 0;
+        connect(&memo, &TMemo::Change, &memo, [&] { ++raised; });
+        QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(QByteArray::fromStdString(memo.Text()), QByteArray::fromStdString(text + text));
+        QCOMPARE(raised, 1);
+        QTest::keyClicks(&memo, QStringLiteral("x"));
+        QCOMPARE(QByteArray::fromStdString(memo.Text()),
+                 QByteArray::fromStdString(text + text + "x"));
+    }
+
     void changeIsRaisedOnlyForARealChange_data() {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");

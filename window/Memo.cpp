@@ -244,6 +244,36 @@ QMimeData* TMemo::createMimeDataFromSelection() const {
     return data;
 }
 
+void TMemo::insertFromMimeData(const QMimeData* source) {
+    if (isReadOnly() || source == nullptr || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    // The characters beside a marked one must not take its mark over.
+    QTextCharFormat plainFormat = cursor.charFormat();
+    plainFormat.clearProperty(kOriginalProperty);
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    QString run;
+    for (const QChar c : source->text()) {
+        const QChar standIn = StandIn(c);
+        if (standIn.isNull()) {
+            run += c;
+            continue;
+        }
+        cursor.insertText(run, plainFormat);
+        run.clear();
+        QTextCharFormat format = plainFormat;
+        format.setProperty(kOriginalProperty, static_cast<uint>(c.unicode()));
+        cursor.insertText(QString(standIn), format);
+    }
+    cursor.insertText(run, plainFormat);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
 void TMemo::ReadDocument() {
     Current = DocumentText(*document());
     BlockBytes.clear();

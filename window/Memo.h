@@ -51,6 +51,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Copies and drags the exact characters, which Qt's default would turn into look-alikes.
     QMimeData* createMimeDataFromSelection() const override;
+    // Pastes and drops those characters as SetText stores them; Qt's default would turn a
+    // U+2029 or a frame marker into a line break.
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     // Brings Current up to date with an edit of the document: the characters from position
