@@ -8,6 +8,7 @@
 
 #include "HuffUnit.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -403,5 +404,9 @@ int Main(const std::vector<std::string>& args) {
 } // namespace HuffkodCli
 
 int main(int argc, char** argv) {
+    // Past a file size limit the kernel would end the tool with SIGXFSZ, silently and with a
+    // temporary file left behind; ignored, the write fails with EFBIG and is reported as an
+    // error like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     return HuffkodCli::Main(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -5,7 +5,10 @@
 
 #include "HuffUnit.h"
 
+#include <csignal>
 #include <random>
+
+#include <sys/resource.h>
 
 using CliTest::CliFixture;
 using CliTest::TRun;
@@ -214,6 +217,84 @@ TEST_F(CliFixture, OutputThatCannotBeCreatedIsReportedLikeTheEngineReportsIt) {
         const TRun run = Run(args);
         EXPECT_EQ(run.Status, 1);
         EXPECT_EQ(run.Err, expected);
+    }
+}
+
+// Runs huffkod-cli as a shell with "ulimit -f" would: every file it writes is limited to limit
+// bytes, as a nearly full disk would stop it, and SIGXFSZ keeps its default action, which ends
+// a program that has not set it aside. Standard output goes to /dev/null. Gives the exit status
+// (-1 when the program did not exit normally) and what it wrote to standard error.
+TRun RunWithFileSizeLimit(const std::vector<std::string>& args, rlim_t limit,
+                          const std::string& errFile) {
+    std::vector<std::string> argv{HUFFKOD_CLI_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> argp;
+    for (std::string& a : argv) {
+        argp.push_back(a.data());
+    }
+    argp.push_back(nullptr);
+    TRun run;
+    const pid_t pid = fork();
+    if (pid < 0) {
+        ADD_FAILURE() << "cannot fork: " << std::strerror(errno);
+        return run;
+    }
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_RDWR);
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const struct rlimit fileSize = {limit, limit};
+        if (null < 0 || err < 0 || ::dup2(null, 0) < 0 || ::dup2(null, 1) < 0 ||
+            ::dup2(err, 2) < 0 || ::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) {
+            _exit(99);
+        }
+        std::signal(SIGXFSZ, SIG_DFL);
+        ::execv(argp[0], argp.data());
+        _exit(98);
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.Err = CliTest::ReadFile(errFile);
+    return run;
+}
+
+TEST_F(CliFixture, OutputThatHitsTheFileSizeLimitIsAnErrorAndLeavesTheOldFile) {
+    constexpr rlim_t kLimit = 64 * 1024;
+    std::mt19937 rng(3);
+    std::string text(300000, '\0');
+    for (char& c : text) {
+        c = static_cast<char>(rng());
+    }
+    const std::string input = Make("big.bin", text);
+    const std::string dat = Make("big.dat", Coded(text));
+    const std::string old = "the file that was there before";
+    struct Case {
+        const char* name;
+        std::string out;
+        std::vector<std::string> args;
+        bool keepsTheOldFile; // replaced only once the new one is complete
+    };
+    const Case cases[] = {
+        {"encode", PathOf("coded.dat"), {"encode", "-o", PathOf("coded.dat"), input}, true},
+        {"decode", PathOf("back.bin"), {"decode", "-o", PathOf("back.bin"), dat}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make(std::filesystem::path(c.out).filename().string(), old);
+        const auto before = std::distance(std::filesystem::directory_iterator(Dir),
+                                          std::filesystem::directory_iterator());
+        const TRun run = RunWithFileSizeLimit(c.args, kLimit, PathOf(".stderr"));
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, "huffkod-cli: Unable to write file \"" + c.out + "\"\n");
+        if (c.keepsTheOldFile) {
+            EXPECT_EQ(CliTest::ReadFile(c.out), old);
+        }
+        // No half-written temporary file stays behind.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir),
+                                std::filesystem::directory_iterator()),
+                  before + 1); // .stderr
+        std::filesystem::remove(PathOf(".stderr"));
     }
 }
 
