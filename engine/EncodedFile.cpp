@@ -362,7 +362,12 @@ THuffK ParseEncoded(const char* data, std::size_t size, const std::string& fileN
     return result;
 }
 
-void SaveEncoded(const std::string& bits, const TAString& codes, const std::string& fileName) {
+namespace {
+
+// Puts the bytes content() gives in place of fileName, through a temporary file beside it that
+// replaces the old file only once it is complete and flushed. content is asked for once the
+// temporary file exists, so that a target that cannot be created is reported first.
+template <class Content> void ReplaceFile(const std::string& fileName, Content content) {
     // A symbolic link stays a link: the file it points to is the one replaced.
     if (fileName.empty()) {
         ThrowFile(kCreateText, fileName);
@@ -409,8 +414,8 @@ void SaveEncoded(const std::string& bits, const TAString& codes, const std::stri
         }
     }
 
-    const std::string content = SerializeEncoded(bits, codes);
-    if (!WriteAll(temp.Fd(), content) || ::fsync(temp.Fd()) != 0 || !temp.Close() ||
+    const std::string& bytes = content();
+    if (!WriteAll(temp.Fd(), bytes) || ::fsync(temp.Fd()) != 0 || !temp.Close() ||
         !temp.Commit(target)) {
         ThrowFile(kWriteText, fileName);
     }
@@ -420,6 +425,16 @@ void SaveEncoded(const std::string& bits, const TAString& codes, const std::stri
     if (folder) {
         ::fsync(folder.Get());
     }
+}
+
+} // namespace
+
+void SaveEncoded(const std::string& bits, const TAString& codes, const std::string& fileName) {
+    ReplaceFile(fileName, [&] { return SerializeEncoded(bits, codes); });
+}
+
+void SaveBytes(const std::string& bytes, const std::string& fileName) {
+    ReplaceFile(fileName, [&]() -> const std::string& { return bytes; });
 }
 
 THuffK LoadEncoded(const std::string& fileName) {

@@ -231,6 +231,9 @@ THuffK ParseEncoded(const char* data, std::size_t size, const std::string& fileN
 // content is written and flushed; on any failure it stays as it was and EFileError (or
 // ERangeError for a code longer than 255 characters) is thrown.
 void SaveEncoded(const std::string& bits, const TAString& codes, const std::string& fileName);
+// Writes bytes to fileName under the same rules as SaveEncoded: the old file is replaced only
+// by a complete, flushed new one, keeps its permissions, and stays as it was on any failure.
+void SaveBytes(const std::string& bytes, const std::string& fileName);
 // Reads the coding stored in fileName. Throws EFileError when the file cannot be opened or is
 // damaged; nothing is delivered then.
 THuffK LoadEncoded(const std::string& fileName);

@@ -619,6 +619,36 @@ TEST_F(EncodedFileTest, FullDiskIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(Names(Dir), std::set<std::string>{"old.dat"});
 }
 
+TEST_F(EncodedFileTest, SaveBytesReplacesWholeOrNotAtAll) {
+    const std::string path = PathOf("out.bin");
+    const std::string first("first\0content", 13);
+    HuffUnit::SaveBytes(first, path);
+    EXPECT_EQ(ReadBytes(path), first);
+    HuffUnit::SaveBytes("", path);
+    EXPECT_EQ(ReadBytes(path), "") << "an empty content empties the file";
+    HuffUnit::SaveBytes(first, path);
+
+    const TChildOutcome outcome = RunInChild(
+        [] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{4096, 4096};
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        },
+        [&] { HuffUnit::SaveBytes(std::string(10000, 'x'), path); });
+    ASSERT_FALSE(outcome.Skipped);
+    EXPECT_EQ(outcome.Error, "Unable to write file \"" + path + "\"");
+    EXPECT_EQ(ReadBytes(path), first);
+    EXPECT_EQ(Names(Dir), std::set<std::string>{"out.bin"});
+
+    const std::string missing = PathOf("no such folder/out.bin");
+    try {
+        HuffUnit::SaveBytes(first, missing);
+        ADD_FAILURE() << "saved into a missing folder";
+    } catch (const HuffUnit::EFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + missing + "\"");
+    }
+}
+
 TEST_F(EncodedFileTest, ReadOnlyFolderKeepsTheOldFile) {
     const std::string folder = PathOf("readonly");
     ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);

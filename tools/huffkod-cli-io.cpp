@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace HuffkodCli {
 
 namespace {
@@ -68,6 +70,13 @@ std::string ReadWhole(const std::string& name) {
 void WriteWhole(const std::string& name, const std::string& bytes) {
     if (name == kStdName) {
         WriteStream(stdout, bytes, kStdoutName);
+        return;
+    }
+    // A file is replaced only by its complete new content, so a failed write (a full disk)
+    // never costs the user the old one. A device or pipe named as output is written directly.
+    struct stat info;
+    if (::stat(name.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
+        HuffUnit::SaveBytes(bytes, name);
         return;
     }
     TFilePtr out(std::fopen(name.c_str(), "wb"));

@@ -273,11 +273,10 @@ TEST_F(CliFixture, OutputThatHitsTheFileSizeLimitIsAnErrorAndLeavesTheOldFile) {
         const char* name;
         std::string out;
         std::vector<std::string> args;
-        bool keepsTheOldFile; // replaced only once the new one is complete
     };
     const Case cases[] = {
-        {"encode", PathOf("coded.dat"), {"encode", "-o", PathOf("coded.dat"), input}, true},
-        {"decode", PathOf("back.bin"), {"decode", "-o", PathOf("back.bin"), dat}, false},
+        {"encode", PathOf("coded.dat"), {"encode", "-o", PathOf("coded.dat"), input}},
+        {"decode", PathOf("back.bin"), {"decode", "-o", PathOf("back.bin"), dat}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -287,9 +286,8 @@ TEST_F(CliFixture, OutputThatHitsTheFileSizeLimitIsAnErrorAndLeavesTheOldFile) {
         const TRun run = RunWithFileSizeLimit(c.args, kLimit, PathOf(".stderr"));
         EXPECT_EQ(run.Status, 1);
         EXPECT_EQ(run.Err, "huffkod-cli: Unable to write file \"" + c.out + "\"\n");
-        if (c.keepsTheOldFile) {
-            EXPECT_EQ(CliTest::ReadFile(c.out), old);
-        }
+        // Replaced only once the new one is complete.
+        EXPECT_EQ(CliTest::ReadFile(c.out), old);
         // No half-written temporary file stays behind.
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir),
                                 std::filesystem::directory_iterator()),
