@@ -9,6 +9,7 @@
 // file is expected. The user's existing files must come out of each unchanged.
 #include "MainUnit.h"
 #include "TextFile.h"
+#include "WindowTestSupport.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -1118,28 +1119,7 @@ int main(int argc, char* argv[]) {
         return HoldLock(argv[2]);
     }
 
-    // Nothing of the machine's own settings may change what the tests see: not the locale, not
-    // the file dialog's remembered folders, not the desktop's theme.
-    QTemporaryDir home;
-    if (!home.isValid()) {
-        return 2;
-    }
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-    qputenv("LC_ALL", "C.UTF-8");
-    qputenv("LANG", "C.UTF-8");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qunsetenv("QT_QPA_PLATFORMTHEME");
-    qunsetenv("QT_STYLE_OVERRIDE");
-
-    TApplication application(argc, argv);
-    application.SetTitle(kApplicationTitle);
-    application.Initialize();
-    FileCommandsTests tests;
-    return QTest::qExec(&tests, argc, argv);
+    return RunPinned<FileCommandsTests>(argc, argv);
 }
 
 #include "FileCommandsTests.moc"

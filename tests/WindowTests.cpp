@@ -2,6 +2,7 @@
 // offscreen platform: they click buttons, type into the text boxes and answer the modal
 // dialogs the way a user would, from a timer while the dialog runs.
 #include "MainUnit.h"
+#include "WindowTestSupport.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -755,37 +756,11 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    // Nothing of the machine's own settings may change what the tests see.
-    QTemporaryDir home;
-    if (!home.isValid()) {
-        return 2;
-    }
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-    qputenv("LC_ALL", "C.UTF-8");
-    qputenv("LANG", "C.UTF-8");
     // One screen of a fixed size and density, large enough for the window, as under Xvfb.
-    const QString screens = home.filePath(QStringLiteral("screens.json"));
-    QFile config(screens);
-    if (!config.open(QIODevice::WriteOnly) ||
-        config.write(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": 1280,
-                        "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") <
-            0) {
-        return 2;
-    }
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
-    qunsetenv("QT_QPA_PLATFORMTHEME");
-    qunsetenv("QT_STYLE_OVERRIDE");
-
-    TApplication application(argc, argv);
-    application.SetTitle(kApplicationTitle);
-    application.Initialize();
-    WindowTests tests;
-    return QTest::qExec(&tests, argc, argv);
+    TPinnedOptions options;
+    options.Screens = R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": 1280,
+                        "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    return RunPinned<WindowTests>(argc, argv, options);
 }
 
 #include "WindowTests.moc"
