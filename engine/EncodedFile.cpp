@@ -21,10 +21,6 @@ namespace HuffUnit {
 namespace {
 
 // The texts the user is shown; the file name goes between the double quotes.
-constexpr const char* kCreateText = "Unable to create file \"%s\"";
-constexpr const char* kOpenText = "Unable to open file \"%s\"";
-constexpr const char* kWriteText = "Unable to write file \"%s\"";
-constexpr const char* kReadText = "Unable to read file \"%s\"";
 constexpr const char* kDamagedText = "Súbor \"%s\" je poškodený: ";
 constexpr const char* kNoEntryCount = "chýba počet kódov";
 constexpr const char* kNoEntry = "chýba %d. kód z %d";
@@ -56,7 +52,7 @@ std::string WithNumbers(const char* format, std::int64_t first, std::int64_t sec
 }
 
 [[noreturn]] void ThrowFile(const char* format, const std::string& name) {
-    throw EFileError(WithName(format, name));
+    throw FileError(format, name);
 }
 
 [[noreturn]] void ThrowDamaged(const std::string& name, const std::string& what) {
@@ -229,6 +225,10 @@ bool ReadAll(int fd, std::size_t expected, std::string& bytes) {
 
 } // namespace
 
+EFileError FileError(const char* format, const std::string& fileName) {
+    return EFileError(WithName(format, fileName));
+}
+
 std::int32_t CountCodes(const TAString& table) {
     std::int32_t count = 0;
     for (const std::string& code : table) {
@@ -370,14 +370,14 @@ namespace {
 template <class Content> void ReplaceFile(const std::string& fileName, Content content) {
     // A symbolic link stays a link: the file it points to is the one replaced.
     if (fileName.empty()) {
-        ThrowFile(kCreateText, fileName);
+        ThrowFile(kCreateFileText, fileName);
     }
     std::string target = fileName;
     struct stat linkInfo;
     if (::lstat(fileName.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
         char* resolved = ::realpath(fileName.c_str(), nullptr);
         if (resolved == nullptr) {
-            ThrowFile(kCreateText, fileName);
+            ThrowFile(kCreateFileText, fileName);
         }
         target = resolved;
         std::free(resolved);
@@ -391,23 +391,23 @@ template <class Content> void ReplaceFile(const std::string& fileName, Content c
     if (existing) {
         if (::fstat(existing.Get(), &existingInfo) != 0 || !S_ISREG(existingInfo.st_mode) ||
             !LockExclusive(existing.Get())) {
-            ThrowFile(kCreateText, fileName);
+            ThrowFile(kCreateFileText, fileName);
         }
     } else if (errno != ENOENT) {
-        ThrowFile(kCreateText, fileName);
+        ThrowFile(kCreateFileText, fileName);
     }
 
     TTempFile temp;
     if (!temp.Create(target + ".") &&
         !(errno == ENAMETOOLONG && temp.Create(FolderOf(target) + "/.huffkod."))) {
-        ThrowFile(kCreateText, fileName);
+        ThrowFile(kCreateFileText, fileName);
     }
     if (!LockExclusive(temp.Fd())) {
-        ThrowFile(kCreateText, fileName);
+        ThrowFile(kCreateFileText, fileName);
     }
     if (existing) {
         if (::fchmod(temp.Fd(), existingInfo.st_mode & 07777) != 0) {
-            ThrowFile(kCreateText, fileName);
+            ThrowFile(kCreateFileText, fileName);
         }
         if (::fchown(temp.Fd(), existingInfo.st_uid, existingInfo.st_gid) != 0) {
             // Only root may give a file away; anyone else's replacement is simply their own.
@@ -417,7 +417,7 @@ template <class Content> void ReplaceFile(const std::string& fileName, Content c
     const std::string& bytes = content();
     if (!WriteAll(temp.Fd(), bytes) || ::fsync(temp.Fd()) != 0 || !temp.Close() ||
         !temp.Commit(target)) {
-        ThrowFile(kWriteText, fileName);
+        ThrowFile(kWriteFileText, fileName);
     }
 
     // Makes the new name durable too; the content already is, so a failure here loses nothing.
@@ -443,11 +443,11 @@ THuffK LoadEncoded(const std::string& fileName) {
     struct stat info;
     if (!file || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
         !LockExclusive(file.Get())) {
-        ThrowFile(kOpenText, fileName);
+        ThrowFile(kOpenFileText, fileName);
     }
     std::string content;
     if (!ReadAll(file.Get(), static_cast<std::size_t>(info.st_size), content)) {
-        ThrowFile(kReadText, fileName);
+        ThrowFile(kReadFileText, fileName);
     }
     return ParseEncoded(content.data(), content.size(), fileName);
 }

@@ -70,6 +70,16 @@ public:
     using EHuffError::EHuffError;
 };
 
+// The texts of the file errors that every part of the program reports alike; the file name
+// stands in place of %s, between the double quotes.
+inline constexpr const char* kCreateFileText = "Unable to create file \"%s\"";
+inline constexpr const char* kOpenFileText = "Unable to open file \"%s\"";
+inline constexpr const char* kReadFileText = "Unable to read file \"%s\"";
+inline constexpr const char* kWriteFileText = "Unable to write file \"%s\"";
+
+// The file error of format with fileName in place of its %s.
+EFileError FileError(const char* format, const std::string& fileName);
+
 // The one checked addition for every signed 32-bit count, weight and position of the engine:
 // throws EIntOverflow instead of wrapping.
 inline std::int32_t CheckedAdd(std::int32_t a, std::int32_t b) {

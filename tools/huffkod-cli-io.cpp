@@ -14,15 +14,13 @@ namespace HuffkodCli {
 namespace {
 
 // The engine's own texts, so that the tool reports a file the way the window does.
-constexpr const char* kCreateText = "Unable to create file \"%s\"";
-constexpr const char* kOpenText = "Unable to open file \"%s\"";
-constexpr const char* kWriteText = "Unable to write file \"%s\"";
-constexpr const char* kReadText = "Unable to read file \"%s\"";
+using HuffUnit::kCreateFileText;
+using HuffUnit::kOpenFileText;
+using HuffUnit::kReadFileText;
+using HuffUnit::kWriteFileText;
 
 [[noreturn]] void ThrowFile(const char* format, const std::string& name) {
-    std::string text(format);
-    text.replace(text.find("%s"), 2, name);
-    throw HuffUnit::EFileError(text);
+    throw HuffUnit::FileError(format, name);
 }
 
 struct TFileCloser {
@@ -43,14 +41,14 @@ std::string ReadStream(std::FILE* in, const std::string& name) {
         }
     }
     if (std::ferror(in)) {
-        ThrowFile(kReadText, name);
+        ThrowFile(kReadFileText, name);
     }
     return bytes;
 }
 
 void WriteStream(std::FILE* out, const std::string& bytes, const std::string& name) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fflush(out) != 0) {
-        ThrowFile(kWriteText, name);
+        ThrowFile(kWriteFileText, name);
     }
 }
 
@@ -62,7 +60,7 @@ std::string ReadWhole(const std::string& name) {
     }
     TFilePtr in(std::fopen(name.c_str(), "rb"));
     if (!in) {
-        ThrowFile(kOpenText, name);
+        ThrowFile(kOpenFileText, name);
     }
     return ReadStream(in.get(), name);
 }
@@ -81,12 +79,12 @@ void WriteWhole(const std::string& name, const std::string& bytes) {
     }
     TFilePtr out(std::fopen(name.c_str(), "wb"));
     if (!out) {
-        ThrowFile(kCreateText, name);
+        ThrowFile(kCreateFileText, name);
     }
     WriteStream(out.get(), bytes, name);
     // A full disk may show only when the last buffer is written out on closing.
     if (std::fclose(out.release()) != 0) {
-        ThrowFile(kWriteText, name);
+        ThrowFile(kWriteFileText, name);
     }
 }
 

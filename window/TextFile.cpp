@@ -16,9 +16,7 @@
 namespace {
 
 [[noreturn]] void ThrowFile(const char* format, const std::string& name) {
-    std::string text(format);
-    text.replace(text.find("%s"), 2, name);
-    throw HuffUnit::EFileError(text);
+    throw HuffUnit::FileError(format, name);
 }
 
 // Closes the descriptor on every way out of LoadTextFile.

@@ -3,13 +3,16 @@
 // is added and none is taken away, no final line break is added.
 #pragma once
 
+#include "HuffUnit.h"
+
 #include <string>
 
-// The texts the user is shown; the file name goes between the double quotes.
-inline constexpr const char* kTextOpenText = "Unable to open file \"%s\"";
-inline constexpr const char* kTextReadText = "Unable to read file \"%s\"";
-inline constexpr const char* kTextCreateText = "Unable to create file \"%s\"";
-inline constexpr const char* kTextWriteText = "Unable to write file \"%s\"";
+// The texts the user is shown, the engine's own for its files; the file name goes between the
+// double quotes.
+inline constexpr const char* kTextOpenText = HuffUnit::kOpenFileText;
+inline constexpr const char* kTextReadText = HuffUnit::kReadFileText;
+inline constexpr const char* kTextCreateText = HuffUnit::kCreateFileText;
+inline constexpr const char* kTextWriteText = HuffUnit::kWriteFileText;
 inline constexpr const char* kNotUtf8Text = "Súbor \"%s\" nie je textový súbor v kódovaní UTF-8.";
 
 // True when bytes are well-formed UTF-8: no stray continuation byte, no truncated sequence, no
