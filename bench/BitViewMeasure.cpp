@@ -1,6 +1,6 @@
 // Times TBitView for a short and a book-sized bit string: painting at the top and at the end,
 // one scroll step, and a resize. Not a test: it prints medians and checks nothing.
-// Run: QT_QPA_PLATFORM=offscreen build/.../tests/bitview_measure
+// Run: QT_QPA_PLATFORM=offscreen build/.../bench/bitview_measure
 #include "BitView.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // label is written. Beside it the same keystrokes in a plain QPlainTextEdit with the same text,
 // which is what Qt itself costs, and the label against the document read afresh.
 // Not a test: it prints medians and checks nothing.
-// Run: QT_QPA_PLATFORM=offscreen build/.../tests/keystroke_measure [text file]
+// Run: QT_QPA_PLATFORM=offscreen build/.../bench/keystroke_measure [text file]
 #include "MainUnit.h"
 
 #include <QElapsedTimer>
