@@ -6,12 +6,12 @@
 #include "huffkod-cli-stats.h"
 #include "huffkod-cli-tree.h"
 
+#include "FileStore.h"
 #include "HuffUnit.h"
 
 #include <csignal>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <new>
 #include <string>
 #include <utility>
@@ -98,19 +98,12 @@ struct TInput {
 };
 
 HuffUnit::THuffK LoadCoding(const std::string& name, std::int64_t* fileBytes = nullptr) {
-    if (name == kStdName) {
-        const std::string bytes = ReadWhole(name);
-        if (fileBytes != nullptr) {
-            *fileBytes = static_cast<std::int64_t>(bytes.size());
-        }
-        return HuffUnit::ParseEncoded(bytes.data(), bytes.size(), kStdinName);
-    }
-    HuffUnit::THuffK coding = HuffUnit::LoadEncoded(name);
+    HuffUnit::TInputFile in = name == kStdName ? HuffUnit::TInputFile::StandardInput(kStdinName)
+                                               : HuffUnit::TInputFile(name);
+    HuffUnit::THuffK coding = HuffUnit::ReadEncoded(in);
     if (fileBytes != nullptr) {
-        // Asked for by stats only, once the engine has read the file, so it names the same file.
-        std::error_code error;
-        const auto size = std::filesystem::file_size(name, error);
-        *fileBytes = error ? 0 : static_cast<std::int64_t>(size);
+        // The size of the file that was read, not of one that may have taken its name since.
+        *fileBytes = static_cast<std::int64_t>(in.HasSize() ? in.Size() : in.Position());
     }
     return coding;
 }

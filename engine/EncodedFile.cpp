@@ -1,20 +1,13 @@
-// The encoded ".dat" file: the byte layout (SerializeEncoded, ParseEncoded) and the POSIX file
-// layer around it (SaveEncoded, LoadEncoded).
+// The encoded ".dat" file: the byte layout (SerializeEncoded, ParseEncoded) and its reading and
+// saving through the file layer (SaveEncoded, LoadEncoded).
 
 #include "BitPacking.h"
+#include "FileStore.h"
 #include "HuffUnit.h"
 
-#include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <limits>
-#include <random>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace HuffUnit {
 
@@ -33,9 +26,9 @@ constexpr std::size_t kMaxCodeLength = 255;
 
 // format with its one "%s" replaced by name.
 std::string WithName(const char* format, const std::string& name) {
-    std::string text(format);
-    text.replace(text.find("%s"), 2, name);
-    return text;
+    const std::string text(format);
+    const std::size_t at = text.find("%s");
+    return text.substr(0, at) + name + text.substr(at + 2);
 }
 
 // format with its "%d" fields replaced by the numbers, in order.
@@ -49,10 +42,6 @@ std::string WithNumbers(const char* format, std::int64_t first, std::int64_t sec
         text.replace(at, 2, std::to_string(number));
     }
     return text;
-}
-
-[[noreturn]] void ThrowFile(const char* format, const std::string& name) {
-    throw FileError(format, name);
 }
 
 [[noreturn]] void ThrowDamaged(const std::string& name, const std::string& what) {
@@ -94,140 +83,7 @@ private:
     std::size_t Pos = 0;
 };
 
-// Owns one file descriptor.
-class TFd {
-public:
-    explicit TFd(int fd = -1) : Fd(fd) {}
-    ~TFd() { Reset(); }
-    TFd(const TFd&) = delete;
-    TFd& operator=(const TFd&) = delete;
-
-    int Get() const { return Fd; }
-    explicit operator bool() const { return Fd >= 0; }
-    void Reset(int fd = -1) {
-        if (Fd >= 0) {
-            ::close(Fd);
-        }
-        Fd = fd;
-    }
-    // Closes and reports whether the close succeeded: for a written file a late write error
-    // can surface only here.
-    bool Close() {
-        const int fd = std::exchange(Fd, -1);
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-private:
-    int Fd;
-};
-
-// A new file beside the target that becomes the target only through Commit; until then it is
-// removed again when it goes out of scope.
-class TTempFile {
-public:
-    ~TTempFile() {
-        if (!Path.empty()) {
-            File.Reset();
-            ::unlink(Path.c_str());
-        }
-    }
-    TTempFile() = default;
-    TTempFile(const TTempFile&) = delete;
-    TTempFile& operator=(const TTempFile&) = delete;
-
-    // Creates the file exclusively under prefix plus a random tail. The mode 0666 goes with
-    // the request so that the umask decides, as for any new file of the program.
-    bool Create(const std::string& prefix) {
-        static const char kTail[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-        static std::minstd_rand random(static_cast<std::minstd_rand::result_type>(
-            std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid()));
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string path = prefix;
-            for (int i = 0; i < 6; ++i) {
-                path.push_back(kTail[random() % (sizeof kTail - 1)]);
-            }
-            const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) {
-                File.Reset(fd);
-                Path = std::move(path);
-                return true;
-            }
-            if (errno != EEXIST) {
-                return false;
-            }
-        }
-        return false;
-    }
-
-    int Fd() const { return File.Get(); }
-    bool Close() { return File.Close(); }
-    bool Commit(const std::string& target) {
-        if (::rename(Path.c_str(), target.c_str()) != 0) {
-            return false;
-        }
-        Path.clear();
-        return true;
-    }
-
-private:
-    TFd File;
-    std::string Path;
-};
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool LockExclusive(int fd) {
-    // Non-blocking: another instance holding the file refuses this one at once instead of
-    // freezing the window until it lets go.
-    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, p, left);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        p += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-bool ReadAll(int fd, std::size_t expected, std::string& bytes) {
-    bytes.reserve(expected); // the size the file system reports, not a number from the file
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) {
-            return true;
-        }
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-}
-
 } // namespace
-
-EFileError FileError(const char* format, const std::string& fileName) {
-    return EFileError(WithName(format, fileName));
-}
 
 std::int32_t CountCodes(const TAString& table) {
     std::int32_t count = 0;
@@ -362,94 +218,26 @@ THuffK ParseEncoded(const char* data, std::size_t size, const std::string& fileN
     return result;
 }
 
-namespace {
-
-// Puts the bytes content() gives in place of fileName, through a temporary file beside it that
-// replaces the old file only once it is complete and flushed. content is asked for once the
-// temporary file exists, so that a target that cannot be created is reported first.
-template <class Content> void ReplaceFile(const std::string& fileName, Content content) {
-    // A symbolic link stays a link: the file it points to is the one replaced.
-    if (fileName.empty()) {
-        ThrowFile(kCreateFileText, fileName);
-    }
-    std::string target = fileName;
-    struct stat linkInfo;
-    if (::lstat(fileName.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
-        char* resolved = ::realpath(fileName.c_str(), nullptr);
-        if (resolved == nullptr) {
-            ThrowFile(kCreateFileText, fileName);
-        }
-        target = resolved;
-        std::free(resolved);
-    }
-
-    // The existing file is opened for writing although it is only replaced: a write-protected
-    // file must refuse the save as it would refuse being emptied, and the lock on it keeps
-    // another instance from reading or saving it meanwhile.
-    TFd existing(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    struct stat existingInfo;
-    if (existing) {
-        if (::fstat(existing.Get(), &existingInfo) != 0 || !S_ISREG(existingInfo.st_mode) ||
-            !LockExclusive(existing.Get())) {
-            ThrowFile(kCreateFileText, fileName);
-        }
-    } else if (errno != ENOENT) {
-        ThrowFile(kCreateFileText, fileName);
-    }
-
-    TTempFile temp;
-    if (!temp.Create(target + ".") &&
-        !(errno == ENAMETOOLONG && temp.Create(FolderOf(target) + "/.huffkod."))) {
-        ThrowFile(kCreateFileText, fileName);
-    }
-    if (!LockExclusive(temp.Fd())) {
-        ThrowFile(kCreateFileText, fileName);
-    }
-    if (existing) {
-        if (::fchmod(temp.Fd(), existingInfo.st_mode & 07777) != 0) {
-            ThrowFile(kCreateFileText, fileName);
-        }
-        if (::fchown(temp.Fd(), existingInfo.st_uid, existingInfo.st_gid) != 0) {
-            // Only root may give a file away; anyone else's replacement is simply their own.
-        }
-    }
-
-    const std::string& bytes = content();
-    if (!WriteAll(temp.Fd(), bytes) || ::fsync(temp.Fd()) != 0 || !temp.Close() ||
-        !temp.Commit(target)) {
-        ThrowFile(kWriteFileText, fileName);
-    }
-
-    // Makes the new name durable too; the content already is, so a failure here loses nothing.
-    TFd folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder) {
-        ::fsync(folder.Get());
-    }
-}
-
-} // namespace
-
 void SaveEncoded(const std::string& bits, const TAString& codes, const std::string& fileName) {
-    ReplaceFile(fileName, [&] { return SerializeEncoded(bits, codes); });
+    // The target is checked before the bytes are made, so that a file that cannot be replaced
+    // is reported before any work.
+    TOutputFile out(fileName);
+    out.Write(SerializeEncoded(bits, codes));
+    out.Commit();
 }
 
 void SaveBytes(const std::string& bytes, const std::string& fileName) {
-    ReplaceFile(fileName, [&]() -> const std::string& { return bytes; });
+    ReplaceWholeFile(fileName, bytes);
+}
+
+THuffK ReadEncoded(TInputFile& file) {
+    const std::string content = file.ReadRest();
+    return ParseEncoded(content.data(), content.size(), file.Name());
 }
 
 THuffK LoadEncoded(const std::string& fileName) {
-    // O_NONBLOCK so that a pipe or device under this name cannot stall the open.
-    TFd file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    struct stat info;
-    if (!file || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        !LockExclusive(file.Get())) {
-        ThrowFile(kOpenFileText, fileName);
-    }
-    std::string content;
-    if (!ReadAll(file.Get(), static_cast<std::size_t>(info.st_size), content)) {
-        ThrowFile(kReadFileText, fileName);
-    }
-    return ParseEncoded(content.data(), content.size(), fileName);
+    TInputFile file(fileName);
+    return ReadEncoded(file);
 }
 
 } // namespace HuffUnit

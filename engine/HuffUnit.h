@@ -6,7 +6,8 @@
 //   - the frequency table and list TZoznam of TZnak elements (FrequencyList.cpp);
 //   - the forest TStrom of TVrchol trees and the code assignment (Forest.cpp);
 //   - HuffmanEncode, CodesToText and HuffmanDecode (Coding.cpp);
-//   - the encoded ".dat" file: SaveEncoded, LoadEncoded and their helpers (EncodedFile.cpp).
+//   - the encoded ".dat" file: SaveEncoded, LoadEncoded and their helpers (EncodedFile.cpp),
+//     over the file layer of FileStore.h, which owns every call to the system's files.
 //
 // Byte strings are std::string, taken byte by byte. A bit string holds one character per bit,
 // '0' or '1', first bit first. Positions in the frequency list count from 1, roots of the
@@ -23,6 +24,8 @@
 #include <vector>
 
 namespace HuffUnit {
+
+class TInputFile; // FileStore.h
 
 // ---------------------------------------------------------------------------------------------
 // Shared types
@@ -64,21 +67,11 @@ public:
 };
 
 // A file could not be created, opened, read or written, or its content is damaged. The text
-// names the file.
+// names the file. FileStore.h holds the texts and the file layer that throws them.
 class EFileError : public EHuffError {
 public:
     using EHuffError::EHuffError;
 };
-
-// The texts of the file errors that every part of the program reports alike; the file name
-// stands in place of %s, between the double quotes.
-inline constexpr const char* kCreateFileText = "Unable to create file \"%s\"";
-inline constexpr const char* kOpenFileText = "Unable to open file \"%s\"";
-inline constexpr const char* kReadFileText = "Unable to read file \"%s\"";
-inline constexpr const char* kWriteFileText = "Unable to write file \"%s\"";
-
-// The file error of format with fileName in place of its %s.
-EFileError FileError(const char* format, const std::string& fileName);
 
 // The one checked addition for every signed 32-bit count, weight and position of the engine:
 // throws EIntOverflow instead of wrapping.
@@ -247,5 +240,9 @@ void SaveBytes(const std::string& bytes, const std::string& fileName);
 // Reads the coding stored in fileName. Throws EFileError when the file cannot be opened or is
 // damaged; nothing is delivered then.
 THuffK LoadEncoded(const std::string& fileName);
+// Reads the coding stored in file from its current position on, as LoadEncoded reads a named
+// file; the error texts name file.Name(). For callers that open the file themselves (the
+// standard input, or to learn the file's size).
+THuffK ReadEncoded(TInputFile& file);
 
 } // namespace HuffUnit

@@ -1064,6 +1064,37 @@ private slots:
         QCOMPARE(Listing(Folder->path()).size(), 1);
     }
 
+    void lockedTextIsRefused_data() {
+        QTest::addColumn<TCommand>("command");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("opening it") << TCommand::OpenText << "Unable to open file \"%s\"";
+        QTest::newRow("saving over it") << TCommand::SaveText << "Unable to create file \"%s\"";
+    }
+
+    // A text file is held by the same lock as a coding: another instance saving it refuses
+    // both reading it and replacing it.
+    void lockedTextIsRefused() {
+        QFETCH(TCommand, command);
+        QFETCH(QString, error);
+        QVERIFY(WriteFile(Path("held.txt"), "the other instance's text"));
+        Code("abracadabra");
+        const TWindowState before = State(*Form);
+        TLockHolder holder(Path("held.txt"));
+        QVERIFY(holder.IsHeld());
+
+        std::vector<TAnswer> answers{ChooseFile(Path("held"))};
+        if (Saves(command)) {
+            answers.push_back(Press(QMessageBox::Yes));
+        }
+        answers.push_back(Press(QMessageBox::Ok));
+        const std::size_t errorAt = answers.size() - 1;
+        const std::vector<TSeen> seen = Click(command, std::move(answers));
+        CheckError(seen, errorAt, QString(error).replace("%s", Path("held.txt")));
+        CHECK_WINDOW(State(*Form), before);
+        QCOMPARE(ReadFile(Path("held.txt")), QByteArray("the other instance's text"));
+        QCOMPARE(Listing(Folder->path()).size(), 1);
+    }
+
     void fileRemovedWhileChoosing_data() {
         QTest::addColumn<TCommand>("command");
         QTest::addColumn<QString>("name");

@@ -2,13 +2,12 @@
 // lets the user choose a name, gives the name its extension where needed, checks for the file
 // (missing on open, present on save) and then performs exactly one file operation. An error
 // of that operation ends the command and reaches the user through the default error handler.
+#include "FileStore.h"
 #include "MainUnit.h"
 #include "TextFile.h"
 
 #include <string>
 #include <utility>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -44,15 +43,9 @@ bool ChooseTarget(TFileDialog& dialog, const char* filter, const char* title,
     return true;
 }
 
-// An entry of that name exists and is not a folder.
-bool FileExists(const std::string& name) {
-    struct stat info;
-    return ::stat(name.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
-}
-
 // The open commands' check: false, after telling the user, when there is nothing to open.
 bool ExistsToOpen(const std::string& target) {
-    if (FileExists(target)) {
+    if (HuffUnit::FileExists(target)) {
         return true;
     }
     MessageDlg(kApplicationTitle, kMissingFileText, TMsgDlgType::Information, TMsgDlgButtons::OK);
@@ -61,7 +54,7 @@ bool ExistsToOpen(const std::string& target) {
 
 // The save commands' check: true when there is no such file or the user agrees to replace it.
 bool MayReplace(const std::string& target) {
-    return !FileExists(target) ||
+    return !HuffUnit::FileExists(target) ||
            MessageDlg(kApplicationTitle, kReplaceFileText, TMsgDlgType::Information,
                       TMsgDlgButtons::YesNo) == TModalResult::Yes;
 }

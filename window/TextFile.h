@@ -3,7 +3,7 @@
 // is added and none is taken away, no final line break is added.
 #pragma once
 
-#include "HuffUnit.h"
+#include "FileStore.h"
 
 #include <string>
 
@@ -19,16 +19,19 @@ inline constexpr const char* kNotUtf8Text = "Súbor \"%s\" nie je textový súbo
 // overlong form, no surrogate and nothing above U+10FFFF.
 bool IsValidUtf8(const std::string& bytes);
 
-// The whole content of the regular file fileName, exactly as stored. Throws HuffUnit::EFileError
-// with kTextOpenText when it cannot be opened or is no regular file, kTextReadText when reading
-// fails, and kNotUtf8Text when its bytes are no valid UTF-8: such a file is refused rather
-// than shown with substitute characters, which a later save would write over the original.
+// The whole content of the regular file fileName, exactly as stored, read under the file
+// layer's shared lock like an encoded file. Throws HuffUnit::EFileError with kTextOpenText when
+// it cannot be opened, is no regular file or another instance holds it, kTextReadText when
+// reading fails, and kNotUtf8Text when its bytes are no valid UTF-8: such a file is refused
+// rather than shown with substitute characters, which a later save would write over the
+// original.
 std::string LoadTextFile(const std::string& fileName);
 
-// Replaces fileName by exactly the bytes of text (an empty text gives an empty file). The new
-// content goes to a temporary file beside it, which takes the place of the old file only once
-// it is completely written; a replaced file keeps its permissions. On any failure the old file
-// stays as it was and HuffUnit::EFileError is thrown: kTextCreateText when the new file cannot
-// be made (a missing or write-protected folder, a write-protected file, a folder of that name),
-// kTextWriteText when writing it fails (a full disk, say).
+// Replaces fileName by exactly the bytes of text (an empty text gives an empty file), under the
+// rules of an encoded file: the new content goes to a temporary file beside it, which takes the
+// place of the old file only once it is completely written and flushed; a replaced file keeps
+// its permissions, a link stays a link, and a file another instance holds is refused. On any
+// failure the old file stays as it was and HuffUnit::EFileError is thrown: kTextCreateText when
+// the new file cannot be made (a missing or write-protected folder, a write-protected file, a
+// folder of that name), kTextWriteText when writing it fails (a full disk, say).
 void SaveTextFile(const std::string& text, const std::string& fileName);

@@ -1,0 +1,126 @@
+// FileStore: the program's one door to the operating system's files. The encoded files, the
+// window's text files and the command-line tool read and replace files only through it, so
+// they all follow the same rules:
+//   - a file is read under a shared advisory lock, and refused while another instance of the
+//     program holds it exclusively (saving it);
+//   - a file is replaced atomically: the new content goes to a temporary file in the same
+//     folder, is flushed to the disk and then renamed over the old one, which keeps its
+//     permissions; a symbolic link stays a link and the file it points to is replaced; the
+//     old file and the new one are locked exclusively meanwhile;
+//   - a failure is an EFileError whose text is one of the texts below with the file's name.
+// Qt-free. FileStorePosix.cpp implements it on POSIX systems; another platform's source sits
+// beside it behind this same header, and the build picks the one that fits.
+#pragma once
+
+#include "HuffUnit.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace HuffUnit {
+
+// The texts of the file errors that every part of the program reports alike; the file name
+// stands in place of %s, between the double quotes.
+inline constexpr const char* kCreateFileText = "Unable to create file \"%s\"";
+inline constexpr const char* kOpenFileText = "Unable to open file \"%s\"";
+inline constexpr const char* kReadFileText = "Unable to read file \"%s\"";
+inline constexpr const char* kWriteFileText = "Unable to write file \"%s\"";
+
+// The file error of format with fileName in place of its %s.
+EFileError FileError(const char* format, const std::string& fileName);
+
+// True when an entry of that name exists, after following symbolic links, and is no folder:
+// the file commands' test before they open or replace a file.
+bool FileExists(const std::string& fileName);
+
+// Which files an input file may be.
+enum class TInputKind {
+    // Only a regular file; anything else is refused at opening, and the opening never waits
+    // (a pipe without a writer cannot stall it).
+    RegularFile,
+    // Whatever the name opens: a pipe or a device is read as a stream, as cat would.
+    AnyFile,
+};
+
+// A file open for reading, sequentially or at given positions. A regular file is held under a
+// shared lock for as long as the object lives.
+class TInputFile {
+public:
+    // Opens fileName. EFileError with kOpenFileText when it cannot be opened, is of a kind
+    // refuses, or another instance holds it exclusively.
+    explicit TInputFile(const std::string& fileName, TInputKind kind = TInputKind::RegularFile);
+    // The standard input, named shownName in error texts. Not locked.
+    static TInputFile StandardInput(const std::string& shownName);
+    ~TInputFile();
+    TInputFile(TInputFile&& other) noexcept;
+    TInputFile& operator=(TInputFile&& other) noexcept;
+    TInputFile(const TInputFile&) = delete;
+    TInputFile& operator=(const TInputFile&) = delete;
+
+    // The name the error texts give.
+    const std::string& Name() const;
+    // Whether the size is known: for a regular file it is, for a pipe or a terminal not.
+    bool HasSize() const;
+    // The size in bytes a regular file had when it was opened; 0 when HasSize() is false.
+    std::uint64_t Size() const;
+    // How many bytes Read has given so far.
+    std::uint64_t Position() const;
+    // Reads up to count bytes from the current position on into buffer and moves on by as
+    // many. Gives fewer than count only at the end of the file. EFileError with kReadFileText
+    // when reading fails.
+    std::size_t Read(char* buffer, std::size_t count);
+    // Reads up to count bytes at offset, leaving the current position where it is; fewer than
+    // count only at the end. Only where HasSize() holds. EFileError with kReadFileText.
+    std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t count);
+    // Everything from the current position to the end, read in chunks, so a file that grows
+    // while being read is read to its new end.
+    std::string ReadRest();
+
+    struct TImpl;
+
+private:
+    explicit TInputFile(std::unique_ptr<TImpl> impl);
+    std::unique_ptr<TImpl> FImpl;
+};
+
+// The new content of a file, written in chunks, that replaces the file only through Commit.
+// Until then the old file stays as it was; an object destroyed without Commit (an error, an
+// exception on the way) leaves nothing behind.
+class TOutputFile {
+public:
+    // Prepares the replacement of fileName: resolves a symbolic link, checks and locks the
+    // existing file. EFileError with kCreateFileText when fileName cannot be replaced (no such
+    // folder, a folder of that name, a write-protected file, a file another instance holds).
+    explicit TOutputFile(const std::string& fileName);
+    // The standard output, written directly, named shownName in error texts.
+    static TOutputFile StandardOutput(const std::string& shownName);
+    ~TOutputFile();
+    TOutputFile(TOutputFile&& other) noexcept;
+    TOutputFile& operator=(TOutputFile&& other) noexcept;
+    TOutputFile(const TOutputFile&) = delete;
+    TOutputFile& operator=(const TOutputFile&) = delete;
+
+    // Appends count bytes at data to the new content. EFileError with kCreateFileText when the
+    // temporary file cannot be made, kWriteFileText when writing fails (a full disk).
+    void Write(const char* data, std::size_t count);
+    void Write(const std::string& bytes) { Write(bytes.data(), bytes.size()); }
+    // Flushes the new content to the disk and puts it in place of the old file. EFileError
+    // with kWriteFileText when that fails; the old file then stays as it was. Once only.
+    void Commit();
+
+    struct TImpl;
+
+private:
+    explicit TOutputFile(std::unique_ptr<TImpl> impl);
+    std::unique_ptr<TImpl> FImpl;
+};
+
+// The whole content of the regular file fileName, read under a shared lock.
+std::string ReadWholeFile(const std::string& fileName);
+
+// Replaces fileName by exactly bytes, atomically, under the rules of TOutputFile.
+void ReplaceWholeFile(const std::string& fileName, const std::string& bytes);
+
+} // namespace HuffUnit

@@ -1,0 +1,207 @@
+// The file layer's streaming objects: an input file read in pieces and at positions, an output
+// file written in chunks that replaces the old one only on Commit, and the locks between them.
+
+#include "FileStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using HuffUnit::EFileError;
+using HuffUnit::TInputFile;
+using HuffUnit::TInputKind;
+using HuffUnit::TOutputFile;
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The text of the error action throws; "" when it throws none.
+template <class Action> std::string ErrorOf(Action action) {
+    try {
+        action();
+    } catch (const EFileError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+class FileStoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/huffkod-store-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        Dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(Dir, ignored);
+    }
+
+    std::string PathOf(const std::string& name) const { return Dir + "/" + name; }
+
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Dir)) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    std::string Dir;
+};
+
+// Every byte value, and more than one read chunk of them.
+std::string Content() {
+    std::string bytes;
+    for (int i = 0; i < 200000; ++i) {
+        bytes.push_back(static_cast<char>(i * 7 + i / 256));
+    }
+    return bytes;
+}
+
+TEST_F(FileStoreTest, InputFileReadsInPiecesAndAtPositions) {
+    const std::string content = Content();
+    const std::string path = PathOf("in.bin");
+    WriteBytes(path, content);
+
+    TInputFile in(path);
+    ASSERT_TRUE(in.HasSize());
+    EXPECT_EQ(in.Size(), content.size());
+    EXPECT_EQ(in.Name(), path);
+
+    char piece[1000];
+    ASSERT_EQ(in.Read(piece, 10), 10u);
+    EXPECT_EQ(std::string(piece, 10), content.substr(0, 10));
+    // A read at a position leaves the sequential one where it was.
+    ASSERT_EQ(in.ReadAt(150000, piece, sizeof piece), sizeof piece);
+    EXPECT_EQ(std::string(piece, sizeof piece), content.substr(150000, sizeof piece));
+    EXPECT_EQ(in.ReadAt(content.size() - 3, piece, sizeof piece), 3u) << "short only at the end";
+    EXPECT_EQ(in.ReadAt(content.size() + 5, piece, sizeof piece), 0u);
+    ASSERT_EQ(in.Read(piece, 5), 5u);
+    EXPECT_EQ(std::string(piece, 5), content.substr(10, 5));
+    EXPECT_EQ(in.Position(), 15u);
+    EXPECT_EQ(in.ReadRest(), content.substr(15));
+    EXPECT_EQ(in.Read(piece, sizeof piece), 0u);
+    EXPECT_EQ(in.Position(), content.size());
+
+    EXPECT_EQ(HuffUnit::ReadWholeFile(path), content);
+}
+
+TEST_F(FileStoreTest, InputFileOfAPipeIsReadOnlyWhenAnyFileIsAsked) {
+    const std::string fifo = PathOf("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ErrorOf([&] { TInputFile in(fifo); }), "Unable to open file \"" + fifo + "\"")
+        << "a file that must be regular does not wait for the pipe's writer";
+
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        std::ofstream out(fifo, std::ios::binary);
+        out << "through the pipe";
+        out.close();
+        ::_exit(out.fail() ? 1 : 0);
+    }
+    TInputFile in(fifo, TInputKind::AnyFile);
+    EXPECT_FALSE(in.HasSize());
+    EXPECT_EQ(in.ReadRest(), "through the pipe");
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(FileStoreTest, OutputFileReplacesOnlyOnCommit) {
+    const std::string path = PathOf("out.bin");
+    WriteBytes(path, "old");
+    const std::string content = Content();
+    {
+        TOutputFile out(path);
+        out.Write(content.data(), 70000);
+        out.Write(content.substr(70000));
+        EXPECT_EQ(ReadBytes(path), "old") << "not before the commit";
+        out.Commit();
+    }
+    EXPECT_EQ(ReadBytes(path), content);
+    EXPECT_EQ(Names(), std::set<std::string>{"out.bin"});
+
+    // Given up half-way: the old file stays, and nothing is left beside it.
+    {
+        TOutputFile out(path);
+        out.Write("half of a new content");
+        EXPECT_EQ(Names().size(), 2u) << "the temporary file is there while writing";
+    }
+    EXPECT_EQ(ReadBytes(path), content);
+    EXPECT_EQ(Names(), std::set<std::string>{"out.bin"});
+
+    // Nothing written at all still gives an empty file.
+    {
+        TOutputFile out(PathOf("empty.bin"));
+        out.Commit();
+    }
+    EXPECT_EQ(ReadBytes(PathOf("empty.bin")), "");
+    EXPECT_TRUE(fs::is_regular_file(PathOf("empty.bin")));
+}
+
+// The temporary file appears only once there are bytes to write: a save that fails while
+// making them leaves nothing, not even for a moment.
+TEST_F(FileStoreTest, OutputFileMakesNothingBeforeItsFirstBytes) {
+    TOutputFile out(PathOf("new.bin"));
+    EXPECT_TRUE(Names().empty());
+    out.Write("x");
+    EXPECT_EQ(Names().size(), 1u);
+    EXPECT_FALSE(fs::exists(PathOf("new.bin")));
+}
+
+TEST_F(FileStoreTest, ReadersShareAFileThatASaveHoldsAlone) {
+    const std::string path = PathOf("shared.dat");
+    WriteBytes(path, "content");
+    {
+        TInputFile first(path);
+        TInputFile second(path);
+        EXPECT_EQ(second.ReadRest(), "content") << "two readers at once";
+        EXPECT_EQ(ErrorOf([&] { TOutputFile out(path); }),
+                  "Unable to create file \"" + path + "\"")
+            << "no save while a reader holds the file";
+    }
+    {
+        TOutputFile out(path);
+        EXPECT_EQ(ErrorOf([&] { TInputFile in(path); }),
+                  "Unable to open file \"" + path + "\"")
+            << "no reading while a save holds the file";
+        out.Write("new");
+        out.Commit();
+    }
+    EXPECT_EQ(HuffUnit::ReadWholeFile(path), "new");
+}
+
+TEST_F(FileStoreTest, FileExistsIsTrueForFilesAndLinksToThemOnly) {
+    WriteBytes(PathOf("file"), "");
+    ASSERT_EQ(::mkdir(PathOf("folder").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("file", PathOf("link").c_str()), 0);
+    ASSERT_EQ(::symlink("missing", PathOf("dangling").c_str()), 0);
+    EXPECT_TRUE(HuffUnit::FileExists(PathOf("file")));
+    EXPECT_TRUE(HuffUnit::FileExists(PathOf("link")));
+    EXPECT_TRUE(HuffUnit::FileExists("/dev/null"));
+    EXPECT_FALSE(HuffUnit::FileExists(PathOf("folder")));
+    EXPECT_FALSE(HuffUnit::FileExists(PathOf("dangling")));
+    EXPECT_FALSE(HuffUnit::FileExists(PathOf("missing")));
+}
+
+} // namespace
