@@ -8,6 +8,8 @@
 //   - HuffmanEncode, CodesToText and HuffmanDecode (Coding.cpp);
 //   - the encoded ".dat" file: SaveEncoded, LoadEncoded and their helpers (EncodedFile.cpp),
 //     over the file layer of FileStore.h, which owns every call to the system's files.
+// Beside them, for the learner's views: BuildSteps.h (the build loop recorded step by step,
+// and the textbook procedure) and Weights.h (weight tables typed as exercises give them).
 //
 // Byte strings are std::string, taken byte by byte. A bit string holds one character per bit,
 // '0' or '1', first bit first. Positions in the frequency list count from 1, roots of the
