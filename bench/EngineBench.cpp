@@ -4,6 +4,7 @@
 //   bench/run.sh                     # makes the texts, builds, runs
 //   build/bench/bench/engine_bench   # HUFFKOD_BENCH_TEXT=path/to/text (10 MB English default)
 
+#include "BitText.h"
 #include "HuffUnit.h"
 
 #include <benchmark/benchmark.h>
@@ -103,6 +104,28 @@ void BM_LoadEncoded(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Text().size()));
 }
 
+// What the bit-string box does with a coded text it is given: checks and packs it.
+void BM_BitTextSetText(benchmark::State& state) {
+    for (auto _ : state) {
+        HuffUnit::TBitText text;
+        text.SetText(Coded().Bits);
+        benchmark::DoNotOptimize(text.Length());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Text().size()));
+}
+
+// Reading the whole packed string back into fresh memory, as its first Text() does.
+void BM_BitTextRead(benchmark::State& state) {
+    HuffUnit::TBitText text;
+    text.SetText(Coded().Bits);
+    for (auto _ : state) {
+        std::string scratch;
+        benchmark::DoNotOptimize(text.Read(0, text.Length(), scratch));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Text().size()));
+}
+
 } // namespace
 
 BENCHMARK(BM_HuffmanEncode)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -112,5 +135,7 @@ BENCHMARK(BM_MemcpyOfText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveEncoded)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemcpyOfFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadEncoded)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BitTextSetText)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BitTextRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
