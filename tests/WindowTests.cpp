@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -225,6 +226,58 @@ private slots:
             QCOMPARE(size->x() + size->width(), 688);
             QVERIFY(!size->font().bold());
         }
+    }
+
+    // The window was laid out for Tahoma at 11 pixels: with it, and with the stand-in that
+    // takes its place where fonts-wine is missing, every caption must fit its control.
+    void captionsFitTheirControls_data() {
+        QTest::addColumn<bool>("tahoma");
+        QTest::newRow("Tahoma of fonts-wine") << true;
+        QTest::newRow("the stand-in") << false;
+    }
+
+    void captionsFitTheirControls() {
+        QFETCH(bool, tahoma);
+        const bool loaded = tahoma ? LoadTahoma() : (UnloadTahoma(), false);
+        if (tahoma && !loaded) {
+            QSKIP("fonts-wine's tahoma.ttf is not installed");
+        }
+        OpenWindow();
+        const QString wanted = tahoma ? QStringLiteral("Tahoma") : QString();
+        for (QWidget* control : Form->findChildren<QWidget*>()) {
+            const QString caption = control->property("text").toString();
+            if (caption.isEmpty() || qobject_cast<TMemo*>(control)) {
+                continue;
+            }
+            control->ensurePolished();
+            const QString family = QFontInfo(control->font()).family();
+            if (tahoma) {
+                QCOMPARE(family, wanted);
+            } else {
+                QVERIFY2(family != QStringLiteral("Tahoma"), qPrintable(control->objectName()));
+            }
+            // A label shows its caption in its own rectangle, a button and the check box in the
+            // part of theirs that their style leaves beside the frame or the indicator.
+            const int needed = control->fontMetrics().horizontalAdvance(caption);
+            int room = control->contentsRect().width();
+            if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+                const bool box = qobject_cast<QCheckBox*>(control) != nullptr;
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = caption;
+                room = button->style()
+                           ->subElementRect(box ? QStyle::SE_CheckBoxContents
+                                                : QStyle::SE_PushButtonContents,
+                                            &option, button)
+                           .width();
+            }
+            QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 (\"%2\" in %3): needs %4 "
+                                                               "pixels, has %5")
+                                                    .arg(control->objectName(), caption, family)
+                                                    .arg(needed)
+                                                    .arg(room)));
+        }
+        LoadTahoma();
     }
 
     void windowIsFixedAndCentred() {
