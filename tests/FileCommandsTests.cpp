@@ -940,6 +940,34 @@ private slots:
         QCOMPARE(ReadFile(Path("b.dat")), kAbracadabraFile);
     }
 
+    // A coding of a file that is no text (here every byte value once, as the command-line
+    // tool codes it) decodes to bytes that are no valid UTF-8. The box shows replacement
+    // characters, but its size, a new coding and a saved text hold the decoded bytes, with
+    // the box's one rule for line breaks: the lone LF (10) and the lone CR (13) become CR LF.
+    void aDecodedTextThatIsNoUtf8KeepsItsBytes() {
+        std::string everyByte;
+        for (int value = 0; value < 256; ++value) {
+            everyByte += static_cast<char>(value);
+        }
+        const HuffUnit::THuffK coding = HuffUnit::HuffmanEncode(everyByte);
+        HuffUnit::SaveEncoded(coding.Bits, coding.Codes, ToUtf8(Path("bytes.dat")));
+        std::string expected = everyByte;
+        expected.replace(13, 1, "\r\n");
+        expected.replace(10, 1, "\r\n");
+        QCOMPARE(expected.size(), std::size_t{258});
+
+        Open(TCommand::OpenEncoded, Path("bytes.dat"));
+        QCOMPARE(Bytes(Form->MemoText->Text()), Bytes(expected));
+        QCOMPARE(Form->LabelTextV->text(), QStringLiteral("Velkosť: 258 bajtov"));
+        QVERIFY(Form->MemoText->toPlainText().contains(QChar(QChar::ReplacementCharacter)));
+
+        Open(TCommand::SaveText, Path("bytes.txt"));
+        QCOMPARE(ReadFile(Path("bytes.txt")), Bytes(expected));
+
+        ClickButton("ButtonZakoduj", {});
+        QCOMPARE(Bytes(Huff.Bits), Bytes(HuffUnit::HuffmanEncode(expected).Bits));
+    }
+
     void aDamagedCodingChangesNothing_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("what");

@@ -437,10 +437,12 @@ private slots:
         QTest::newRow("blank lines only") << QByteArray("\r\n\r\n") << QByteArray("\r\n\r\n");
         QTest::newRow("four-byte UTF-8")
             << QByteArray("\xF0\x9F\x98\x80") << QByteArray("\xF0\x9F\x98\x80");
-        QTest::newRow("invalid UTF-8 byte shows as U+FFFD") << QByteArray("a\xFF"
-                                                                          "b")
-                                                            << QByteArray("a\xEF\xBF\xBD"
-                                                                          "b");
+        QTest::newRow("invalid UTF-8 byte is kept") << QByteArray("a\xFF"
+                                                                  "b")
+                                                    << QByteArray("a\xFF"
+                                                                  "b");
+        QTest::newRow("truncated sequence and a lone LF")
+            << QByteArray("\xC3\n\xE2\x82") << QByteArray("\xC3\r\n\xE2\x82");
     }
 
     void memoRoundTrip() {
@@ -449,6 +451,25 @@ private slots:
         TMemo memo;
         memo.SetText(Bytes(text));
         QCOMPARE(QByteArray::fromStdString(memo.Text()), expected);
+        QCOMPARE(memo.Length(), std::size_t(expected.size()));
+    }
+
+    // Bytes that are no valid UTF-8 show as replacement characters, and the text keeps them
+    // until the user edits the box; from then on it is what the box shows.
+    void memoKeepsInvalidBytesUntilEdited() {
+        OpenWindow();
+        TMemo* memo = Control<TMemo>("MemoText");
+        memo->SetText(std::string("a\xFF\n\xC3", 4));
+        QCOMPARE(memo->toPlainText(), QString::fromUtf8("a\xEF\xBF\xBD\n\xEF\xBF\xBD"));
+        QCOMPARE(memo->Text(), std::string("a\xFF\r\n\xC3", 5));
+        QCOMPARE(Control<QLabel>("LabelTextV")->text(), QStringLiteral("Velkosť: 5 bajtov"));
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, QStringLiteral("z"));
+        QCOMPARE(memo->Text(), std::string("a\xEF\xBF\xBD\r\n\xEF\xBF\xBDz"));
+        QCOMPARE(Control<QLabel>("LabelTextV")->text(), QStringLiteral("Velkosť: 10 bajtov"));
+        QTest::keyClick(memo, Qt::Key_Backspace);
+        QCOMPARE(memo->Text(), std::string("a\xEF\xBF\xBD\r\n\xEF\xBF\xBD"));
     }
 
     void memoKeepsEveryCodePoint() {
