@@ -154,8 +154,8 @@ int RunCodes(const TCall& call) {
     std::string out;
     for (int v = 0; v < 256; ++v) {
         if (!codes[v].empty()) {
-            out += "'" + EscapeByte(static_cast<std::uint8_t>(v)) + "': " + EscapeBytes(codes[v]) +
-                   "\n";
+            out += "'" + HuffUnit::EscapeByte(static_cast<std::uint8_t>(v)) +
+                   "': " + HuffUnit::EscapeBytes(codes[v]) + "\n";
         }
     }
     WriteWhole(kStdName, out);
@@ -189,9 +189,9 @@ int RunTree(const TCall& call) {
     if (input.FromText) {
         HuffUnit::CountFrequencies(input.Text, counts);
     }
-    const auto root = BuildCodeTree(input.Coding.Codes, input.FromText ? &counts : nullptr);
-    WriteWhole(kStdName, call.Svg ? TreeSvg(root.get(), input.FromText)
-                                  : TreeDot(root.get(), input.FromText));
+    const HuffUnit::TCodeTree tree =
+        HuffUnit::BuildWholeCodeTree(input.Coding.Codes, input.FromText ? &counts : nullptr);
+    WriteWhole(kStdName, call.Svg ? TreeSvg(tree, input.FromText) : TreeDot(tree, input.FromText));
     return 0;
 }
 

@@ -7,7 +7,8 @@
 //   - the forest TStrom of TVrchol trees and the code assignment (Forest.cpp);
 //   - HuffmanEncode, CodesToText and HuffmanDecode (Coding.cpp);
 //   - the encoded ".dat" file: SaveEncoded, LoadEncoded and their helpers (EncodedFile.cpp),
-//     over the file layer of FileStore.h, which owns every call to the system's files.
+//     over the file layer of FileStore.h, which owns every call to the system's files;
+//   - the code tree of a table and the tidy layout of binary trees (CodeTree.h).
 // Beside them, for the learner's views: BuildSteps.h (the build loop recorded step by step,
 // and the textbook procedure) and Weights.h (weight tables typed as exercises give them).
 //
@@ -198,6 +199,12 @@ THuffK HuffmanEncode(const std::string& text);
 // The code listing: "'" byte "'" ": " code for every byte value with a code, in ascending
 // order, joined by CR LF; the empty text for a table without codes. Never fails.
 std::string CodesToText(const TAString& codes);
+
+// The byte as it reads between the quotes of a readable listing entry: printable ASCII as
+// itself, quote and backslash escaped, tab, LF and CR as \t, \n and \r, any other byte as \xhh.
+std::string EscapeByte(std::uint8_t byte);
+// Every character of s through EscapeByte, for a code read from a file that may hold anything.
+std::string EscapeBytes(const std::string& s);
 
 // Decodes bits with codes: characters are gathered until they equal a code (the lowest byte
 // value wins among equal codes), which gives its byte. Bits that complete no code are
