@@ -81,6 +81,28 @@ void BM_MemcpyOfText(benchmark::State& state) {
     CopyFresh(state, Text());
 }
 
+// The packed path: the text straight into the bytes of its encoded file, and those bytes
+// straight back into the text.
+void BM_HuffmanEncodePacked(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HuffUnit::HuffmanEncodePacked(Text()));
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Text().size()));
+}
+
+void BM_HuffmanDecodePacked(benchmark::State& state) {
+    const std::string file = HuffUnit::SerializeEncoded(Coded().Bits, Coded().Codes);
+    const HuffUnit::TEncodedHead head = HuffUnit::ParseEncodedHead(file.data(), file.size(), "");
+    const auto* data = reinterpret_cast<const unsigned char*>(file.data() + head.DataOffset);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HuffUnit::HuffmanDecodePacked(
+            data, file.size() - head.DataOffset, head.BitCount, head.Codes));
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Text().size()));
+    state.counters["bits_per_s"] = benchmark::Counter(
+        double(state.iterations()) * double(Coded().Bits.size()), benchmark::Counter::kIsRate);
+}
+
 void BM_SaveEncoded(benchmark::State& state) {
     const std::string name = TempName();
     for (auto _ : state) {
@@ -132,6 +154,8 @@ BENCHMARK(BM_HuffmanEncode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemcpyOfBits)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HuffmanDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemcpyOfText)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HuffmanEncodePacked)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HuffmanDecodePacked)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveEncoded)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemcpyOfFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadEncoded)->Unit(benchmark::kMillisecond)->UseRealTime();

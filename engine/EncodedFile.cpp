@@ -131,7 +131,7 @@ std::string ByteToBits(std::uint8_t b) {
     return Zeros(8 - static_cast<std::int32_t>(bits.size())) + bits;
 }
 
-std::string SerializeEncoded(const std::string& bits, const TAString& codes) {
+std::string EncodedHead(const TAString& codes, std::uint64_t bitCount) {
     // Every length is checked before the first byte is made, so a refused table leaves
     // nothing half-built behind.
     std::size_t entryBytes = 0;
@@ -141,12 +141,12 @@ std::string SerializeEncoded(const std::string& bits, const TAString& codes) {
         }
         entryBytes += code.empty() ? 0 : 2 + code.size();
     }
-    if (bits.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    if (bitCount > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
         throw ERangeError();
     }
 
     std::string out;
-    out.reserve(8 + entryBytes + bits.size() / 8 + 1);
+    out.reserve(8 + entryBytes);
     AppendInt32(out, CountCodes(codes));
     for (std::size_t value = 0; value < codes.size(); ++value) {
         const std::string& code = codes[value];
@@ -156,14 +156,20 @@ std::string SerializeEncoded(const std::string& bits, const TAString& codes) {
             out += code;
         }
     }
-    AppendInt32(out, static_cast<std::int32_t>(bits.size()));
+    AppendInt32(out, static_cast<std::int32_t>(bitCount));
+    return out;
+}
+
+std::string SerializeEncoded(const std::string& bits, const TAString& codes) {
+    std::string out = EncodedHead(codes, bits.size());
+    out.reserve(out.size() + bits.size() / 8 + 1);
     BitPacking::AppendPacked(bits.data(), bits.size(), out);
     return out;
 }
 
-THuffK ParseEncoded(const char* data, std::size_t size, const std::string& fileName) {
+TEncodedHead ParseEncodedHead(const char* data, std::size_t size, const std::string& fileName) {
     TByteReader in(data, size);
-    THuffK result;
+    TEncodedHead head;
 
     if (!in.Has(4)) {
         ThrowDamaged(fileName, kNoEntryCount);
@@ -187,7 +193,7 @@ THuffK ParseEncoded(const char* data, std::size_t size, const std::string& fileN
             ThrowDamaged(fileName, WithNumbers(kShortEntry, symbol));
         }
         // Stored as they are: the reader does not insist on '0' and '1'.
-        result.Codes[symbol].assign(reinterpret_cast<const char*>(in.Here()), length);
+        head.Codes[symbol].assign(reinterpret_cast<const char*>(in.Here()), length);
         in.Skip(length);
     }
 
@@ -195,23 +201,36 @@ THuffK ParseEncoded(const char* data, std::size_t size, const std::string& fileN
         ThrowDamaged(fileName, kNoBitCount);
     }
     const std::int32_t bitCount = in.TakeInt32();
+    head.DataOffset = size - in.Left();
     if (bitCount > 0) {
         const auto wanted = static_cast<std::size_t>(bitCount);
-        // Bytes beyond the bit count are read and cut off; only the bytes that supply kept
-        // characters need unpacking.
+        // Bytes beyond the bit count are read and cut off.
         if (wanted / 8 + (wanted % 8 != 0 ? 1 : 0) > in.Left()) {
             ThrowDamaged(fileName, WithNumbers(kBitsPastData, bitCount));
         }
+        head.BitCount = wanted;
+    }
+    return head;
+}
+
+THuffK ParseEncoded(const char* data, std::size_t size, const std::string& fileName) {
+    TEncodedHead head = ParseEncodedHead(data, size, fileName);
+    THuffK result;
+    result.Codes = std::move(head.Codes);
+    if (head.BitCount > 0) {
+        const auto wanted = static_cast<std::size_t>(head.BitCount);
+        // Only the bytes that supply kept characters need unpacking.
         const std::size_t bytes = (wanted + 7) / 8;
+        const auto* from = reinterpret_cast<const unsigned char*>(data + head.DataOffset);
         std::string& bitsOut = result.Bits;
 #if defined(__cpp_lib_string_resize_and_overwrite)
         bitsOut.resize_and_overwrite(8 * bytes, [&](char* p, std::size_t n) {
-            BitPacking::Unpack(in.Here(), bytes, p);
+            BitPacking::Unpack(from, bytes, p);
             return n;
         });
 #else
         bitsOut.resize(8 * bytes);
-        BitPacking::Unpack(in.Here(), bytes, &bitsOut[0]);
+        BitPacking::Unpack(from, bytes, &bitsOut[0]);
 #endif
         bitsOut.resize(wanted);
     }
