@@ -1,6 +1,8 @@
 // Coding a text, listing its codes, and decoding a bit string.
 
 #include "HuffUnit.h"
+#include "BitPacking.h"
+#include "BuildSteps.h"
 #include "Internal.h"
 #include "PackedCoding.h"
 
@@ -89,50 +91,11 @@ std::string EncodeWithCounts(const std::string& text, const TFrequencies& counts
 
 } // namespace Internal
 
-TAString CodesForCounts(const TFrequencies& counts) {
-    TZoznam list;
-    for (int v = 0; v < 256; ++v) {
-        if (counts[v] > 0) {
-            list.Insert(static_cast<std::uint8_t>(v), counts[v]);
-        }
-    }
-
-    // The build loop walks the list from its lightest element: it pairs two leaves, joins one
-    // leaf to the lightest tree, or merges the two lightest trees first. Both tests are strict;
-    // the exact codes depend on it.
-    TStrom forest;
-    while (list.Item(1) != nullptr) {
-        const TZnak* head = list.Item(1);
-        const std::uint8_t s1 = head->Symbol;
-        const std::int32_t c1 = head->Frequency;
-        const TVrchol* second = forest.SecondLightest();
-        if (second != nullptr && second->Weight < c1) {
-            forest.MergeTwoLightest();
-            continue;
-        }
-        list.Remove(s1);
-        const TZnak* next = list.Item(1);
-        if (next != nullptr) {
-            const TVrchol* lightest = forest.Lightest();
-            if (lightest == nullptr || lightest->Weight > next->Frequency) {
-                const std::uint8_t s2 = next->Symbol;
-                forest.AddLeaves(s1, c1, s2, next->Frequency);
-                list.Remove(s2);
-                continue;
-            }
-        }
-        forest.AddLeaves(s1, c1, 0, 0);
-    }
-    forest.MergeAll();
-    forest.AssignCodes();
-    return forest.GetCodes();
-}
-
 THuffK HuffmanEncode(const std::string& text) {
     TFrequencies counts;
     CountFrequencies(text, counts);
     THuffK result;
-    result.Codes = CodesForCounts(counts);
+    result.Codes = BuildCodes(counts);
     result.Bits = Internal::EncodeWithCounts(text, counts, result.Codes);
     return result;
 }
@@ -168,38 +131,35 @@ namespace {
 // characters packed; foreign is set when such a character stopped it.
 constexpr std::size_t kPackChars = std::size_t(1) << 15;
 
-std::size_t PackRun(const char* in, std::size_t size, unsigned char* out, bool& foreign) {
-    constexpr std::uint64_t kLowBits = 0x0101010101010101ULL;
-    constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+std::size_t PackRun(const char* in, std::size_t size, std::string& packed, bool& foreign) {
     const std::size_t limit = std::min(size, kPackChars);
-    std::size_t i = 0;
     foreign = false;
+    if (BitPacking::TryPack(in, limit, packed)) {
+        return limit;
+    }
+    packed.clear();
+    std::size_t i = 0;
     for (; i + 8 <= limit; i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, in + i, 8);
-        if ((w & ~kLowBits) != kZeros) {
+        std::uint8_t byte = 0;
+        if (!BitPacking::TryPackEight(in + i, byte)) {
             foreign = true;
             return i;
         }
-        // The low bit of each character, gathered with the first one on top.
-        *out++ = static_cast<unsigned char>(((w & kLowBits) * 0x8040201008040201ULL) >> 56);
+        packed.push_back(static_cast<char>(byte));
     }
-    if (i < limit) {
-        // The last characters of the whole string, fewer than eight.
-        unsigned byte = 0;
-        std::size_t k = 0;
-        for (; i + k < limit; ++k) {
-            const char c = in[i + k];
-            if (c != '0' && c != '1') {
-                foreign = true;
-                break;
-            }
-            byte |= unsigned(c == '1') << (7 - k);
+    // The last characters of the whole string, fewer than eight.
+    unsigned byte = 0;
+    std::size_t k = 0;
+    for (; i + k < limit; ++k) {
+        const char c = in[i + k];
+        if (c != '0' && c != '1') {
+            foreign = true;
+            break;
         }
-        *out = static_cast<unsigned char>(byte);
-        i += k;
+        byte |= unsigned(c == '1') << (7 - k);
     }
-    return i;
+    packed.push_back(static_cast<char>(byte));
+    return i + k;
 }
 
 } // namespace
@@ -221,13 +181,14 @@ std::string HuffmanDecode(const std::string& bits, const TAString& codes) {
         const char* const in = bits.data();
         const std::size_t size = bits.size();
         std::size_t i = 0;
-        unsigned char packed[kPackChars / 8 + 1];
+        std::string packed;
+        packed.reserve(kPackChars / 8 + 1);
         while (i < size) {
             // From a code boundary, runs of '0' and '1' go through the bit-stream decoder.
             bool foreign = false;
             while (i < size) {
                 const std::size_t n = PackRun(in + i, size - i, packed, foreign);
-                pos += stream.Put(packed, n, pos);
+                pos += stream.Put(reinterpret_cast<const unsigned char*>(packed.data()), n, pos);
                 i += n;
                 if (stream.Dead()) {
                     return std::size_t(pos - out);

@@ -211,10 +211,6 @@ std::string EscapeBytes(const std::string& s);
 // dropped. Any table and any characters are accepted. Never fails. Linear in bits.size().
 std::string HuffmanDecode(const std::string& bits, const TAString& codes);
 
-// The code table HuffmanEncode gives a text with these counts: the build loop over them, the
-// last merges and the code assignment.
-TAString CodesForCounts(const TFrequencies& counts);
-
 // ---------------------------------------------------------------------------------------------
 // Encoded file (".dat")
 //
@@ -280,9 +276,6 @@ THuffK ReadEncoded(TInputFile& file);
 // The packed path: a text coded straight into the data bytes of its encoded file, and data
 // bytes decoded straight into the text, for every caller that never shows the bit string. The
 // results are byte for byte those of the bit-string routines.
-
-// The number of bits a text with these counts takes when coded with codes.
-std::uint64_t CodedBitCount(const TFrequencies& counts, const TAString& codes);
 
 // Codes a text, handed over piece by piece, into data bytes: eight bits a byte, the first in
 // the most significant position, as SaveEncoded packs the bit string. A code character '1' is

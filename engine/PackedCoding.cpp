@@ -3,6 +3,7 @@
 
 #include "PackedCoding.h"
 
+#include "BuildSteps.h"
 #include "HuffUnit.h"
 #include "Internal.h"
 
@@ -301,16 +302,6 @@ std::size_t TBitStreamDecoder::Finish(char* out, std::int32_t* node) {
 // ---------------------------------------------------------------------------------------------
 // Public face
 
-std::uint64_t CodedBitCount(const TFrequencies& counts, const TAString& codes) {
-    std::uint64_t total = 0;
-    for (std::size_t v = 0; v < 256; ++v) {
-        if (counts[v] > 0) {
-            total += std::uint64_t(counts[v]) * codes[v].size();
-        }
-    }
-    return total;
-}
-
 TPackedEncoder::TPackedEncoder(const TAString& codes) {
     for (std::size_t v = 0; v < 256; ++v) {
         const std::string& code = codes[v];
@@ -394,8 +385,8 @@ std::size_t TPackedEncoder::Finish(char* out) {
 std::string HuffmanEncodePacked(const std::string& text) {
     TFrequencies counts;
     CountFrequencies(text, counts);
-    const TAString codes = CodesForCounts(counts);
-    const std::uint64_t bits = CodedBitCount(counts, codes);
+    const TAString codes = BuildCodes(counts);
+    const auto bits = static_cast<std::uint64_t>(TotalBits(codes, counts));
     std::string file = EncodedHead(codes, bits);
     const std::size_t head = file.size();
     const std::size_t data = bits == 0 ? 1 : std::size_t((bits + 7) / 8);
