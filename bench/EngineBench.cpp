@@ -4,6 +4,7 @@
 //   bench/run.sh                     # makes the texts, builds, runs
 //   build/bench/bench/engine_bench   # HUFFKOD_BENCH_TEXT=path/to/text (10 MB English default)
 
+#include "BitText.h"
 #include "HuffUnit.h"
 
 #include <benchmark/benchmark.h>
@@ -80,6 +81,28 @@ void BM_MemcpyOfText(benchmark::State& state) {
     CopyFresh(state, Text());
 }
 
+// The packed path: the text straight into the bytes of its encoded file, and those bytes
+// straight back into the text.
+void BM_HuffmanEncodePacked(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HuffUnit::HuffmanEncodePacked(Text()));
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Text().size()));
+}
+
+void BM_HuffmanDecodePacked(benchmark::State& state) {
+    const std::string file = HuffUnit::SerializeEncoded(Coded().Bits, Coded().Codes);
+    const HuffUnit::TEncodedHead head = HuffUnit::ParseEncodedHead(file.data(), file.size(), "");
+    const auto* data = reinterpret_cast<const unsigned char*>(file.data() + head.DataOffset);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HuffUnit::HuffmanDecodePacked(
+            data, file.size() - head.DataOffset, head.BitCount, head.Codes));
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Text().size()));
+    state.counters["bits_per_s"] = benchmark::Counter(
+        double(state.iterations()) * double(Coded().Bits.size()), benchmark::Counter::kIsRate);
+}
+
 void BM_SaveEncoded(benchmark::State& state) {
     const std::string name = TempName();
     for (auto _ : state) {
@@ -103,14 +126,40 @@ void BM_LoadEncoded(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Text().size()));
 }
 
+// What the bit-string box does with a coded text it is given: checks and packs it.
+void BM_BitTextSetText(benchmark::State& state) {
+    for (auto _ : state) {
+        HuffUnit::TBitText text;
+        text.SetText(Coded().Bits);
+        benchmark::DoNotOptimize(text.Length());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Text().size()));
+}
+
+// Reading the whole packed string back into fresh memory, as its first Text() does.
+void BM_BitTextRead(benchmark::State& state) {
+    HuffUnit::TBitText text;
+    text.SetText(Coded().Bits);
+    for (auto _ : state) {
+        std::string scratch;
+        benchmark::DoNotOptimize(text.Read(0, text.Length(), scratch));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Text().size()));
+}
+
 } // namespace
 
 BENCHMARK(BM_HuffmanEncode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemcpyOfBits)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HuffmanDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemcpyOfText)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HuffmanEncodePacked)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HuffmanDecodePacked)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveEncoded)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemcpyOfFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadEncoded)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BitTextSetText)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BitTextRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -1,4 +1,4 @@
-// huffkod-cli: whole-file input and output, and the readable form of bytes.
+// huffkod-cli: whole-file input and output.
 
 #include "huffkod-cli-io.h"
 
@@ -23,36 +23,6 @@ void WriteWhole(const std::string& name, const std::string& bytes) {
                                     : HuffUnit::TOutputFile(name);
     out.Write(bytes);
     out.Commit();
-}
-
-std::string EscapeByte(std::uint8_t byte) {
-    switch (byte) {
-    case '\t':
-        return "\\t";
-    case '\n':
-        return "\\n";
-    case '\r':
-        return "\\r";
-    case '\'':
-        return "\\'";
-    case '\\':
-        return "\\\\";
-    default:
-        break;
-    }
-    if (byte >= 0x20 && byte < 0x7f) {
-        return std::string(1, static_cast<char>(byte));
-    }
-    static const char kHex[] = "0123456789abcdef";
-    return {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
-}
-
-std::string EscapeBytes(const std::string& s) {
-    std::string out;
-    for (const char c : s) {
-        out += EscapeByte(static_cast<std::uint8_t>(c));
-    }
-    return out;
 }
 
 } // namespace HuffkodCli

@@ -1,8 +1,6 @@
-// huffkod-cli: reading and writing whole files and the standard streams, and the readable form
-// of bytes shared by the listing and the tree labels.
+// huffkod-cli: reading and writing whole files and the standard streams.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace HuffkodCli {
@@ -20,12 +18,5 @@ std::string ReadWhole(const std::string& name);
 // Writes bytes to the file name (kStdName: standard output), creating or emptying it. Throws
 // HuffUnit::EFileError with the engine's create or write text naming the file.
 void WriteWhole(const std::string& name, const std::string& bytes);
-
-// The byte as it reads between the quotes of a listing entry: printable ASCII as itself,
-// quote and backslash escaped, tab, LF and CR as \t, \n and \r, any other byte as \xhh.
-std::string EscapeByte(std::uint8_t byte);
-
-// Every character of s through EscapeByte, for a code read from a file that may hold anything.
-std::string EscapeBytes(const std::string& s);
 
 } // namespace HuffkodCli

@@ -1,78 +1,24 @@
-// huffkod-cli: rebuilding the code tree and drawing it.
+// huffkod-cli: drawing the code tree.
 
 #include "huffkod-cli-tree.h"
 
-#include "huffkod-cli-io.h"
-
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <utility>
 #include <vector>
 
 namespace HuffkodCli {
 
 namespace {
 
+using HuffUnit::kNoNode;
+using HuffUnit::TCodeTree;
+using HuffUnit::TCodeTreeNode;
+
 std::string Quoted(std::uint8_t symbol) {
-    return "'" + EscapeByte(symbol) + "'";
-}
-
-[[noreturn]] void ThrowNoTree(const std::string& why) {
-    throw ECodeTreeError("the codes form no tree: " + why);
-}
-
-// Any leaf below node, to name the code that a shorter one begins.
-const TCodeNode* SomeLeaf(const TCodeNode* node) {
-    while (!node->IsLeaf) {
-        node = node->Child[0] ? node->Child[0].get() : node->Child[1].get();
-    }
-    return node;
-}
-
-void Insert(TCodeNode& root, std::uint8_t symbol, const std::string& code) {
-    TCodeNode* node = &root;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        if (code[i] != '0' && code[i] != '1') {
-            ThrowNoTree("the code of " + Quoted(symbol) + " (" + EscapeBytes(code) +
-                        ") holds a character other than '0' and '1'");
-        }
-        if (node->IsLeaf) {
-            ThrowNoTree("the code of " + Quoted(node->Symbol) + " (" + node->Code +
-                        ") is the beginning of the code of " + Quoted(symbol) + " (" + code + ")");
-        }
-        std::unique_ptr<TCodeNode>& next = node->Child[code[i] - '0'];
-        if (!next) {
-            next = std::make_unique<TCodeNode>();
-            next->Code = code.substr(0, i + 1);
-        }
-        node = next.get();
-    }
-    if (node->IsLeaf) {
-        ThrowNoTree(Quoted(node->Symbol) + " and " + Quoted(symbol) + " have the same code (" +
-                    code + ")");
-    }
-    if (node->Child[0] || node->Child[1]) {
-        const TCodeNode* longer = SomeLeaf(node);
-        ThrowNoTree("the code of " + Quoted(symbol) + " (" + code +
-                    ") is the beginning of the code of " + Quoted(longer->Symbol) + " (" +
-                    longer->Code + ")");
-    }
-    node->IsLeaf = true;
-    node->Symbol = symbol;
-}
-
-std::int64_t SumWeights(TCodeNode& node, const HuffUnit::TFrequencies& counts) {
-    if (node.IsLeaf) {
-        node.Weight = counts[node.Symbol];
-    } else {
-        node.Weight = 0;
-        for (auto& child : node.Child) {
-            if (child) {
-                node.Weight += SumWeights(*child, counts);
-            }
-        }
-    }
-    return node.Weight;
+    std::string quoted(1, '\'');
+    quoted += HuffUnit::EscapeByte(symbol);
+    return quoted + '\'';
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -91,9 +37,10 @@ std::string DotString(const std::string& s) {
     return out + "\"";
 }
 
-void DotNode(const TCodeNode& node, bool withCounts, int& nextId, std::string& out) {
-    const int id = nextId++;
-    const std::string name = "n" + std::to_string(id);
+// Node names are the tree's own indices, which count in the order the nodes are written.
+void DotNode(const TCodeTree& tree, std::int32_t index, bool withCounts, std::string& out) {
+    const TCodeTreeNode& node = tree.Nodes[index];
+    const std::string name = "n" + std::to_string(index);
     if (node.IsLeaf) {
         // The escaped byte and the count are joined by DOT's own "\n" line break, added after
         // escaping so that it stays a line break.
@@ -108,10 +55,11 @@ void DotNode(const TCodeNode& node, bool withCounts, int& nextId, std::string& o
         out += "    " + name + " [shape=point, width=0.12];\n";
     }
     for (int side = 0; side < 2; ++side) {
-        if (node.Child[side]) {
-            out += "    " + name + " -> n" + std::to_string(nextId) + " [label=\"" +
+        const std::int32_t child = node.Child[side];
+        if (child != kNoNode) {
+            out += "    " + name + " -> n" + std::to_string(child) + " [label=\"" +
                    std::to_string(side) + "\"];\n";
-            DotNode(*node.Child[side], withCounts, nextId, out);
+            DotNode(tree, child, withCounts, out);
         }
     }
 }
@@ -125,6 +73,8 @@ constexpr double kMargin = 16;
 constexpr double kLevelHeight = 64;
 constexpr double kLineHeight = 15;
 constexpr double kMinSlot = 36;
+// The root's centre sits low enough for a two-line label to stay inside the margin.
+constexpr double kTop = kMargin + kLineHeight + 3;
 
 std::string Number(double value) {
     char buffer[32];
@@ -155,43 +105,64 @@ std::string Xml(const std::string& s) {
     return out;
 }
 
+// A node as drawn: its centre in pixels and the half extents of its box.
 struct TPlaced {
-    const TCodeNode* Node;
-    double X;
-    double Y;
+    double X = 0;
+    double Y = 0;
     std::vector<std::string> Lines;
-    double HalfWidth;
-    double HalfHeight;
-    std::vector<std::size_t> Children;
+    double HalfWidth = 0;
+    double HalfHeight = 0;
 };
 
-class TSvgLayout {
+class TSvgDrawing {
 public:
-    TSvgLayout(const TCodeNode& root, bool withCounts) : WithCounts(withCounts) {
-        Collect(root, 0);
-        for (const TPlaced& p : Placed) {
-            for (const std::string& line : p.Lines) {
-                Slot = std::max(Slot, static_cast<double>(line.size()) * kCharWidth + 14);
+    TSvgDrawing(const TCodeTree& tree, bool withCounts)
+        : FTree(tree), FWithCounts(withCounts), FPlaced(tree.Nodes.size()) {
+        double slot = kMinSlot;
+        for (std::size_t i = 0; i < FPlaced.size(); ++i) {
+            const TCodeTreeNode& node = tree.Nodes[i];
+            TPlaced& p = FPlaced[i];
+            if (node.IsLeaf) {
+                ++FLeaves;
+                p.Lines.push_back(Quoted(node.Symbol));
             }
+            if (withCounts) {
+                p.Lines.push_back(std::to_string(node.Weight));
+            }
+            double widest = 0;
+            for (const std::string& line : p.Lines) {
+                widest = std::max(widest, static_cast<double>(line.size()) * kCharWidth);
+            }
+            slot = std::max(slot, widest + 14);
+            p.HalfWidth = node.IsLeaf ? widest / 2 + 5 : std::max(widest / 2 + 6, 5.0);
+            p.HalfHeight = p.Lines.empty() ? 5 : p.Lines.size() * kLineHeight / 2 + 3;
         }
-        double nextLeafX = kMargin + Slot / 2;
-        Place(0, nextLeafX);
-        Width = nextLeafX - Slot / 2 + kMargin;
-        Height = 2 * (kMargin + kLineHeight + 3) + MaxDepth * kLevelHeight;
+        const HuffUnit::TTreeLayout layout = HuffUnit::LayoutCodeTree(tree);
+        for (std::size_t i = 0; i < FPlaced.size(); ++i) {
+            // Centres on a tenth of a pixel, as written, so that a box's written corner and
+            // width give its centre back exactly.
+            FPlaced[i].X = std::round((kMargin + layout.X[i] * slot) * 10) / 10;
+            FPlaced[i].Y = kTop + layout.Y[i] * kLevelHeight;
+        }
+        FWidth = 2 * kMargin + layout.Width * slot;
+        FHeight = 2 * kTop + (layout.Height - 1) * kLevelHeight;
     }
 
     std::string Write() const {
         std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-        out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(Width) +
-               "\" height=\"" + Number(Height) + "\" viewBox=\"0 0 " + Number(Width) + " " +
-               Number(Height) + "\" font-family=\"monospace\" font-size=\"12\">\n";
-        out += "<title>Huffman code tree, " + std::to_string(Leaves) + " leaves</title>\n";
+        out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(FWidth) +
+               "\" height=\"" + Number(FHeight) + "\" viewBox=\"0 0 " + Number(FWidth) + " " +
+               Number(FHeight) + "\" font-family=\"monospace\" font-size=\"12\">\n";
+        out += "<title>Huffman code tree, " + std::to_string(FLeaves) + " leaves</title>\n";
         out += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-        // Edges first, so that the nodes are painted over their ends.
+        // Edges first, so that the nodes are painted over their ends; each node but the root
+        // has the one edge from its parent.
         out += "<g class=\"edges\" stroke=\"#666\" stroke-width=\"1.2\">\n";
-        for (const auto& [parent, child, side] : Edges) {
-            const TPlaced& p = Placed[parent];
-            const TPlaced& c = Placed[child];
+        for (std::size_t i = 1; i < FPlaced.size(); ++i) {
+            const TCodeTreeNode& node = FTree.Nodes[i];
+            const TPlaced& p = FPlaced[node.Parent];
+            const TPlaced& c = FPlaced[i];
+            const int side = node.Code.back() - '0';
             const double y1 = p.Y + p.HalfHeight;
             const double y2 = c.Y - c.HalfHeight;
             out += "<line x1=\"" + Number(p.X) + "\" y1=\"" + Number(y1) + "\" x2=\"" +
@@ -203,69 +174,17 @@ public:
                    std::to_string(side) + "</text>\n";
         }
         out += "</g>\n";
-        for (const TPlaced& p : Placed) {
-            out += Node(p);
+        for (std::size_t i = 0; i < FPlaced.size(); ++i) {
+            out += Node(FTree.Nodes[i], FPlaced[i]);
         }
         return out + "</svg>\n";
     }
 
 private:
-    // Pre-order, so that a parent stands before its children and index 0 is the root.
-    void Collect(const TCodeNode& node, int depth) {
-        const std::size_t index = Placed.size();
-        // The root's centre sits low enough for a two-line label to stay inside the margin.
-        TPlaced p{&node, 0, kMargin + kLineHeight + 3 + depth * kLevelHeight, {}, 0, 0, {}};
-        if (node.IsLeaf) {
-            ++Leaves;
-            p.Lines.push_back(Quoted(node.Symbol));
-        }
-        if (WithCounts) {
-            p.Lines.push_back(std::to_string(node.Weight));
-        }
-        Placed.push_back(p);
-        MaxDepth = std::max(MaxDepth, depth);
-        for (int side = 0; side < 2; ++side) {
-            if (node.Child[side]) {
-                Placed[index].Children.push_back(Placed.size());
-                Edges.push_back({index, Placed.size(), side});
-                Collect(*node.Child[side], depth + 1);
-            }
-        }
-    }
-
-    // Leaves take the next slot from the left; a parent stands midway between its outermost
-    // children. Sibling subtrees own disjoint runs of slots, so nothing overlaps.
-    double Place(std::size_t index, double& nextLeafX) {
-        TPlaced& p = Placed[index];
-        if (p.Node->IsLeaf) {
-            p.X = nextLeafX;
-            nextLeafX += Slot;
-        } else {
-            // Placed no longer grows, so p stays valid while the children are placed.
-            double first = 0;
-            double last = 0;
-            for (std::size_t k = 0; k < p.Children.size(); ++k) {
-                const double x = Place(p.Children[k], nextLeafX);
-                first = k == 0 ? x : first;
-                last = x;
-            }
-            p.X = (first + last) / 2;
-        }
-        TPlaced& q = p;
-        const double textWidth = q.Lines.empty() ? 0 : q.Lines.front().size() * kCharWidth;
-        const double widest = q.Lines.size() > 1
-                                  ? std::max(textWidth, q.Lines.back().size() * kCharWidth)
-                                  : textWidth;
-        q.HalfWidth = q.Node->IsLeaf ? widest / 2 + 5 : std::max(widest / 2 + 6, 5.0);
-        q.HalfHeight = q.Lines.empty() ? 5 : q.Lines.size() * kLineHeight / 2 + 3;
-        return q.X;
-    }
-
-    std::string Node(const TPlaced& p) const {
-        const TCodeNode& node = *p.Node;
+    std::string Node(const TCodeTreeNode& node, const TPlaced& p) const {
         std::string tip = node.IsLeaf ? Quoted(node.Symbol) + " code " + node.Code
                                       : "code " + (node.Code.empty() ? "(root)" : node.Code);
-        if (WithCounts) {
+        if (FWithCounts) {
             tip += node.IsLeaf ? ", count " : ", weight ";
             tip += std::to_string(node.Weight);
         }
@@ -291,58 +210,32 @@ private:
         return out + "</g>\n";
     }
 
-    struct TEdge {
-        std::size_t Parent;
-        std::size_t Child;
-        int Side;
-    };
-
-    bool WithCounts;
-    std::vector<TPlaced> Placed;
-    std::vector<TEdge> Edges;
-    int MaxDepth = 0;
-    int Leaves = 0;
-    double Slot = kMinSlot;
-    double Width = 0;
-    double Height = 0;
+    const TCodeTree& FTree;
+    bool FWithCounts;
+    std::vector<TPlaced> FPlaced;
+    int FLeaves = 0;
+    double FWidth = 0;
+    double FHeight = 0;
 };
 
 } // namespace
 
-std::unique_ptr<TCodeNode> BuildCodeTree(const HuffUnit::TAString& codes,
-                                         const HuffUnit::TFrequencies* counts) {
-    if (HuffUnit::CountCodes(codes) == 0) {
-        return nullptr;
-    }
-    auto root = std::make_unique<TCodeNode>();
-    for (int v = 0; v < 256; ++v) {
-        if (!codes[v].empty()) {
-            Insert(*root, static_cast<std::uint8_t>(v), codes[v]);
-        }
-    }
-    if (counts != nullptr) {
-        SumWeights(*root, *counts);
-    }
-    return root;
-}
-
-std::string TreeDot(const TCodeNode* root, bool withCounts) {
+std::string TreeDot(const TCodeTree& tree, bool withCounts) {
     std::string out = "digraph huffman {\n    graph [ordering=out];\n"
                       "    node [fontname=\"monospace\"];\n";
-    int nextId = 0;
-    if (root != nullptr) {
-        DotNode(*root, withCounts, nextId, out);
+    if (!tree.Nodes.empty()) {
+        DotNode(tree, 0, withCounts, out);
     }
     return out + "}\n";
 }
 
-std::string TreeSvg(const TCodeNode* root, bool withCounts) {
-    if (root == nullptr) {
+std::string TreeSvg(const TCodeTree& tree, bool withCounts) {
+    if (tree.Nodes.empty()) {
         return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\">\n"
                "<title>Huffman code tree, 0 leaves</title>\n</svg>\n";
     }
-    return TSvgLayout(*root, withCounts).Write();
+    return TSvgDrawing(tree, withCounts).Write();
 }
 
 } // namespace HuffkodCli

@@ -95,45 +95,28 @@ struct TInput {
     std::string Text;
     bool FromText = false;
     std::int64_t FileBytes = 0;
-    std::int64_t BitCount = 0; // the file's, even where its bits were not needed
 };
 
-using HuffUnit::TEncodedRead;
-
-HuffUnit::THuffK LoadCoding(const std::string& name, TEncodedRead what = TEncodedRead::Everything,
-                            std::int64_t* fileBytes = nullptr, std::int64_t* bitCount = nullptr) {
+HuffUnit::THuffK LoadCoding(const std::string& name, std::int64_t* fileBytes = nullptr) {
     HuffUnit::TInputFile in = name == kStdName ? HuffUnit::TInputFile::StandardInput(kStdinName)
                                                : HuffUnit::TInputFile(name);
-    std::int32_t count = 0;
-    HuffUnit::THuffK coding = HuffUnit::ReadEncoded(in, what, &count);
-    if (bitCount != nullptr) {
-        *bitCount = count;
-    }
+    HuffUnit::THuffK coding = HuffUnit::ReadEncoded(in);
     if (fileBytes != nullptr) {
-        // The size of the file that was read, not of one that may have taken its name since;
-        // the rest of a pipe is counted, not kept.
-        if (!in.HasSize()) {
-            char chunk[1 << 16];
-            while (in.Read(chunk, sizeof chunk) == sizeof chunk) {
-            }
-        }
+        // The size of the file that was read, not of one that may have taken its name since.
         *fileBytes = static_cast<std::int64_t>(in.HasSize() ? in.Size() : in.Position());
     }
     return coding;
 }
 
-TInput ReadInput(const TCall& call, TEncodedRead what = TEncodedRead::Everything,
-                 bool wantFileBytes = false) {
+TInput ReadInput(const TCall& call, bool wantFileBytes = false) {
     TInput input;
     if (call.Dat) {
-        input.Coding = LoadCoding(call.In, what, wantFileBytes ? &input.FileBytes : nullptr,
-                                  &input.BitCount);
+        input.Coding = LoadCoding(call.In, wantFileBytes ? &input.FileBytes : nullptr);
         return input;
     }
     input.Text = ReadWhole(call.In);
     input.Coding = HuffUnit::HuffmanEncode(input.Text);
     input.FromText = true;
-    input.BitCount = static_cast<std::int64_t>(input.Coding.Bits.size());
     return input;
 }
 
@@ -162,7 +145,7 @@ int RunDecode(const TCall& call) {
 }
 
 int RunCodes(const TCall& call) {
-    const HuffUnit::TAString codes = ReadInput(call, TEncodedRead::CodesOnly).Coding.Codes;
+    const HuffUnit::TAString codes = ReadInput(call).Coding.Codes;
     if (!call.Escape) {
         WriteWhole(kStdName, HuffUnit::CodesToText(codes));
         return 0;
@@ -171,8 +154,8 @@ int RunCodes(const TCall& call) {
     std::string out;
     for (int v = 0; v < 256; ++v) {
         if (!codes[v].empty()) {
-            out += "'" + EscapeByte(static_cast<std::uint8_t>(v)) + "': " + EscapeBytes(codes[v]) +
-                   "\n";
+            out += "'" + HuffUnit::EscapeByte(static_cast<std::uint8_t>(v)) +
+                   "': " + HuffUnit::EscapeBytes(codes[v]) + "\n";
         }
     }
     WriteWhole(kStdName, out);
@@ -185,15 +168,14 @@ int RunBits(const TCall& call) {
 }
 
 int RunStats(const TCall& call) {
-    // The bits are unpacked only when some code could match them.
-    const TInput input = ReadInput(call, TEncodedRead::BitsIfDecodable, true);
+    const TInput input = ReadInput(call, true);
     // An encoded file's text is its decoding, and its size is the file's own.
     const std::string text = input.FromText
                                  ? input.Text
                                  : HuffUnit::HuffmanDecode(input.Coding.Bits, input.Coding.Codes);
     HuffUnit::TFrequencies counts{};
     HuffUnit::CountFrequencies(text, counts);
-    const std::int64_t bits = input.BitCount;
+    const std::int64_t bits = static_cast<std::int64_t>(input.Coding.Bits.size());
     const std::int64_t encoded =
         input.FromText ? EncodedSize(input.Coding.Codes, bits) : input.FileBytes;
     const TStats stats = ComputeStats(counts, bits, encoded);
@@ -202,14 +184,14 @@ int RunStats(const TCall& call) {
 }
 
 int RunTree(const TCall& call) {
-    const TInput input = ReadInput(call, TEncodedRead::CodesOnly);
+    const TInput input = ReadInput(call);
     HuffUnit::TFrequencies counts{};
     if (input.FromText) {
         HuffUnit::CountFrequencies(input.Text, counts);
     }
-    const auto root = BuildCodeTree(input.Coding.Codes, input.FromText ? &counts : nullptr);
-    WriteWhole(kStdName, call.Svg ? TreeSvg(root.get(), input.FromText)
-                                  : TreeDot(root.get(), input.FromText));
+    const HuffUnit::TCodeTree tree =
+        HuffUnit::BuildWholeCodeTree(input.Coding.Codes, input.FromText ? &counts : nullptr);
+    WriteWhole(kStdName, call.Svg ? TreeSvg(tree, input.FromText) : TreeDot(tree, input.FromText));
     return 0;
 }
 
@@ -419,8 +401,5 @@ int main(int argc, char** argv) {
     // temporary file left behind; ignored, the write fails with EFBIG and is reported as an
     // error like a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
-    // Ended by Ctrl+C, a kill or a closed terminal in the middle of a save, the tool takes its
-    // temporary file with it.
-    HuffUnit::RemoveTemporaryFilesOnSignals();
     return HuffkodCli::Main(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -3,6 +3,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace HuffUnit::BitPacking {
 
 namespace {
@@ -21,6 +25,26 @@ constexpr std::array<TEight, 256> MakeByteTable() {
 
 // Built by the compiler, so unpacking is one 8-byte copy per data byte.
 constexpr std::array<TEight, 256> kByteBits = MakeByteTable();
+
+constexpr bool IsBit(char c) {
+    return c == '0' || c == '1';
+}
+
+#if defined(__SSE2__)
+// The two bytes of 16 digits (each byte 0 or 1), the first digit in bit 7 of the low byte.
+// movemask gathers the first byte of each half into the lowest bit, so the bytes of each half
+// are reversed first: its words swap places, then the two bytes of every word.
+inline std::uint16_t FirstBitsHigh(__m128i digits) {
+    digits = _mm_shufflehi_epi16(_mm_shufflelo_epi16(digits, 0x1B), 0x1B);
+    digits = _mm_or_si128(_mm_slli_epi16(digits, 8), _mm_srli_epi16(digits, 8));
+    // The lowest bit of every byte moves to its top bit, which movemask gathers.
+    return static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_slli_epi64(digits, 7)));
+}
+#endif
+
+char BitAt(const unsigned char* data, std::size_t i) {
+    return (data[i / 8] >> (7 - i % 8)) & 1 ? '1' : '0';
+}
 
 } // namespace
 
@@ -52,6 +76,29 @@ std::uint8_t PackEight(const char* p) noexcept {
 #endif
 }
 
+bool TryPackEight(const char* p, std::uint8_t& byte) noexcept {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    constexpr std::uint64_t kLowest = 0x0101010101010101u;
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    // '0' and '1' are 0x30 and 0x31: without its lowest bit every byte must be 0x30.
+    if ((word & ~kLowest) != 0x3030303030303030u) {
+        return false;
+    }
+    // As in PackEight: bit 8i moves to bit 63 - i without any carry.
+    byte = static_cast<std::uint8_t>(((word & kLowest) * 0x8040201008040201u) >> 56);
+    return true;
+#else
+    for (int i = 0; i < 8; ++i) {
+        if (!IsBit(p[i])) {
+            return false;
+        }
+    }
+    byte = PackEightPortable(p);
+    return true;
+#endif
+}
+
 void AppendPacked(const char* bits, std::size_t count, std::string& out) {
     const std::size_t whole = count / 8;
     const std::size_t rest = count % 8;
@@ -69,9 +116,65 @@ void AppendPacked(const char* bits, std::size_t count, std::string& out) {
     }
 }
 
+bool TryPack(const char* bits, std::size_t count, std::string& out) {
+    out.assign((count + 7) / 8, '\0');
+    auto* dst = reinterpret_cast<unsigned char*>(&out[0]);
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Thirty-two characters a step, checked together. Less '0', a digit is 0 or 1 and any
+    // other character has a bit above the lowest one.
+    const __m128i zero = _mm_set1_epi8('0');
+    const __m128i aboveLowest = _mm_set1_epi8(static_cast<char>(0xFE));
+    for (; i + 32 <= count; i += 32) {
+        const __m128i first =
+            _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bits + i)), zero);
+        const __m128i second =
+            _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bits + i + 16)), zero);
+        const __m128i stray = _mm_and_si128(_mm_or_si128(first, second), aboveLowest);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(stray, _mm_setzero_si128())) != 0xFFFF) {
+            return false;
+        }
+        const std::uint32_t packed =
+            FirstBitsHigh(first) | static_cast<std::uint32_t>(FirstBitsHigh(second)) << 16;
+        std::memcpy(dst + i / 8, &packed, sizeof packed); // SSE2 targets are little-endian
+    }
+#endif
+    for (; i + 8 <= count; i += 8) {
+        std::uint8_t byte = 0;
+        if (!TryPackEight(bits + i, byte)) {
+            return false;
+        }
+        dst[i / 8] = byte;
+    }
+    for (; i < count; ++i) {
+        if (!IsBit(bits[i])) {
+            return false;
+        }
+        if (bits[i] == '1') {
+            dst[i / 8] = static_cast<unsigned char>(dst[i / 8] | (0x80u >> (i % 8)));
+        }
+    }
+    return true;
+}
+
 void Unpack(const unsigned char* data, std::size_t count, char* out) noexcept {
     for (std::size_t k = 0; k < count; ++k) {
         std::memcpy(out + 8 * k, kByteBits[data[k]].data(), 8);
+    }
+}
+
+void UnpackRange(const unsigned char* data, std::size_t start, std::size_t count,
+                 char* out) noexcept {
+    const std::size_t end = start + count;
+    std::size_t i = start;
+    for (; i < end && i % 8 != 0; ++i) {
+        *out++ = BitAt(data, i);
+    }
+    const std::size_t whole = (end - i) / 8;
+    Unpack(data + i / 8, whole, out);
+    out += 8 * whole;
+    for (i += 8 * whole; i < end; ++i) {
+        *out++ = BitAt(data, i);
     }
 }
 

@@ -1,7 +1,10 @@
 // Coding a text, listing its codes, and decoding a bit string.
 
 #include "HuffUnit.h"
+#include "BitPacking.h"
+#include "BuildSteps.h"
 #include "Internal.h"
+#include "PackedCoding.h"
 
 #include <algorithm>
 #include <cstring>
@@ -74,7 +77,7 @@ std::string EncodeWithCounts(const std::string& text, const TFrequencies& counts
         const std::size_t n = codes[v].size();
         if (n != 0 &&
             std::size_t(counts[v]) > (std::numeric_limits<std::size_t>::max() - total) / n) {
-            throw std::length_error("Bit string too long");
+            throw ERangeError();
         }
         total += std::size_t(counts[v]) * n;
         longest = std::max(longest, n);
@@ -91,45 +94,8 @@ std::string EncodeWithCounts(const std::string& text, const TFrequencies& counts
 THuffK HuffmanEncode(const std::string& text) {
     TFrequencies counts;
     CountFrequencies(text, counts);
-
-    TZoznam list;
-    for (int v = 0; v < 256; ++v) {
-        if (counts[v] > 0) {
-            list.Insert(static_cast<std::uint8_t>(v), counts[v]);
-        }
-    }
-
-    // The build loop walks the list from its lightest element: it pairs two leaves, joins one
-    // leaf to the lightest tree, or merges the two lightest trees first. Both tests are strict;
-    // the exact codes depend on it.
-    TStrom forest;
-    while (list.Item(1) != nullptr) {
-        const TZnak* head = list.Item(1);
-        const std::uint8_t s1 = head->Symbol;
-        const std::int32_t c1 = head->Frequency;
-        const TVrchol* second = forest.SecondLightest();
-        if (second != nullptr && second->Weight < c1) {
-            forest.MergeTwoLightest();
-            continue;
-        }
-        list.Remove(s1);
-        const TZnak* next = list.Item(1);
-        if (next != nullptr) {
-            const TVrchol* lightest = forest.Lightest();
-            if (lightest == nullptr || lightest->Weight > next->Frequency) {
-                const std::uint8_t s2 = next->Symbol;
-                forest.AddLeaves(s1, c1, s2, next->Frequency);
-                list.Remove(s2);
-                continue;
-            }
-        }
-        forest.AddLeaves(s1, c1, 0, 0);
-    }
-    forest.MergeAll();
-    forest.AssignCodes();
-
     THuffK result;
-    result.Codes = forest.GetCodes();
+    result.Codes = BuildCodes(counts);
     result.Bits = Internal::EncodeWithCounts(text, counts, result.Codes);
     return result;
 }
@@ -160,256 +126,137 @@ std::string CodesToText(const TAString& codes) {
 
 namespace {
 
-// The decoder walks a trie of the codes. A node that ends a code gives its byte and sends the
-// walk back to the root, exactly as the plain method empties its accumulator on the first code
-// that equals it; so nodes below such a node are never reached, and among equal codes the
-// lowest byte value, inserted first, keeps the node. A character without a child means the
-// accumulator can never equal a code any more: decoding stops there.
-class TCodeTrie {
-public:
-    explicit TCodeTrie(const TAString& codes) {
-        nodes_.emplace_back();
-        for (int v = 0; v < 256; ++v) {
-            const std::string& code = codes[v];
-            if (code.empty()) {
-                continue;
-            }
-            std::int32_t at = 0;
-            for (const char c : code) {
-                std::int32_t next = Child(at, c);
-                if (next < 0) {
-                    next = static_cast<std::int32_t>(nodes_.size());
-                    nodes_.emplace_back();
-                    SetChild(at, c, next);
-                }
-                at = next;
-            }
-            if (nodes_[at].symbol < 0) {
-                nodes_[at].symbol = v;
-            }
-        }
+// Packs up to kPackChars characters from in into bytes for the bit-stream decoder, stopping
+// before the first group of eight that holds a character other than '0' or '1'. Returns the
+// characters packed; foreign is set when such a character stopped it.
+constexpr std::size_t kPackChars = std::size_t(1) << 15;
+
+std::size_t PackRun(const char* in, std::size_t size, std::string& packed, bool& foreign) {
+    const std::size_t limit = std::min(size, kPackChars);
+    foreign = false;
+    if (BitPacking::TryPack(in, limit, packed)) {
+        return limit;
     }
-
-    std::int32_t Child(std::int32_t node, char c) const {
-        const Node& n = nodes_[node];
-        if (c == '0' || c == '1') {
-            return n.binary[c - '0'];
+    packed.clear();
+    std::size_t i = 0;
+    for (; i + 8 <= limit; i += 8) {
+        std::uint8_t byte = 0;
+        if (!BitPacking::TryPackEight(in + i, byte)) {
+            foreign = true;
+            return i;
         }
-        for (const auto& [ch, child] : n.other) {
-            if (ch == c) {
-                return child;
-            }
+        packed.push_back(static_cast<char>(byte));
+    }
+    // The last characters of the whole string, fewer than eight.
+    unsigned byte = 0;
+    std::size_t k = 0;
+    for (; i + k < limit; ++k) {
+        const char c = in[i + k];
+        if (c != '0' && c != '1') {
+            foreign = true;
+            break;
         }
-        return -1;
+        byte |= unsigned(c == '1') << (7 - k);
     }
-
-    // The byte a node gives, or -1 when it ends no code.
-    std::int32_t Symbol(std::int32_t node) const { return nodes_[node].symbol; }
-    std::size_t Size() const { return nodes_.size(); }
-
-private:
-    struct Node {
-        std::int32_t binary[2] = {-1, -1};
-        std::vector<std::pair<char, std::int32_t>> other;
-        std::int32_t symbol = -1;
-    };
-
-    void SetChild(std::int32_t node, char c, std::int32_t child) {
-        if (c == '0' || c == '1') {
-            nodes_[node].binary[c - '0'] = child;
-        } else {
-            nodes_[node].other.emplace_back(c, child);
-        }
-    }
-
-    std::vector<Node> nodes_;
-};
-
-// Eight '0'/'1' characters at a time: for every state of the walk (a node that ends no code)
-// and every pattern of eight bits, the bytes given, the state reached, and whether the walk
-// died on the way. The state reached sits in a table of its own, small enough for the cache,
-// since every step waits for it; the bytes given are needed only afterwards. Built only for
-// tries of few states, which every table the encoder makes is (at most 255 states).
-class TByteStepper {
-public:
-    static constexpr std::size_t kMaxStates = 1024;
-
-    // A step packed into 16 bits: the state reached, how many bytes were given, and whether
-    // the walk died.
-    static constexpr unsigned kCountShift = 10;
-    static constexpr unsigned kDeadBit = 1u << 15;
-
-    // Leaves Empty() true when not wanted or when the trie has too many states for a table.
-    TByteStepper(const TCodeTrie& trie, bool wanted) {
-        if (!wanted) {
-            return;
-        }
-        std::vector<std::int32_t> stateOf(trie.Size(), -1);
-        // Only nodes the walk can stand on become states: those reached without passing a node
-        // that ends a code.
-        std::vector<std::int32_t> order{0};
-        stateOf[0] = 0;
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            for (const char c : {'0', '1'}) {
-                const std::int32_t child = trie.Child(order[i], c);
-                if (child >= 0 && trie.Symbol(child) < 0 && stateOf[child] < 0) {
-                    if (order.size() == kMaxStates) {
-                        return;
-                    }
-                    stateOf[child] = static_cast<std::int32_t>(order.size());
-                    order.push_back(child);
-                }
-            }
-        }
-        nodeOf_ = order;
-        stateOf_ = std::move(stateOf);
-        steps_.resize(order.size() * 256);
-        bytes_.resize(order.size() * 256);
-        for (std::size_t s = 0; s < order.size(); ++s) {
-            for (unsigned pattern = 0; pattern < 256; ++pattern) {
-                std::uint8_t given[8] = {};
-                unsigned count = 0;
-                bool dead = false;
-                std::int32_t at = order[s];
-                for (int k = 7; k >= 0; --k) {
-                    const std::int32_t child = trie.Child(at, (pattern >> k) & 1 ? '1' : '0');
-                    if (child < 0) {
-                        dead = true;
-                        break;
-                    }
-                    if (trie.Symbol(child) >= 0) {
-                        given[count++] = static_cast<std::uint8_t>(trie.Symbol(child));
-                        at = 0;
-                    } else {
-                        at = child;
-                    }
-                }
-                const unsigned next = dead ? 0u : unsigned(stateOf_[std::size_t(at)]);
-                steps_[s * 256 + pattern] = static_cast<std::uint16_t>(
-                    next | (count << kCountShift) | (dead ? kDeadBit : 0u));
-                std::memcpy(&bytes_[s * 256 + pattern], given, 8);
-            }
-        }
-    }
-
-    bool Empty() const { return steps_.empty(); }
-    std::uint16_t Step(std::size_t state, unsigned pattern) const {
-        return steps_[state * 256 + pattern];
-    }
-    const std::uint64_t& Bytes(std::size_t state, unsigned pattern) const {
-        return bytes_[state * 256 + pattern];
-    }
-    std::int32_t NodeOf(std::size_t state) const { return nodeOf_[state]; }
-    std::int32_t StateOf(std::int32_t node) const { return stateOf_[std::size_t(node)]; }
-
-private:
-    std::vector<std::uint16_t> steps_;
-    std::vector<std::uint64_t> bytes_;
-    std::vector<std::int32_t> nodeOf_;
-    std::vector<std::int32_t> stateOf_;
-};
-
-// Eight characters as one byte, the first as the most significant bit, when all eight are
-// '0' or '1'.
-inline bool PackEight(const char* p, unsigned& pattern) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    if ((w & ~0x0101010101010101ULL) != 0x3030303030303030ULL) {
-        return false;
-    }
-    pattern = unsigned(((w & 0x0101010101010101ULL) * 0x8040201008040201ULL) >> 56);
-    return true;
+    packed.push_back(static_cast<char>(byte));
+    return i + k;
 }
 
 } // namespace
 
-constexpr std::size_t kStepperWorthIt = 1 << 17;
-
 std::string HuffmanDecode(const std::string& bits, const TAString& codes) {
-    const TCodeTrie trie(codes);
-    // A full table takes about as long to build as walking some hundred thousand characters
-    // one at a time, so short bit strings are walked without it.
-    const TByteStepper stepper(trie, bits.size() >= kStepperWorthIt);
+    const Internal::TCodeTrie trie(codes);
+    // The lookup table costs about as much to build as ten thousand characters take one at a
+    // time.
+    Internal::TBitStreamDecoder stream(trie, bits.size() >= (std::size_t(1) << 16));
 
     // Every byte given uses up at least as many characters as the shortest code, which bounds
-    // the result; the spare eight bytes take the table's whole-word stores.
-    std::size_t shortest = std::numeric_limits<std::size_t>::max();
-    for (const std::string& code : codes) {
-        if (!code.empty()) {
-            shortest = std::min(shortest, code.size());
-        }
-    }
-    const std::size_t bound =
-        shortest == std::numeric_limits<std::size_t>::max() ? 0 : bits.size() / shortest;
+    // the result; the spare bytes take the decoder's whole-word stores. Pages of the bound
+    // that are never written cost no memory, so the string is left as large as it is.
+    const std::size_t shortest = trie.Shortest();
+    const std::size_t bound = shortest == 0 ? 0 : bits.size() / shortest;
     std::string text;
-    Internal::ResizeAndOverwrite(text, bound + 8, [&](char* out, std::size_t) {
+    Internal::ResizeAndOverwrite(text, bound + 64, [&](char* out, std::size_t) {
         char* pos = out;
-        const char* in = bits.data();
-        const char* const end = in + bits.size();
-        std::int32_t node = 0;
-
-        // One character through the trie; false once nothing can match any more.
-        auto walk = [&](char c) {
-            const std::int32_t child = trie.Child(node, c);
-            if (child < 0) {
-                return false;
-            }
-            const std::int32_t symbol = trie.Symbol(child);
-            if (symbol >= 0) {
-                *pos++ = static_cast<char>(symbol);
-                node = 0;
-            } else {
-                node = child;
-            }
-            return true;
-        };
-
-        if (!stepper.Empty()) {
-            std::size_t state = 0;
-            bool stateless = false;
-            while (end - in >= 8) {
-                unsigned pattern;
-                if (PackEight(in, pattern)) {
-                    const std::uint16_t step = stepper.Step(state, pattern);
-                    std::memcpy(pos, &stepper.Bytes(state, pattern), 8);
-                    pos += (step >> TByteStepper::kCountShift) & 15u;
-                    if (step & TByteStepper::kDeadBit) {
-                        return std::size_t(pos - out);
-                    }
-                    state = step & ((1u << TByteStepper::kCountShift) - 1);
-                    in += 8;
-                    continue;
+        const char* const in = bits.data();
+        const std::size_t size = bits.size();
+        std::size_t i = 0;
+        std::string packed;
+        packed.reserve(kPackChars / 8 + 1);
+        while (i < size) {
+            // From a code boundary, runs of '0' and '1' go through the bit-stream decoder.
+            bool foreign = false;
+            while (i < size) {
+                const std::size_t n = PackRun(in + i, size - i, packed, foreign);
+                pos += stream.Put(reinterpret_cast<const unsigned char*>(packed.data()), n, pos);
+                i += n;
+                if (stream.Dead()) {
+                    return std::size_t(pos - out);
                 }
-                // A character other than '0' or '1' in this group: the slow walk takes it.
-                node = stepper.NodeOf(state);
-                for (int k = 0; k < 8; ++k) {
-                    if (!walk(*in++)) {
-                        return std::size_t(pos - out);
-                    }
-                }
-                // A node reached through such a character has no state of its own: the slow
-                // walk then goes on to the end.
-                if (stepper.StateOf(node) < 0) {
-                    stateless = true;
+                if (foreign) {
                     break;
                 }
-                state = std::size_t(stepper.StateOf(node));
             }
-            if (!stateless) {
-                node = stepper.NodeOf(state);
+            std::int32_t node = 0;
+            pos += stream.Finish(pos, &node);
+            stream.Reset();
+            if (node < 0 || !foreign) {
+                return std::size_t(pos - out);
             }
-        }
-        while (in != end) {
-            if (!walk(*in++)) {
+            // A group with some other character: one character at a time through the trie,
+            // which holds such characters too, until a code boundary past that character.
+            const std::size_t past = i + 8;
+            while (i < size) {
+                node = trie.Child(node, in[i++]);
+                if (node < 0) {
+                    return std::size_t(pos - out);
+                }
+                const std::int32_t symbol = trie.Symbol(node);
+                if (symbol >= 0) {
+                    *pos++ = static_cast<char>(symbol);
+                    node = 0;
+                    if (i >= past) {
+                        break;
+                    }
+                }
+            }
+            if (node != 0) {
                 break;
             }
         }
         return std::size_t(pos - out);
     });
-    if (text.capacity() > text.size() + text.size() / 4 + 64) {
-        text.shrink_to_fit();
-    }
     return text;
+}
+
+std::string EscapeByte(std::uint8_t byte) {
+    switch (byte) {
+    case '\t':
+        return "\\t";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\'':
+        return "\\'";
+    case '\\':
+        return "\\\\";
+    default:
+        break;
+    }
+    if (byte >= 0x20 && byte < 0x7f) {
+        return std::string(1, static_cast<char>(byte));
+    }
+    static const char kHex[] = "0123456789abcdef";
+    return {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+}
+
+std::string EscapeBytes(const std::string& s) {
+    std::string out;
+    for (const char c : s) {
+        out += EscapeByte(static_cast<std::uint8_t>(c));
+    }
+    return out;
 }
 
 } // namespace HuffUnit

@@ -7,7 +7,10 @@
 //   - the forest TStrom of TVrchol trees and the code assignment (Forest.cpp);
 //   - HuffmanEncode, CodesToText and HuffmanDecode (Coding.cpp);
 //   - the encoded ".dat" file: SaveEncoded, LoadEncoded and their helpers (EncodedFile.cpp),
-//     over the file layer of FileStore.h, which owns every call to the system's files.
+//     over the file layer of FileStore.h, which owns every call to the system's files;
+//   - the code tree of a table and the tidy layout of binary trees (CodeTree.h).
+// Beside them, for the learner's views: BuildSteps.h (the build loop recorded step by step,
+// and the textbook procedure) and Weights.h (weight tables typed as exercises give them).
 //
 // Byte strings are std::string, taken byte by byte. A bit string holds one character per bit,
 // '0' or '1', first bit first. Positions in the frequency list count from 1, roots of the
@@ -197,6 +200,12 @@ THuffK HuffmanEncode(const std::string& text);
 // order, joined by CR LF; the empty text for a table without codes. Never fails.
 std::string CodesToText(const TAString& codes);
 
+// The byte as it reads between the quotes of a readable listing entry: printable ASCII as
+// itself, quote and backslash escaped, tab, LF and CR as \t, \n and \r, any other byte as \xhh.
+std::string EscapeByte(std::uint8_t byte);
+// Every character of s through EscapeByte, for a code read from a file that may hold anything.
+std::string EscapeBytes(const std::string& s);
+
 // Decodes bits with codes: characters are gathered until they equal a code (the lowest byte
 // value wins among equal codes), which gives its byte. Bits that complete no code are
 // dropped. Any table and any characters are accepted. Never fails. Linear in bits.size().
@@ -230,6 +239,24 @@ std::string SerializeEncoded(const std::string& bits, const TAString& codes);
 // data + size and allocates only for what those bytes hold.
 THuffK ParseEncoded(const char* data, std::size_t size, const std::string& fileName);
 
+// The bytes of the encoded file in front of its data bytes: the entry count, the entries of
+// codes and the bit count. ERangeError for a code longer than 255 characters or a bit count
+// past 2147483647.
+std::string EncodedHead(const TAString& codes, std::uint64_t bitCount);
+
+// Where the parts of an encoded file stand, as ParseEncoded reads them.
+struct TEncodedHead {
+    TAString Codes;
+    // The bit count, 0 for a stored count of 0 or less.
+    std::uint64_t BitCount = 0;
+    // The offset of the first data byte.
+    std::size_t DataOffset = 0;
+};
+// The codes and the bit count of the size bytes at data, with the same checks and errors as
+// ParseEncoded, which then only unpacks the data bytes; the bytes the bit count needs are
+// present.
+TEncodedHead ParseEncodedHead(const char* data, std::size_t size, const std::string& fileName);
+
 // Writes bits and codes to fileName. The existing file is replaced only once the whole new
 // content is written and flushed; on any failure it stays as it was and EFileError (or
 // ERangeError for a code longer than 255 characters) is thrown.
@@ -240,18 +267,85 @@ void SaveBytes(const std::string& bytes, const std::string& fileName);
 // Reads the coding stored in fileName. Throws EFileError when the file cannot be opened or is
 // damaged; nothing is delivered then.
 THuffK LoadEncoded(const std::string& fileName);
-// How much of the bits ReadEncoded delivers: all of them, none (for a caller that needs only
-// the table), or all of them only when some code is made of '0' and '1' alone (otherwise
-// nothing could ever be decoded from them).
-enum class TEncodedRead { Everything, CodesOnly, BitsIfDecodable };
-
 // Reads the coding stored in file from its current position on, as LoadEncoded reads a named
 // file; the error texts name file.Name(). For callers that open the file themselves (the
-// standard input, or to learn the file's size). Reads the header, then only the data bytes
-// the bit count uses: memory follows the coding, not the file's size. A file that is damaged
-// is refused whatever is delivered; the bits are unpacked only as what asks. bitCount, when
-// given, receives the bit count (0 for a negative one) whether the bits are delivered or not.
-THuffK ReadEncoded(TInputFile& file, TEncodedRead what = TEncodedRead::Everything,
-                   std::int32_t* bitCount = nullptr);
+// standard input, or to learn the file's size).
+THuffK ReadEncoded(TInputFile& file);
+
+// ---------------------------------------------------------------------------------------------
+// The packed path: a text coded straight into the data bytes of its encoded file, and data
+// bytes decoded straight into the text, for every caller that never shows the bit string. The
+// results are byte for byte those of the bit-string routines.
+
+// Codes a text, handed over piece by piece, into data bytes: eight bits a byte, the first in
+// the most significant position, as SaveEncoded packs the bit string. A code character '1' is
+// a set bit and every other character a clear one, as in the file.
+class TPackedEncoder {
+public:
+    explicit TPackedEncoder(const TAString& codes);
+
+    // The most bytes Code writes for size bytes of text.
+    std::size_t Room(std::size_t size) const;
+    // Codes the size bytes at text and writes the data bytes completed to out, which has room
+    // for Room(size) bytes; the bits of a byte not yet full wait for the next call. Returns the
+    // number of bytes written.
+    std::size_t Code(const char* text, std::size_t size, char* out);
+    // Writes the last data byte, its free bits clear, or the single 0x00 of a coding without
+    // bits, and returns how many bytes that was (0 or 1).
+    std::size_t Finish(char* out);
+    // The bits coded so far.
+    std::uint64_t BitCount() const { return FBitCount; }
+
+private:
+    std::array<std::uint64_t, 256> FWords{};   // each code of up to 56 bits, left-aligned
+    std::array<std::uint32_t, 256> FLengths{};
+    TAString FLongCodes;                       // kept only when some code is longer
+    std::size_t FLongest = 0;
+    std::uint64_t FAcc = 0;                    // bits not yet written, left-aligned
+    unsigned FHeld = 0;                        // how many, 0 to 7 between calls
+    std::uint64_t FBitCount = 0;
+    bool FFinished = false;
+};
+
+// The encoded file of text, byte for byte what SaveEncoded writes for HuffmanEncode(text),
+// without the bit string in between. ERangeError when the bits pass 2147483647.
+std::string HuffmanEncodePacked(const std::string& text);
+
+namespace Internal {
+class TCodeTrie;
+class TBitStreamDecoder;
+} // namespace Internal
+
+// Decodes data bytes, handed over piece by piece, exactly as HuffmanDecode decodes the bit
+// string they hold: with any table, equal and nested codes included.
+class TPackedDecoder {
+public:
+    // bitCount is how many bits the whole stream will bring; it only decides whether a lookup
+    // table pays for its setup.
+    TPackedDecoder(const TAString& codes, std::uint64_t bitCount);
+    ~TPackedDecoder();
+    TPackedDecoder(const TPackedDecoder&) = delete;
+    TPackedDecoder& operator=(const TPackedDecoder&) = delete;
+
+    // The most bytes Put gives for bitCount more bits, and Finish after it.
+    std::size_t Room(std::uint64_t bitCount) const;
+    // Decodes the first bitCount bits of data, following those of the earlier calls, into out,
+    // which has room for Room(bitCount). Every call but the last hands over whole bytes.
+    // Returns the number of bytes written.
+    std::size_t Put(const unsigned char* data, std::uint64_t bitCount, char* out);
+    // Ends the stream; the bits that complete no code are dropped. Returns the bytes written.
+    std::size_t Finish(char* out);
+    // True once no code can match any more: the rest of the stream can only be dropped.
+    bool Dead() const;
+
+private:
+    std::unique_ptr<Internal::TCodeTrie> FTrie;
+    std::unique_ptr<Internal::TBitStreamDecoder> FStream;
+};
+
+// The text HuffmanDecode gives for the first bitCount bits of the size data bytes at data
+// (bitCount at most 8 * size).
+std::string HuffmanDecodePacked(const unsigned char* data, std::size_t size,
+                                std::uint64_t bitCount, const TAString& codes);
 
 } // namespace HuffUnit

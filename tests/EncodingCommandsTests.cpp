@@ -533,8 +533,9 @@ private slots:
     }
 
     // The listing shows raw bytes: a line-break byte breaks its entry's line, and a byte of a
-    // multi-byte character shows as the replacement character. Each row gives what is typed
-    // and, in order, the byte values listed with how the box shows each.
+    // multi-byte character shows as the replacement character, while the box's text keeps the
+    // byte itself. Each row gives what is typed and, in order, the byte values listed with how
+    // the box shows each.
     void listingShowsRawBytes_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<TShownBytes>("shown");
@@ -560,7 +561,10 @@ private slots:
                 (expected.empty() ? "'" : "\r\n'") + text + "': " + Huff.Codes[std::size_t(byte)];
         }
         QCOMPARE(HuffUnit::CountCodes(Huff.Codes), int(shown.size()));
-        QCOMPARE(Form->MemoKody->Text(), expected);
+        QString seen = Form->MemoKody->document()->toPlainText();
+        seen.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        QCOMPARE(ToUtf8(seen), expected);
+        QCOMPARE(Form->MemoKody->Text(), NormalizeLineBreaks(HuffUnit::CodesToText(Huff.Codes)));
         QCOMPARE(Form->MemoKody->document()->blockCount(), lines);
         QCOMPARE(Huff.Bits, HuffUnit::HuffmanEncode(Form->MemoText->Text()).Bits);
         QCOMPARE(Form->MemoZakodovane->Text(), Huff.Bits);

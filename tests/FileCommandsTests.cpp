@@ -29,7 +29,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -941,21 +940,48 @@ private slots:
         QCOMPARE(ReadFile(Path("b.dat")), kAbracadabraFile);
     }
 
+    // A coding of a file that is no text (here every byte value once, as the command-line
+    // tool codes it) decodes to bytes that are no valid UTF-8. The box shows replacement
+    // characters, but its size, a new coding and a saved text hold the decoded bytes, with
+    // the box's one rule for line breaks: the lone LF (10) and the lone CR (13) become CR LF.
+    void aDecodedTextThatIsNoUtf8KeepsItsBytes() {
+        std::string everyByte;
+        for (int value = 0; value < 256; ++value) {
+            everyByte += static_cast<char>(value);
+        }
+        const HuffUnit::THuffK coding = HuffUnit::HuffmanEncode(everyByte);
+        HuffUnit::SaveEncoded(coding.Bits, coding.Codes, ToUtf8(Path("bytes.dat")));
+        std::string expected = everyByte;
+        expected.replace(13, 1, "\r\n");
+        expected.replace(10, 1, "\r\n");
+        QCOMPARE(expected.size(), std::size_t{258});
+
+        Open(TCommand::OpenEncoded, Path("bytes.dat"));
+        QCOMPARE(Bytes(Form->MemoText->Text()), Bytes(expected));
+        QCOMPARE(Form->LabelTextV->text(), QStringLiteral("Velkosť: 258 bajtov"));
+        QVERIFY(Form->MemoText->toPlainText().contains(QChar(QChar::ReplacementCharacter)));
+
+        Open(TCommand::SaveText, Path("bytes.txt"));
+        QCOMPARE(ReadFile(Path("bytes.txt")), Bytes(expected));
+
+        ClickButton("ButtonZakoduj", {});
+        QCOMPARE(Bytes(Huff.Bits), Bytes(HuffUnit::HuffmanEncode(expected).Bits));
+    }
+
     void aDamagedCodingChangesNothing_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("what");
-        QTest::newRow("an empty file") << QByteArray("") << QStringLiteral("chýba počet kódov (na pozícii 0)");
+        QTest::newRow("an empty file") << QByteArray("") << QStringLiteral("chýba počet kódov");
         QTest::newRow("cut inside the second entry")
             << QByteArray::fromHex("03000000" // three entries
                                    "610130"   // 'a' 1 "0"
                                    "6202")    // 'b' 2, its code missing
-            << QStringLiteral("kód znaku 98 je neúplný (na pozícii 7)");
+            << QStringLiteral("kód znaku 98 je neúplný");
         QTest::newRow("more bits than data") << QByteArray::fromHex("01000000" // one entry
                                                                     "610130"   // 'a' 1 "0"
                                                                     "09000000" // nine bits
                                                                     "00")      // but one byte
-                                             << QStringLiteral(
-                                                    "počet bitov 9 presahuje dáta (na pozícii 7)");
+                                             << QStringLiteral("počet bitov 9 presahuje dáta");
     }
 
     void aDamagedCodingChangesNothing() {
@@ -993,8 +1019,7 @@ private slots:
         int exitCode = 0;
         const QByteArray shown = RunChild(kSaveUnderLimitArgument, {kind, Path(name)}, &exitCode);
         QCOMPARE(exitCode, 0);
-        QCOMPARE(QString::fromUtf8(shown),
-                 WithName(kTextWriteText, Path(name)) + ": " + std::strerror(EFBIG));
+        QCOMPARE(QString::fromUtf8(shown), WithName(kTextWriteText, Path(name)));
         // Nothing half-written is left behind, under the name or beside it.
         QCOMPARE(Listing(Folder->path()), files);
     }
@@ -1002,8 +1027,11 @@ private slots:
     void readOnlyFolderRefusesTheSave_data() {
         QTest::addColumn<TCommand>("command");
         QTest::addColumn<QString>("name");
-        QTest::newRow("a new text") << TCommand::SaveText << "new.txt";
-        QTest::newRow("a new coding") << TCommand::SaveEncoded << "new.dat";
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("a new text") << TCommand::SaveText << "new.txt" << false;
+        QTest::newRow("over a text") << TCommand::SaveText << "old.txt" << true;
+        QTest::newRow("a new coding") << TCommand::SaveEncoded << "new.dat" << false;
+        QTest::newRow("over a coding") << TCommand::SaveEncoded << "old.dat" << true;
     }
 
     void readOnlyFolderRefusesTheSave() {
@@ -1012,60 +1040,33 @@ private slots:
         }
         QFETCH(TCommand, command);
         QFETCH(QString, name);
+        QFETCH(bool, exists);
         QVERIFY(QDir(Folder->path()).mkpath("locked"));
         const QString path = Path("locked/" + name);
+        if (exists) {
+            QVERIFY(WriteFile(path, "the user's old file"));
+        }
         QVERIFY(QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::ExeOwner));
         Code("abracadabra");
         const TWindowState before = State(*Form);
         const QStringList files = Listing(Folder->path());
 
-        const std::vector<TSeen> seen =
-            Click(command, {ChooseFile(path), Press(QMessageBox::Ok)});
-        CheckError(seen, 1, WithName(kTextCreateText, path) + ": " + std::strerror(EACCES));
+        std::vector<TAnswer> answers{ChooseFile(path)};
+        if (exists) {
+            answers.push_back(Press(QMessageBox::Yes));
+        }
+        answers.push_back(Press(QMessageBox::Ok));
+        const std::vector<TSeen> seen = Click(command, std::move(answers));
+        CheckError(seen, exists ? 2 : 1, WithName(kTextCreateText, path));
         QCOMPARE(Listing(Folder->path()), files);
         CHECK_WINDOW(State(*Form), before);
-    }
-
-    void readOnlyFolderWritesAWritableFileInPlace_data() {
-        QTest::addColumn<TCommand>("command");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("over a text") << TCommand::SaveText << "old.txt";
-        QTest::newRow("over a coding") << TCommand::SaveEncoded << "old.dat";
-    }
-
-    // The folder refuses the temporary file, the file itself may be written: it is emptied
-    // and written in place, as the shell's ">" would.
-    void readOnlyFolderWritesAWritableFileInPlace() {
-        if (::geteuid() == 0) {
-            QSKIP("root writes into a read-only folder regardless of its permissions");
-        }
-        QFETCH(TCommand, command);
-        QFETCH(QString, name);
-        QVERIFY(QDir(Folder->path()).mkpath("locked"));
-        const QString path = Path("locked/" + name);
-        QVERIFY(WriteFile(path, "the user's old file, longer than the new content"));
-        QVERIFY(QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::ExeOwner));
-        Code("abracadabra");
-
-        const std::vector<TSeen> seen =
-            Click(command, {ChooseFile(path), Press(QMessageBox::Yes)});
-        QCOMPARE(seen.size(), std::size_t{2});
-        QCOMPARE(ReadFile(path), command == TCommand::SaveText ? QByteArray("abracadabra")
-                                                              : kAbracadabraFile);
-        QCOMPARE(QDir(Path("locked"))
-                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList{name});
     }
 
     void lockedCodingIsRefused_data() {
         QTest::addColumn<TCommand>("command");
         QTest::addColumn<QString>("error");
-        QTest::newRow("opening it")
-            << TCommand::OpenEncoded
-            << "Unable to open file \"%s\": File is in use by another program";
-        QTest::newRow("saving over it")
-            << TCommand::SaveEncoded
-            << "Unable to create file \"%s\": File is in use by another program";
+        QTest::newRow("opening it") << TCommand::OpenEncoded << "Unable to open file \"%s\"";
+        QTest::newRow("saving over it") << TCommand::SaveEncoded << "Unable to create file \"%s\"";
     }
 
     // Another instance of the program holds the file while it reads or saves it.
@@ -1094,11 +1095,8 @@ private slots:
     void lockedTextIsRefused_data() {
         QTest::addColumn<TCommand>("command");
         QTest::addColumn<QString>("error");
-        QTest::newRow("opening it")
-            << TCommand::OpenText << "Unable to open file \"%s\": File is in use by another program";
-        QTest::newRow("saving over it")
-            << TCommand::SaveText
-            << "Unable to create file \"%s\": File is in use by another program";
+        QTest::newRow("opening it") << TCommand::OpenText << "Unable to open file \"%s\"";
+        QTest::newRow("saving over it") << TCommand::SaveText << "Unable to create file \"%s\"";
     }
 
     // A text file is held by the same lock as a coding: another instance saving it refuses
@@ -1166,7 +1164,7 @@ private slots:
         const QStringList files = Listing(Folder->path());
         const std::vector<TSeen> seen =
             Click(command, {ChooseFile(Path("x")), Press(QMessageBox::Ok)});
-        CheckError(seen, 1, WithName(kTextCreateText, Path(folder)) + ": " + std::strerror(EISDIR));
+        CheckError(seen, 1, WithName(kTextCreateText, Path(folder)));
         QCOMPARE(Listing(Folder->path()), files);
         CHECK_WINDOW(State(*Form), before);
     }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -227,6 +228,58 @@ private slots:
         }
     }
 
+    // The window was laid out for Tahoma at 11 pixels: with it, and with the stand-in that
+    // takes its place where fonts-wine is missing, every caption must fit its control.
+    void captionsFitTheirControls_data() {
+        QTest::addColumn<bool>("tahoma");
+        QTest::newRow("Tahoma of fonts-wine") << true;
+        QTest::newRow("the stand-in") << false;
+    }
+
+    void captionsFitTheirControls() {
+        QFETCH(bool, tahoma);
+        const bool loaded = tahoma ? LoadTahoma() : (UnloadTahoma(), false);
+        if (tahoma && !loaded) {
+            QSKIP("fonts-wine's tahoma.ttf is not installed");
+        }
+        OpenWindow();
+        const QString wanted = tahoma ? QStringLiteral("Tahoma") : QString();
+        for (QWidget* control : Form->findChildren<QWidget*>()) {
+            const QString caption = control->property("text").toString();
+            if (caption.isEmpty() || qobject_cast<TMemo*>(control)) {
+                continue;
+            }
+            control->ensurePolished();
+            const QString family = QFontInfo(control->font()).family();
+            if (tahoma) {
+                QCOMPARE(family, wanted);
+            } else {
+                QVERIFY2(family != QStringLiteral("Tahoma"), qPrintable(control->objectName()));
+            }
+            // A label shows its caption in its own rectangle, a button and the check box in the
+            // part of theirs that their style leaves beside the frame or the indicator.
+            const int needed = control->fontMetrics().horizontalAdvance(caption);
+            int room = control->contentsRect().width();
+            if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+                const bool box = qobject_cast<QCheckBox*>(control) != nullptr;
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = caption;
+                room = button->style()
+                           ->subElementRect(box ? QStyle::SE_CheckBoxContents
+                                                : QStyle::SE_PushButtonContents,
+                                            &option, button)
+                           .width();
+            }
+            QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 (\"%2\" in %3): needs %4 "
+                                                               "pixels, has %5")
+                                                    .arg(control->objectName(), caption, family)
+                                                    .arg(needed)
+                                                    .arg(room)));
+        }
+        LoadTahoma();
+    }
+
     void windowIsFixedAndCentred() {
         OpenWindow();
         QCOMPARE(Form->windowTitle(), QStringLiteral("Huffmanovo kódovanie"));
@@ -384,10 +437,12 @@ private slots:
         QTest::newRow("blank lines only") << QByteArray("\r\n\r\n") << QByteArray("\r\n\r\n");
         QTest::newRow("four-byte UTF-8")
             << QByteArray("\xF0\x9F\x98\x80") << QByteArray("\xF0\x9F\x98\x80");
-        QTest::newRow("invalid UTF-8 byte shows as U+FFFD") << QByteArray("a\xFF"
-                                                                          "b")
-                                                            << QByteArray("a\xEF\xBF\xBD"
-                                                                          "b");
+        QTest::newRow("invalid UTF-8 byte is kept") << QByteArray("a\xFF"
+                                                                  "b")
+                                                    << QByteArray("a\xFF"
+                                                                  "b");
+        QTest::newRow("truncated sequence and a lone LF")
+            << QByteArray("\xC3\n\xE2\x82") << QByteArray("\xC3\r\n\xE2\x82");
     }
 
     void memoRoundTrip() {
@@ -396,6 +451,25 @@ private slots:
         TMemo memo;
         memo.SetText(Bytes(text));
         QCOMPARE(QByteArray::fromStdString(memo.Text()), expected);
+        QCOMPARE(memo.Length(), std::size_t(expected.size()));
+    }
+
+    // Bytes that are no valid UTF-8 show as replacement characters, and the text keeps them
+    // until the user edits the box; from then on it is what the box shows.
+    void memoKeepsInvalidBytesUntilEdited() {
+        OpenWindow();
+        TMemo* memo = Control<TMemo>("MemoText");
+        memo->SetText(std::string("a\xFF\n\xC3", 4));
+        QCOMPARE(memo->toPlainText(), QString::fromUtf8("a\xEF\xBF\xBD\n\xEF\xBF\xBD"));
+        QCOMPARE(memo->Text(), std::string("a\xFF\r\n\xC3", 5));
+        QCOMPARE(Control<QLabel>("LabelTextV")->text(), QStringLiteral("Velkosť: 5 bajtov"));
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, QStringLiteral("z"));
+        QCOMPARE(memo->Text(), std::string("a\xEF\xBF\xBD\r\n\xEF\xBF\xBDz"));
+        QCOMPARE(Control<QLabel>("LabelTextV")->text(), QStringLiteral("Velkosť: 10 bajtov"));
+        QTest::keyClick(memo, Qt::Key_Backspace);
+        QCOMPARE(memo->Text(), std::string("a\xEF\xBF\xBD\r\n\xEF\xBF\xBD"));
     }
 
     void memoKeepsEveryCodePoint() {

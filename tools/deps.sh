@@ -1,17 +1,33 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the build needs are present. As root it installs what is
-# missing; otherwise it prints the exact command to run and fails.
-# Usage: tools/deps.sh [build|test]
+# missing; otherwise it prints the command to run as root and fails.
+# Usage: tools/deps.sh [build|test|full]
+#   build  the program itself
+#   test   the program, its tests and benchmarks (what HUFFKOD_QUICK=1 tools/test.sh builds)
+#   full   all of that and the fuzzing tools (what tools/test.sh builds)
 set -euo pipefail
 kind=${1:-build}
-# The DejaVu faces stand in for Tahoma, the font the window is laid out for.
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-    fonts-dejavu-core fonts-dejavu-extra)
-if [ "$kind" = test ]; then
-    # clang and libclang-rt-14-dev for the fuzz targets, llvm for the llvm-symbolizer that
-    # gives their sanitizer reports file and line.
-    packages+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev llvm)
-fi
+# libxkbcommon-dev is part of what Qt's CMake files look for, though qt6-base-dev does not
+# pull it in; qt6-wayland lets the window run natively on a Wayland session. fonts-wine has a
+# Tahoma made to the metrics the window is laid out for; the DejaVu faces stand in for it.
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+    libgl-dev libxkbcommon-dev qt6-wayland fonts-wine fonts-dejavu-core fonts-dejavu-extra)
+case "$kind" in
+build) ;;
+test | full)
+    # qt6-base-private-dev for the window tests that see what Qt hands the windowing system.
+    packages+=(googletest libgtest-dev libbenchmark-dev qt6-base-private-dev)
+    if [ "$kind" = full ]; then
+        # clang and libclang-rt-14-dev for the fuzz targets, llvm for the llvm-symbolizer that
+        # gives their sanitizer reports file and line.
+        packages+=(clang libclang-rt-14-dev llvm)
+    fi
+    ;;
+*)
+    echo "usage: tools/deps.sh [build|test|full]" >&2
+    exit 2
+    ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -19,14 +35,23 @@ for p in "${packages[@]}"; do
     fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-if [ "$(id -u)" -eq 0 ]; then
-    echo "Installing missing packages: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-else
+install="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+if [ "$(id -u)" -ne 0 ]; then
     echo "These Debian packages are missing: ${missing[*]}" >&2
-    echo "Install them with:" >&2
-    echo "    sudo apt-get install -y ${missing[*]}" >&2
+    echo "Install them once as root (su -, or sudo where it is set up), then run this again as" >&2
+    echo "yourself:" >&2
+    echo "    $install" >&2
+    exit 1
+fi
+echo "Installing missing packages: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+# apt and dpkg report every package they unpack; their output is shown only when they fail.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! { apt-get update && apt-get install -y --no-install-recommends "${missing[@]}"; } \
+    >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "Installing the packages failed; the command was:" >&2
+    echo "    $install" >&2
     exit 1
 fi

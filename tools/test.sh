@@ -6,7 +6,12 @@
 #   FUZZ_SECONDS     time per fuzz target, 60 unless set
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh test
+# The quick run builds no fuzz targets, so it needs none of their tools.
+if [ "${HUFFKOD_QUICK:-0}" = 1 ]; then
+    tools/deps.sh test
+else
+    tools/deps.sh full
+fi
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
 

@@ -8,142 +8,17 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
-// True when text holds a CR that no LF follows or an LF that no CR precedes. A bit string has
-// neither, so the common case is two memchr scans that find nothing.
-bool HasLoneLineBreak(const std::string& text) {
-    const char* const data = text.data();
-    const char* const end = data + text.size();
-    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', end - p))); ++p) {
-        if (p == data || p[-1] != '\r') {
-            return true;
-        }
-    }
-    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\r', end - p))); ++p) {
-        if (p + 1 == end || p[1] != '\n') {
-            return true;
-        }
-    }
-    return false;
-}
-
-// text with every lone CR and every lone LF turned into CR LF; a CR LF stays as it is.
-std::string WithCrLf(const std::string& text) {
-    std::string result;
-    result.reserve(text.size() + text.size() / 8 + 2);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            result += "\r\n";
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            result += c;
-        }
-    }
-    return result;
-}
-
 bool IsBit(char c) {
     return c == '0' || c == '1';
-}
-
-// Packs the size characters at text into packed, character i in bit i % 8 of byte i / 8, a set
-// bit for '1'. False as soon as a character is neither '0' nor '1'; packed is then of no use.
-// The wide paths take their bits in the order of the characters in memory, which is the order
-// of the bits only on a little-endian machine.
-bool PackBits(const char* text, std::size_t size, std::string& packed) {
-    packed.assign((size + 7) / 8, '\0');
-    auto* out = reinterpret_cast<unsigned char*>(&packed[0]);
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    // Less '0', a digit is 0 or 1 and anything else has a bit above the lowest one.
-    const __m128i zero = _mm_set1_epi8('0');
-    const __m128i aboveLowest = _mm_set1_epi8(static_cast<char>(0xFE));
-    for (; i + 16 <= size; i += 16) {
-        const __m128i digits =
-            _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i)), zero);
-        const __m128i stray = _mm_and_si128(digits, aboveLowest);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(stray, _mm_setzero_si128())) != 0xFFFF) {
-            return false;
-        }
-        // The lowest bit of every byte moves to its top bit, which movemask gathers.
-        const int bits = _mm_movemask_epi8(_mm_slli_epi64(digits, 7));
-        out[i / 8] = static_cast<unsigned char>(bits);
-        out[i / 8 + 1] = static_cast<unsigned char>(bits >> 8);
-    }
-#endif
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t eight;
-        std::memcpy(&eight, text + i, 8);
-        if ((eight & ~kEveryByte) != 0x3030303030303030ULL) {
-            return false;
-        }
-        // The multiplication adds the lowest bit of byte k into bit 56 + k.
-        out[i / 8] =
-            static_cast<unsigned char>(((eight & kEveryByte) * 0x0102040810204080ULL) >> 56);
-    }
-#endif
-    for (; i < size; ++i) {
-        if (!IsBit(text[i])) {
-            return false;
-        }
-        if (text[i] == '1') {
-            out[i / 8] = static_cast<unsigned char>(out[i / 8] | (1u << (i % 8)));
-        }
-    }
-    return true;
-}
-
-// The eight characters of every packed byte.
-using TDigits = std::array<char, 8>;
-const std::array<TDigits, 256>& DigitsOfBytes() {
-    static const std::array<TDigits, 256> table = [] {
-        std::array<TDigits, 256> digits{};
-        for (unsigned byte = 0; byte < 256; ++byte) {
-            for (unsigned bit = 0; bit < 8; ++bit) {
-                digits[byte][bit] = (byte >> bit) & 1 ? '1' : '0';
-            }
-        }
-        return digits;
-    }();
-    return table;
-}
-
-// Writes the count characters from start of the packed string to out.
-void UnpackBits(const std::string& packed, std::size_t start, std::size_t count, char* out) {
-    const auto bitAt = [&](std::size_t i) {
-        return (static_cast<unsigned char>(packed[i / 8]) >> (i % 8)) & 1 ? '1' : '0';
-    };
-    const std::size_t end = start + count;
-    std::size_t i = start;
-    for (; i < end && i % 8 != 0; ++i) {
-        *out++ = bitAt(i);
-    }
-    const std::array<TDigits, 256>& digits = DigitsOfBytes();
-    for (; i + 8 <= end; i += 8, out += 8) {
-        std::memcpy(out, digits[static_cast<unsigned char>(packed[i / 8])].data(), 8);
-    }
-    for (; i < end; ++i) {
-        *out++ = bitAt(i);
-    }
 }
 
 // Control bytes have no glyph worth showing; their cell stays empty.
@@ -174,60 +49,19 @@ TBitView::TBitView(QWidget* parent) : QAbstractScrollArea(parent) {
 // ---------------------------------------------------------------------------------------------
 // Text
 
-const std::string& TBitView::Text() const {
-    if (FPacked && !FUnpacked) {
-        FText.assign(FLength, '\0');
-        UnpackBits(FBits, 0, FLength, &FText[0]);
-        FUnpacked = true;
-    }
-    return FText;
-}
-
-// A copy of a bit string is packed rather than copied: an eighth of the memory to fill. A
-// packed text holds only digits, so it has no line break and equals no other kind of text.
 void TBitView::SetText(const std::string& text) {
-    std::string packed;
-    if (PackBits(text.data(), text.size(), packed)) {
-        if (text.size() == FLength && (FPacked ? packed == FBits : text == FText)) {
-            return;
-        }
-        ReplaceText(std::string(), std::move(packed), text.size());
-        return;
+    if (FText.SetText(text)) {
+        ShowNewText();
     }
-    if (HasLoneLineBreak(text)) {
-        SetText(WithCrLf(text));
-        return;
-    }
-    // std::string's == compares the sizes first and only then the bytes.
-    if (!FPacked && text == FText) {
-        return;
-    }
-    ReplaceText(std::string(text), std::string(), text.size());
 }
 
-// A moved string costs nothing to keep as it is, so it is never packed.
 void TBitView::SetText(std::string&& text) {
-    if (HasLoneLineBreak(text)) {
-        text = WithCrLf(text);
+    if (FText.SetText(std::move(text))) {
+        ShowNewText();
     }
-    if (text.size() == FLength) {
-        std::string packed;
-        if (FPacked ? PackBits(text.data(), text.size(), packed) && packed == FBits
-                    : text == FText) {
-            return;
-        }
-    }
-    const std::size_t length = text.size();
-    ReplaceText(std::move(text), std::string(), length);
 }
 
-void TBitView::ReplaceText(std::string&& text, std::string&& packed, std::size_t length) {
-    FPacked = !packed.empty();
-    FBits = std::move(packed);
-    // Assigning a fresh string rather than clearing gives the memory of a long text back.
-    FText = FPacked ? std::string() : std::move(text);
-    FUnpacked = false;
-    FLength = length;
+void TBitView::ShowNewText() {
     FAnchor = 0;
     FCaret = 0;
     FCaretAtRowEnd = false;
@@ -251,22 +85,12 @@ std::size_t TBitView::SelectionLength() const {
 }
 
 std::string TBitView::SelectedText() const {
-    std::string scratch;
-    return std::string(BytesAt(SelectionStart(), SelectionLength(), scratch), SelectionLength());
-}
-
-const char* TBitView::BytesAt(std::size_t start, std::size_t count, std::string& scratch) const {
-    if (!FPacked) {
-        return FText.data() + start;
-    }
-    scratch.assign(count, '\0');
-    UnpackBits(FBits, start, count, &scratch[0]);
-    return scratch.data();
+    return FText.Substr(SelectionStart(), SelectionLength());
 }
 
 void TBitView::SetSelection(std::size_t anchor, std::size_t caret) {
-    FAnchor = std::min(anchor, FLength);
-    FCaret = std::min(caret, FLength);
+    FAnchor = std::min(anchor, Length());
+    FCaret = std::min(caret, Length());
     FCaretAtRowEnd = false;
     EnsureCaretVisible();
     viewport()->update();
@@ -274,7 +98,7 @@ void TBitView::SetSelection(std::size_t anchor, std::size_t caret) {
 
 void TBitView::SelectAll() {
     FAnchor = 0;
-    FCaret = FLength;
+    FCaret = Length();
     FCaretAtRowEnd = false;
     viewport()->update();
 }
@@ -288,7 +112,7 @@ void TBitView::Copy() {
     // that fits in memory on a 64-bit system.
     std::string scratch;
     QApplication::clipboard()->setText(QString::fromLatin1(
-        BytesAt(SelectionStart(), length, scratch), static_cast<qsizetype>(length)));
+        FText.Read(SelectionStart(), length, scratch), static_cast<qsizetype>(length)));
 }
 
 QMenu* TBitView::CreateContextMenu() {
@@ -306,7 +130,7 @@ QMenu* TBitView::CreateContextMenu() {
         WithShortcut(QCoreApplication::translate("QWidgetTextControl", "Select All"),
                      QKeySequence::SelectAll),
         this, &TBitView::SelectAll);
-    all->setEnabled(FLength > 0);
+    all->setEnabled(Length() > 0);
     all->setObjectName(QStringLiteral("select-all"));
     return menu;
 }
@@ -329,7 +153,7 @@ void TBitView::UpdateMetrics() {
 }
 
 std::size_t TBitView::RowCount() const {
-    return (FLength + FColumns - 1) / FColumns;
+    return (Length() + FColumns - 1) / FColumns;
 }
 
 std::size_t TBitView::MaxTopRow() const {
@@ -353,12 +177,11 @@ void TBitView::UpdateScrollBar() {
     const std::size_t maxTop = MaxTopRow();
     FBarScale = maxTop / INT_MAX + 1;
     QScrollBar* bar = verticalScrollBar();
-    FSyncingBar = true;
+    const QScopedValueRollback<bool> syncing(FSyncingBar, true);
     bar->setRange(0, static_cast<int>(maxTop / FBarScale));
     bar->setPageStep(static_cast<int>(std::max<std::size_t>(1, FPageRows / FBarScale)));
     bar->setSingleStep(1);
     bar->setValue(static_cast<int>(FTopRow / FBarScale));
-    FSyncingBar = false;
 }
 
 void TBitView::SetTopRow(std::size_t row) {
@@ -367,9 +190,10 @@ void TBitView::SetTopRow(std::size_t row) {
         return;
     }
     FTopRow = row;
-    FSyncingBar = true;
-    verticalScrollBar()->setValue(static_cast<int>(FTopRow / FBarScale));
-    FSyncingBar = false;
+    {
+        const QScopedValueRollback<bool> syncing(FSyncingBar, true);
+        verticalScrollBar()->setValue(static_cast<int>(FTopRow / FBarScale));
+    }
     viewport()->update();
 }
 
@@ -451,7 +275,7 @@ void TBitView::paintEvent(QPaintEvent* event) {
 
     for (std::size_t row = first; row < last; ++row) {
         const std::size_t start = row * FColumns;
-        const std::size_t end = std::min(start + FColumns, FLength);
+        const std::size_t end = std::min(start + FColumns, Length());
         const int top = kMargin + static_cast<int>(row - FTopRow) * FLineHeight;
         const int baseline = top + FAscent;
         const std::size_t from = std::clamp(selectionStart, start, end);
@@ -463,7 +287,7 @@ void TBitView::paintEvent(QPaintEvent* event) {
             painter.fillRect(QRectF(xOf(from), top, (to - from) * FCellWidth, FLineHeight),
                              highlight);
         }
-        const char* const bytes = BytesAt(start, end - start, scratch);
+        const char* const bytes = FText.Read(start, end - start, scratch);
         painter.setPen(text);
         DrawCells(painter, xOf(start), top, baseline, bytes, from - start);
         DrawCells(painter, xOf(to), top, baseline, bytes + (to - start), end - to);
@@ -511,14 +335,14 @@ TBitView::TMove TBitView::MoveOf(const QKeyEvent* event, bool* select) {
 // came there by its end, and the end of the text always belongs to the last row.
 std::size_t TBitView::CaretRow() const {
     std::size_t row = FCaret / FColumns;
-    if (FCaret > 0 && FCaret % FColumns == 0 && (FCaretAtRowEnd || FCaret == FLength)) {
+    if (FCaret > 0 && FCaret % FColumns == 0 && (FCaretAtRowEnd || FCaret == Length())) {
         --row;
     }
     return row;
 }
 
 void TBitView::MoveCaret(TMove move, bool select) {
-    const std::size_t size = FLength;
+    const std::size_t size = Length();
     const std::size_t rows = RowCount();
     const std::size_t row = CaretRow();
     const std::size_t column = FCaret - row * FColumns;
@@ -639,7 +463,7 @@ std::size_t TBitView::PositionAt(QPoint point, bool* atRowEnd) const {
     const long long column = std::clamp<long long>(std::llround((point.x() - kMargin) / FCellWidth),
                                                    0, static_cast<long long>(FColumns));
     const std::size_t position = std::min(
-        static_cast<std::size_t>(row) * FColumns + static_cast<std::size_t>(column), FLength);
+        static_cast<std::size_t>(row) * FColumns + static_cast<std::size_t>(column), Length());
     *atRowEnd = position > 0 && position % FColumns == 0 && position / FColumns > std::size_t(row);
     return position;
 }
@@ -702,7 +526,7 @@ void TBitView::mouseReleaseEvent(QMouseEvent* event) {
     if (clipboard->supportsSelection() && SelectionLength() > 0) {
         std::string scratch;
         clipboard->setText(
-            QString::fromLatin1(BytesAt(SelectionStart(), SelectionLength(), scratch),
+            QString::fromLatin1(FText.Read(SelectionStart(), SelectionLength(), scratch),
                                 static_cast<qsizetype>(SelectionLength())),
             QClipboard::Selection);
     }
@@ -710,14 +534,14 @@ void TBitView::mouseReleaseEvent(QMouseEvent* event) {
 
 // A double click selects the row under the mouse.
 void TBitView::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || FLength == 0) {
+    if (event->button() != Qt::LeftButton || Length() == 0) {
         QAbstractScrollArea::mouseDoubleClickEvent(event);
         return;
     }
     bool atRowEnd = false;
     const QPoint rowStart(kMargin, event->position().toPoint().y());
     FAnchor = PositionAt(rowStart, &atRowEnd);
-    FCaret = std::min(FAnchor + FColumns, FLength);
+    FCaret = std::min(FAnchor + FColumns, Length());
     FCaretAtRowEnd = true;
     FDragging = false;
     viewport()->update();

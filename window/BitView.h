@@ -4,9 +4,8 @@
 // same width, and the rows are whole columns of cells wrapped at the box's width. Painting,
 // scrolling and resizing cost the same for ten thousand and for fifty million characters.
 //
-// A string of only '0' and '1' that is copied in is kept packed, eight characters to a byte:
-// the box would otherwise hold a second full copy of the window's bit string, and filling that
-// much fresh memory takes as long as the coding itself.
+// The text itself, packed or not, is a TBitText (engine/BitText.h); this class paints it,
+// scrolls it and lets the user select and copy.
 //
 // It offers the interface of the window's text boxes (TMemo in Memo.h), so that the window
 // description can put it in a box's place: Text() gives the string exactly, SetText() turns
@@ -18,6 +17,8 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QPoint>
+
+#include "BitText.h"
 
 #include <cstddef>
 #include <string>
@@ -37,16 +38,14 @@ public:
 
     explicit TBitView(QWidget* parent = nullptr);
 
-    // The string as last set; it stays valid until the next SetText. A string that was moved
-    // in is given back from its own buffer, at no cost; a packed one is unpacked at the first
-    // reading after SetText and kept for the next ones.
-    const std::string& Text() const;
+    // The string as last set, as TBitText::Text() gives it: valid until the next SetText.
+    const std::string& Text() const { return FText.Text(); }
     // The number of bytes of Text(), without reading it.
-    std::size_t Length() const { return FLength; }
-    // Replaces the string; a lone CR or LF becomes CR LF. When the result differs from the
-    // current text, the view scrolls to the top, drops the selection and emits Change()
-    // before returning; otherwise nothing happens at all. A string of only '0' and '1' is
-    // kept packed.
+    std::size_t Length() const { return FText.Length(); }
+    // Replaces the string as TBitText::SetText does (a lone CR or LF becomes CR LF, a string of
+    // only '0' and '1' is kept packed). When the result differs from the current text, the
+    // view scrolls to the top, drops the selection and emits Change() before returning;
+    // otherwise nothing happens at all.
     void SetText(const std::string& text);
     // The same, taking over the buffer of text when it has no lone line break.
     void SetText(std::string&& text);
@@ -119,10 +118,8 @@ private:
     };
     static TMove MoveOf(const QKeyEvent* event, bool* select);
 
-    // Takes text over as it is, or keeps its packed form when packed is not empty.
-    void ReplaceText(std::string&& text, std::string&& packed, std::size_t length);
-    // The count bytes of the text from start, read in place or unpacked into scratch.
-    const char* BytesAt(std::size_t start, std::size_t count, std::string& scratch) const;
+    // Starts the view afresh on a new text: top row, no selection, Change().
+    void ShowNewText();
     void UpdateMetrics();
     void UpdateLayout();
     void UpdateScrollBar();
@@ -136,14 +133,7 @@ private:
     void DrawCells(QPainter& painter, qreal x, int top, int baseline, const char* bytes,
                    std::size_t count) const;
 
-    // The text: its bytes in FText, or, while FPacked is true, packed in FBits (character i in
-    // bit i % 8 of byte i / 8, a set bit for '1'), with FText then holding the unpacked copy
-    // once Text() has been asked for it.
-    mutable std::string FText;
-    std::string FBits;
-    bool FPacked = false;
-    mutable bool FUnpacked = false;
-    std::size_t FLength = 0;
+    HuffUnit::TBitText FText;
 
     // Font metrics: every byte takes a cell of FCellWidth; FUniform says that '0' and '1' are
     // exactly that wide, so a run of them can be drawn as one string.

@@ -3,6 +3,9 @@
 #include "Platform.h"
 
 #include <QKeyEvent>
+#include <QPlainTextDocumentLayout>
+#include <QPointer>
+#include <QStringDecoder>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -10,6 +13,8 @@
 #include <QTextFragment>
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -144,7 +149,28 @@ std::string NormalizeLineBreaks(const std::string& text) {
 }
 
 namespace {
+
 constexpr std::size_t kTrimAfter = std::size_t(1) << 20;
+
+// Whether every line break of text is a CR LF pair already, as NormalizeLineBreaks makes them:
+// then the text needs no copy.
+bool HasOnlyCrLf(const std::string& text) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    std::size_t pairs = 0;
+    for (const char* at = begin; at < end; ++at) {
+        at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+        if (at == nullptr) {
+            break;
+        }
+        if (at == begin || at[-1] != '\r') {
+            return false;
+        }
+        ++pairs;
+    }
+    return static_cast<std::size_t>(std::count(begin, end, '\r')) == pairs;
+}
+
 } // namespace
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
@@ -155,27 +181,28 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     ReadDocument();
 }
 
-void TMemo::SetText(const std::string& text) {
-    // The text as the box will hold it: CR LF breaks, invalid UTF-8 replaced.
-    const QString wanted = FromUtf8(NormalizeLineBreaks(text));
-    if (ToUtf8(wanted) == Current) {
+void TMemo::SetText(std::string text) {
+    if (!HasOnlyCrLf(text)) {
+        text = NormalizeLineBreaks(text);
+    }
+    if (text == FText) {
         return;
     }
 
-    // One document position per character: CR LF becomes the block break '\n'.
-    QString plain;
-    plain.reserve(wanted.size());
+    // One document position per character: CR LF becomes the block break '\n'. Bytes that are
+    // no valid UTF-8 show as replacement characters; FText keeps them as they are.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    QString plain = decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    const bool keptBytes = decoder.hasError();
+    plain.remove(QLatin1Char('\r'));
     std::vector<std::pair<int, QChar>> marked;
-    for (const QChar c : wanted) {
-        if (c == QLatin1Char('\r')) {
-            continue;
-        }
-        const QChar standIn = StandIn(c);
-        if (standIn.isNull()) {
-            plain += c;
-        } else {
-            marked.emplace_back(static_cast<int>(plain.size()), c);
-            plain += standIn;
+    QChar* characters = plain.data();
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        const QChar standIn = StandIn(characters[i]);
+        if (!standIn.isNull()) {
+            marked.emplace_back(static_cast<int>(i), characters[i]);
+            characters[i] = standIn;
         }
     }
 
@@ -184,32 +211,53 @@ void TMemo::SetText(const std::string& text) {
             bool& Flag;
             explicit SettingScope(bool& flag) : Flag(flag) { Flag = true; }
             ~SettingScope() { Flag = false; }
-        } scope(Setting);
-        setPlainText(plain);
-        if (!marked.empty()) {
-            // Marking is part of setting the text, not a step the user could undo.
-            document()->setUndoRedoEnabled(false);
-            QTextCursor cursor(document());
-            for (const auto& [position, original] : marked) {
-                QTextCharFormat format;
-                format.setProperty(kOriginalProperty, static_cast<uint>(original.unicode()));
-                cursor.setPosition(position);
-                cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
-                cursor.mergeCharFormat(format);
-            }
-            document()->setUndoRedoEnabled(true);
-        }
-        ReadDocument();
+        } scope(FSetting);
+        ShowDocument(plain, marked);
     }
+    plain = QString();
+    FText = std::move(text);
+    FKeptBytes = keptBytes;
+    CountBlocks();
     // Setting a book-sized text goes through a few whole-text copies. glibc keeps freed blocks
     // of that size in the heap rather than returning them, so without this the program would
     // go on holding several times the text's size after the copies are gone.
 #if defined(__GLIBC__)
-    if (text.size() >= kTrimAfter) {
+    if (FText.size() >= kTrimAfter) {
         malloc_trim(0);
     }
 #endif
     emit Change();
+}
+
+void TMemo::ShowDocument(const QString& plain, const std::vector<std::pair<int, QChar>>& marked) {
+    // A document of its own, filled before the box shows it and with undo off, is the cheapest
+    // way Qt has to take a book: setPlainText fills the shown document, with the box following
+    // every step, and then formats the whole text once more.
+    QTextDocument* const old = document();
+    auto fresh = std::make_unique<QTextDocument>();
+    fresh->setDocumentLayout(new QPlainTextDocumentLayout(fresh.get()));
+    fresh->setDefaultFont(old->defaultFont());
+    fresh->setDocumentMargin(old->documentMargin());
+    fresh->setUndoRedoEnabled(false);
+    QTextCursor cursor(fresh.get());
+    cursor.insertText(plain);
+    for (const auto& [position, original] : marked) {
+        QTextCharFormat format;
+        format.setProperty(kOriginalProperty, static_cast<uint>(original.unicode()));
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(format);
+    }
+    fresh->setUndoRedoEnabled(true);
+
+    // The box's first document belongs to Qt's text control, which deletes it on the switch;
+    // those set here belong to the box.
+    const QPointer<QTextDocument> previous(old);
+    disconnect(old, nullptr, this, nullptr);
+    fresh->setParent(this);
+    setDocument(fresh.get());
+    connect(fresh.release(), &QTextDocument::contentsChange, this, &TMemo::ContentsChange);
+    delete previous.data();
 }
 
 void TMemo::SetReadOnly(bool readOnly) {
@@ -275,18 +323,26 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
 }
 
 void TMemo::ReadDocument() {
-    Current = DocumentText(*document());
-    BlockBytes.clear();
+    FText = DocumentText(*document());
+    FKeptBytes = false;
+    CountBlocks();
+}
+
+void TMemo::CountBlocks() {
+    FBlockBytes.clear();
     std::size_t lineStart = 0;
-    for (std::size_t at = Current.find('\r'); at != std::string::npos;
-         at = Current.find('\r', lineStart)) {
-        BlockBytes.push_back(at - lineStart);
+    for (std::size_t at = FText.find('\r'); at != std::string::npos;
+         at = FText.find('\r', lineStart)) {
+        FBlockBytes.push_back(at - lineStart);
         lineStart = at + 2;
     }
-    BlockBytes.push_back(Current.size() - lineStart);
+    FBlockBytes.push_back(FText.size() - lineStart);
 }
 
 bool TMemo::ApplyEdit(int position, int removed, int added) {
+    if (FKeptBytes) {
+        return false;
+    }
     // Qt may count the document's closing block separator, which is no character of the text,
     // on both sides of an edit that reaches the end of the document.
     const int length = document()->characterCount() - 1;
@@ -302,30 +358,30 @@ bool TMemo::ApplyEdit(int position, int removed, int added) {
     // The text before position is untouched, so its block starts where it did.
     const QTextBlock block = document()->findBlock(position);
     const auto first = static_cast<std::size_t>(block.blockNumber());
-    if (!block.isValid() || first >= BlockBytes.size()) {
+    if (!block.isValid() || first >= FBlockBytes.size()) {
         return false;
     }
     std::size_t blockStart = 0;
     for (std::size_t i = 0; i < first; ++i) {
-        blockStart += BlockBytes[i] + 2;
+        blockStart += FBlockBytes[i] + 2;
     }
     int separators = 0;
     std::size_t lineStart = blockStart;
     const std::size_t start =
-        SkipPositions(Current, blockStart, position - block.position(), separators, lineStart);
+        SkipPositions(FText, blockStart, position - block.position(), separators, lineStart);
     if (start == std::string::npos || separators != 0) {
         return false;
     }
-    const std::size_t end = SkipPositions(Current, start, removed, separators, lineStart);
+    const std::size_t end = SkipPositions(FText, start, removed, separators, lineStart);
     const std::size_t last = first + static_cast<std::size_t>(separators);
-    if (end == std::string::npos || last >= BlockBytes.size() ||
-        lineStart + BlockBytes[last] < end) {
+    if (end == std::string::npos || last >= FBlockBytes.size() ||
+        lineStart + FBlockBytes[last] < end) {
         return false;
     }
 
     const std::string inserted =
         CrLfText(DocumentCharacters(*document(), position, position + added));
-    if (Current.compare(start, end - start, inserted) == 0) {
+    if (FText.compare(start, end - start, inserted) == 0) {
         return true;
     }
     // The new blocks from first on: the head of the first old one, the inserted lines, the
@@ -339,37 +395,37 @@ bool TMemo::ApplyEdit(int position, int removed, int added) {
     }
     lines.push_back(inserted.size() - from);
     lines.front() += start - blockStart;
-    lines.back() += lineStart + BlockBytes[last] - end;
-    if (BlockBytes.size() - (last - first + 1) + lines.size() !=
+    lines.back() += lineStart + FBlockBytes[last] - end;
+    if (FBlockBytes.size() - (last - first + 1) + lines.size() !=
         static_cast<std::size_t>(document()->blockCount())) {
         return false;
     }
 
-    Current.replace(start, end - start, inserted);
-    BlockBytes.erase(BlockBytes.begin() + static_cast<std::ptrdiff_t>(first),
-                     BlockBytes.begin() + static_cast<std::ptrdiff_t>(last) + 1);
-    BlockBytes.insert(BlockBytes.begin() + static_cast<std::ptrdiff_t>(first), lines.begin(),
+    FText.replace(start, end - start, inserted);
+    FBlockBytes.erase(FBlockBytes.begin() + static_cast<std::ptrdiff_t>(first),
+                     FBlockBytes.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    FBlockBytes.insert(FBlockBytes.begin() + static_cast<std::ptrdiff_t>(first), lines.begin(),
                       lines.end());
-    Changed = true;
+    FChanged = true;
     return true;
 }
 
 void TMemo::ContentsChange(int position, int removed, int added) {
-    if (Setting) {
+    if (FSetting) {
         return;
     }
     if (!ApplyEdit(position, removed, added)) {
-        const std::string before = std::move(Current);
+        const std::string before = std::move(FText);
         ReadDocument();
-        Changed = Changed || Current != before;
+        FChanged = FChanged || FText != before;
     }
 }
 
 void TMemo::DocumentChanged() {
-    if (Setting || !Changed) {
+    if (FSetting || !FChanged) {
         return;
     }
-    Changed = false;
+    FChanged = false;
     // The user's edit came through Qt's key and mouse handling: nothing may unwind into it.
     CallHandler([this] { emit Change(); });
 }

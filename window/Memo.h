@@ -3,8 +3,8 @@
 //   - std::string Text() const: the whole text as UTF-8 bytes, every line break CR LF, nothing
 //     added at the end;
 //   - std::size_t Length() const: the number of bytes of Text(), without copying it;
-//   - void SetText(const std::string&): replaces the whole text; every lone CR or lone LF
-//     becomes CR LF. Only when this changes the text is Change() raised, synchronously, so its
+//   - void SetText(std::string): replaces the whole text; every lone CR or lone LF becomes
+//     CR LF. Only when this changes the text is Change() raised, synchronously, so its
 //     handler has run to its end when SetText returns; an exception of the handler goes on to
 //     the caller of SetText;
 //   - the property ReadOnly (the window description sets it), and WordWrap;
@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QMimeData;
@@ -34,10 +35,14 @@ class TMemo : public QPlainTextEdit {
 public:
     explicit TMemo(QWidget* parent = nullptr);
 
-    std::string Text() const { return Current; }
+    std::string Text() const { return FText; }
     // The number of bytes of Text(), without copying it.
-    std::size_t Length() const { return Current.size(); }
-    void SetText(const std::string& text);
+    std::size_t Length() const { return FText.size(); }
+    // Keeps text itself (moved in where the caller can spare it) as Text(), also where it is
+    // no valid UTF-8: the box then shows replacement characters, but Text(), Length() and so
+    // a coding or a saved file have the very bytes, until the user's first edit of the box
+    // makes the text what the box shows.
+    void SetText(std::string text);
 
     bool ReadOnly() const { return isReadOnly(); }
     void SetReadOnly(bool readOnly);
@@ -56,27 +61,36 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    // Brings Current up to date with an edit of the document: the characters from position
+    // Brings FText up to date with an edit of the document: the characters from position
     // on, removed of them gone and added new ones in their place.
     void ContentsChange(int position, int removed, int added);
-    // Raises Change() for an edit that changed Current.
+    // Raises Change() for an edit that changed FText.
     void DocumentChanged();
-    // Reads Current and BlockBytes afresh from the whole document.
+    // Reads FText and FBlockBytes afresh from the whole document.
     void ReadDocument();
+    // Finds the blocks of FText, for a FText that the document shows.
+    void CountBlocks();
+    // Puts plain (one character per document position, '\n' between blocks) into a fresh
+    // document with the marks of the stand-ins at their positions, and shows that document.
+    void ShowDocument(const QString& plain, const std::vector<std::pair<int, QChar>>& marked);
     // Takes over the edit without reading the whole document; false when the edit does not
-    // fit what Current holds, which then needs ReadDocument.
+    // fit what FText holds, which then needs ReadDocument.
     bool ApplyEdit(int position, int removed, int added);
 
-    // The text as Text() gives it; always the decoded content of the document. A keystroke
-    // must not read the whole document (a book takes a third of a second), so an edit
-    // replaces only its own range of it.
-    std::string Current;
-    // The length in bytes within Current of every block of the document, without the CR LF
-    // that ends it: where a document position lies in Current, found without reading the text
+    // The text as Text() gives it: the decoded content of the document, or the bytes SetText
+    // was given where they are no valid UTF-8 (FKeptBytes). Neither setting a text nor a
+    // keystroke reads the whole document (a book takes a third of a second): SetText keeps
+    // the string it was given, an edit replaces only its own range of it.
+    std::string FText;
+    // Set while FText holds bytes that are no valid UTF-8, which the document shows as
+    // replacement characters; positions in the document then do not map to FText.
+    bool FKeptBytes = false;
+    // The length in bytes within FText of every block of the document, without the CR LF
+    // that ends it: where a document position lies in FText, found without reading the text
     // before it.
-    std::vector<std::size_t> BlockBytes;
+    std::vector<std::size_t> FBlockBytes;
     // Set while SetText rebuilds the document, whose change is then not the user's.
-    bool Setting = false;
-    // Set when an edit changed Current and Change() is still to be raised for it.
-    bool Changed = false;
+    bool FSetting = false;
+    // Set when an edit changed FText and Change() is still to be raised for it.
+    bool FChanged = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -54,6 +55,12 @@ public:
 private:
     const QTranslator* Texts;
 };
+
+// The font ids LoadTahoma got, for UnloadTahoma.
+std::vector<int>& TahomaIds() {
+    static std::vector<int> ids;
+    return ids;
+}
 
 // Shown for an exception that is no std::exception and so carries no text of its own.
 constexpr const char* kUnknownErrorText = "Unknown exception";
@@ -109,6 +116,7 @@ void TApplication::Initialize() {
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                                {QStringLiteral("DejaVu Sans Condensed"),
                                 QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")});
+    LoadTahoma();
 
     auto texts = std::make_unique<QTranslator>(this);
     if (!texts->load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"),
@@ -124,6 +132,24 @@ int TApplication::Run() {
         Forms.front()->show();
     }
     return exec();
+}
+
+bool LoadTahoma() {
+    UnloadTahoma();
+    for (const char* file : kTahomaFiles) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(file));
+        if (id >= 0) {
+            TahomaIds().push_back(id);
+        }
+    }
+    return QFontDatabase::families().contains(QStringLiteral("Tahoma")) && !TahomaIds().empty();
+}
+
+void UnloadTahoma() {
+    for (const int id : TahomaIds()) {
+        QFontDatabase::removeApplicationFont(id);
+    }
+    TahomaIds().clear();
 }
 
 std::string ProgramFolder() {
@@ -142,6 +168,12 @@ TForm::TForm(QWidget* parent)
     // own, such as the dialogs, keep the desktop's font.
     QFont standard(QStringLiteral("Tahoma"));
     standard.setPixelSize(11);
+    // The stand-in, DejaVu Sans Condensed (stretch 87), runs some 4% wider than Tahoma: the
+    // check box's caption, which Tahoma fills to a pixel, would be cut off. Narrowed to 83 it
+    // fits, and nothing else changes.
+    if (!QFontDatabase::families().contains(QStringLiteral("Tahoma"))) {
+        standard.setStretch(83);
+    }
     setFont(standard);
 }
 

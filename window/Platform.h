@@ -58,8 +58,9 @@ public:
     void SetTitle(const std::string& title);
     static std::string Title();
 
-    // Loads Qt's own Slovak texts (standard dialog buttons and file dialogs) when Debian's
-    // translations are installed; without them Qt's English texts stay.
+    // Loads Tahoma where it is there (LoadTahoma), and Qt's own Slovak texts (standard dialog
+    // buttons and file dialogs) when Debian's translations are installed; without them Qt's
+    // English texts stay.
     void Initialize();
 
     // Creates a form of class Form, stores it in reference and keeps it until the application
@@ -76,6 +77,17 @@ public:
 private:
     std::vector<std::unique_ptr<QWidget>> Forms;
 };
+
+// The files of the Tahoma that Debian's fonts-wine carries, made to the metrics of the font the
+// window was laid out for. Fontconfig does not list them, so the application loads them itself.
+inline constexpr const char* kTahomaFiles[] = {"/usr/share/wine/fonts/tahoma.ttf",
+                                               "/usr/share/wine/fonts/tahomabd.ttf"};
+
+// Makes the files of kTahomaFiles the application's Tahoma; true when the regular face is
+// there and loaded. Initialize calls it; without the files the stand-in takes Tahoma's place.
+bool LoadTahoma();
+// Takes the loaded Tahoma away again, so that the stand-in is used from here on.
+void UnloadTahoma();
 
 // The folder that holds the program's executable file, without a trailing separator.
 std::string ProgramFolder();

@@ -1,0 +1,127 @@
+// CodeTree: the binary tree a code table describes, and a tidy layout of binary trees for
+// drawing them. Qt-free; the command-line tool draws from it, and so will the window.
+//
+// The layout is Reingold and Tilford's tidy drawing, computed in linear time with the contour
+// threads of Buchheim, Jünger and Leipert:
+//   - every node at height Y = its depth, '0' child left of its parent, '1' child right;
+//   - two nodes on one level stand at least one unit apart;
+//   - a parent stands midway over its two children; a lone '0' child half a unit to the left
+//     of its parent, a lone '1' child half a unit to the right;
+//   - a subtree is drawn the same wherever it stands, so equal subtrees look alike;
+//   - each pair of sibling subtrees is pushed together as closely as the rules above allow.
+#pragma once
+
+#include "HuffUnit.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace HuffUnit {
+
+// ---------------------------------------------------------------------------------------------
+// The tree of a code table
+
+// Why a code of a table has no place in the tree.
+enum class TCodeProblemKind {
+    // The table holds no code at all; the tree is empty. Not an error for an empty text.
+    NoCodes,
+    // The code holds a character other than '0' and '1'.
+    NotBinary,
+    // Other has the very same code.
+    SameCode,
+    // Other's code is the beginning of this code: Other is a leaf where this code goes on.
+    BegunByOther,
+    // This code is the beginning of Other's code: there is a subtree where this leaf would go.
+    BeginsOther,
+};
+
+// A code left out of the tree. Other and OtherCode name the code it clashes with, for
+// SameCode, BegunByOther and BeginsOther only (BeginsOther names the first of the longer codes
+// in code order). Symbol and Code are 0 and empty for NoCodes.
+struct TCodeProblem {
+    TCodeProblemKind Kind = TCodeProblemKind::NoCodes;
+    std::uint8_t Symbol = 0;
+    std::string Code;
+    std::uint8_t Other = 0;
+    std::string OtherCode;
+};
+
+inline constexpr std::int32_t kNoNode = -1;
+
+// A node of the code tree. Child[0] is reached with '0', Child[1] with '1'; either may be
+// kNoNode (the lone byte value of a one-value text has only its '0' side).
+struct TCodeTreeNode {
+    // Its place in TCodeTree::Nodes: pre-order, the root 0, the '0' side before the '1' side.
+    // The same table always gives the same indices.
+    std::int32_t Index = 0;
+    std::int32_t Parent = kNoNode;
+    std::array<std::int32_t, 2> Child{kNoNode, kNoNode};
+    // The length of Code; the root's is 0.
+    std::int32_t Depth = 0;
+    // The path from the root; the code of the byte value at a leaf.
+    std::string Code;
+    bool IsLeaf = false;
+    std::uint8_t Symbol = 0;
+    // The count of a leaf, the sum of the counts below an inner node; 0 without counts.
+    std::int64_t Weight = 0;
+};
+
+// The tree of every code of a table that could be placed, and the codes that could not.
+struct TCodeTree {
+    // Empty when no code could be placed.
+    std::vector<TCodeTreeNode> Nodes;
+    // In ascending byte value, as the codes were placed; each code is tried against the codes
+    // of lower byte values that were placed before it.
+    std::vector<TCodeProblem> Problems;
+};
+
+// Builds the tree whose leaves are the byte values with a code, each at the path its code
+// spells. counts, when not null, gives the leaves their counts and the inner nodes their sums.
+// A code that cannot be placed is left out and reported in Problems; the others are drawn.
+// Never fails.
+TCodeTree BuildCodeTree(const TAString& codes, const TFrequencies* counts);
+
+// The tree of a table that has to be a tree. Throws ECodeTreeError naming the first problem
+// BuildCodeTree reports; an empty table gives an empty tree.
+class ECodeTreeError : public EHuffError {
+public:
+    using EHuffError::EHuffError;
+};
+TCodeTree BuildWholeCodeTree(const TAString& codes, const TFrequencies* counts);
+
+// The English text of a problem, as the command-line tool reports it, bytes escaped as
+// EscapeByte writes them: "the codes form no tree: '\n' and 'z' have the same code (11)".
+std::string CodeProblemText(const TCodeProblem& problem);
+
+// ---------------------------------------------------------------------------------------------
+// The tidy layout
+
+// A binary tree as the layout reads it: for node i its '0' child and its '1' child, kNoNode
+// where there is none. Node 0 is the root and every child has a higher index than its parent
+// (a pre-order numbering has it).
+using TChildPairs = std::vector<std::array<std::int32_t, 2>>;
+
+// Positions in units: X of node i is the centre of a slot one unit wide, the leftmost slot
+// starts at 0; Y of node i is its depth. Width is the number of slots from the leftmost node's
+// to the rightmost one's, Height the number of levels; both 0 for an empty tree.
+struct TTreeLayout {
+    std::vector<double> X;
+    std::vector<std::int32_t> Y;
+    double Width = 0;
+    std::int32_t Height = 0;
+};
+
+// The tidy layout of the tree. Linear in the number of nodes, and no recursion, so a chain of
+// any depth is fine. ERangeError when children is no tree numbered as said above.
+TTreeLayout LayoutTree(const TChildPairs& children);
+
+// The layout of a code tree, node for node.
+TTreeLayout LayoutCodeTree(const TCodeTree& tree);
+
+// The layout of the tree below root: nodes receives its nodes in pre-order ('0' side first),
+// and node i of the layout is nodes[i].
+TTreeLayout LayoutTree(const TVrchol& root, std::vector<const TVrchol*>& nodes);
+
+} // namespace HuffUnit

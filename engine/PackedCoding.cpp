@@ -1,0 +1,439 @@
+// The packed path: texts coded straight into the data bytes of the encoded file and data bytes
+// decoded straight into texts, with no bit string of one character per bit in between.
+
+#include "PackedCoding.h"
+
+#include "BuildSteps.h"
+#include "HuffUnit.h"
+#include "Internal.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace HuffUnit {
+
+namespace {
+
+// The 8 bytes at p as one number, the first byte in the most significant position.
+inline std::uint64_t LoadBigEndian(const unsigned char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    return __builtin_bswap64(w);
+#else
+    return w;
+#endif
+}
+
+inline void StoreBigEndian(char* p, std::uint64_t w) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    w = __builtin_bswap64(w);
+#endif
+    std::memcpy(p, &w, sizeof w);
+}
+
+inline unsigned BitAt(const unsigned char* data, std::uint64_t pos) {
+    return (data[pos >> 3] >> (7 - (pos & 7))) & 1u;
+}
+
+// Writes the whole bytes of the bits held and keeps the rest (fewer than 8) at the top. One
+// 8-byte store, so out needs 8 bytes of room whatever it advances by.
+inline void FlushBytes(char*& out, std::uint64_t& acc, unsigned& held) {
+    StoreBigEndian(out, acc);
+    out += held >> 3;
+    acc <<= held & 56u;
+    held &= 7u;
+}
+
+// Codes groups of Group bytes between flushes; Group codes of the longest length fit the 56
+// bits free after a flush. Returns where the whole groups end.
+template <unsigned Group>
+const unsigned char* CodeGroups(const unsigned char* in, const unsigned char* end, char*& out,
+                                std::uint64_t& acc, unsigned& held,
+                                const std::array<std::uint64_t, 256>& words,
+                                const std::array<std::uint32_t, 256>& lengths) {
+    while (std::size_t(end - in) >= Group) {
+        for (unsigned j = 0; j < Group; ++j) {
+            const unsigned char b = in[j];
+            acc |= words[b] >> held;
+            held += lengths[b];
+        }
+        in += Group;
+        FlushBytes(out, acc, held);
+    }
+    return in;
+}
+
+} // namespace
+
+namespace Internal {
+
+// ---------------------------------------------------------------------------------------------
+// The trie
+
+TCodeTrie::TCodeTrie(const TAString& codes) {
+    FNodes.emplace_back();
+    for (int v = 0; v < 256; ++v) {
+        const std::string& code = codes[std::size_t(v)];
+        if (code.empty()) {
+            continue;
+        }
+        FShortest = FShortest == 0 ? code.size() : std::min(FShortest, code.size());
+        FLongest = std::max(FLongest, code.size());
+        if (code.find_first_not_of("01") == std::string::npos) {
+            FShortestBinary =
+                FShortestBinary == 0 ? code.size() : std::min(FShortestBinary, code.size());
+        }
+        std::int32_t at = 0;
+        for (const char c : code) {
+            std::int32_t next = Child(at, c);
+            if (next < 0) {
+                next = static_cast<std::int32_t>(FNodes.size());
+                FNodes.emplace_back();
+                TNode& node = FNodes[std::size_t(at)];
+                if (c == '0' || c == '1') {
+                    node.Binary[c - '0'] = next;
+                } else {
+                    node.Other.emplace_back(c, next);
+                }
+            }
+            at = next;
+        }
+        if (FNodes[std::size_t(at)].Symbol < 0) {
+            FNodes[std::size_t(at)].Symbol = v;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The bit-stream decoder
+//
+// A table entry, for the next kLookBits bits read from the root:
+//   bits 0-5    how many bits the entry takes: those of the codes it gives;
+//   bits 8-11   how many bytes it gives, 0 to 4;
+//   bits 16-31  for an entry that gives none, the trie node reached after all kLookBits bits,
+//               where a longer code continues, or 0 when the walk died on the way;
+//   bits 32-63  the bytes given, the first in the lowest byte.
+// A node index fits 16 bits: a trie has at most one node per code character plus the root,
+// 256 * 255 + 1 in all.
+
+namespace {
+
+// Bits a fast step may look at past its start: four table steps within one 64-bit load, or a
+// code of up to 255 bits.
+constexpr std::uint64_t kSafeBits = 320;
+// Bytes of the output a fast step may write: four steps of four bytes, or one longer code.
+constexpr std::ptrdiff_t kSafeOut = 16;
+// The staging buffer: a piece of the stream and the bits a code not yet complete left over.
+constexpr std::size_t kStageBytes = std::size_t(1) << 16;
+constexpr std::size_t kStagePad = 16;
+
+} // namespace
+
+TBitStreamDecoder::TBitStreamDecoder(const TCodeTrie& trie, bool withTable)
+    : FTrie(trie), FBuffer(kStageBytes + kStagePad) {
+    // A longer code could run past the bits a fast step may look at.
+    if (!withTable || trie.Longest() > 255) {
+        return;
+    }
+    constexpr unsigned kEntries = 1u << kLookBits;
+    FTable.resize(kEntries);
+    for (unsigned pattern = 0; pattern < kEntries; ++pattern) {
+        std::int32_t node = 0;
+        unsigned given = 0;
+        unsigned taken = 0;
+        std::uint64_t bytes = 0;
+        bool dead = false;
+        for (unsigned k = 0; k < kLookBits && given < 4; ++k) {
+            const std::int32_t child = trie.BitChild(node, (pattern >> (kLookBits - 1 - k)) & 1u);
+            if (child < 0) {
+                dead = true;
+                break;
+            }
+            const std::int32_t symbol = trie.Symbol(child);
+            if (symbol >= 0) {
+                bytes |= std::uint64_t(symbol) << (8 * given);
+                ++given;
+                taken = k + 1;
+                node = 0;
+            } else {
+                node = child;
+            }
+        }
+        std::uint64_t entry;
+        if (given > 0) {
+            entry = taken | (std::uint64_t(given) << 8) | (bytes << 32);
+        } else if (dead) {
+            entry = 0;
+        } else {
+            entry = kLookBits | (std::uint64_t(node) << 16);
+        }
+        FTable[pattern] = entry;
+    }
+}
+
+std::size_t TBitStreamDecoder::Room(std::uint64_t bitCount) const {
+    const std::size_t shortest = FTrie.ShortestBinary();
+    if (shortest == 0) {
+        return 0;
+    }
+    // A code under way may complete with a single new bit; every later one needs at least
+    // shortest new bits.
+    return std::size_t((FHave - FPos + bitCount) / shortest) + 1 + std::size_t(kSafeOut);
+}
+
+void TBitStreamDecoder::Reset() {
+    FBytes = 0;
+    FPos = 0;
+    FAt = 0;
+    FHave = 0;
+    FDead = false;
+}
+
+char* TBitStreamDecoder::Run(bool final, char* out, char* outEnd) {
+    if (FDead) {
+        return out;
+    }
+    const unsigned char* const buf = FBuffer.data();
+    std::uint64_t pos = FPos;
+    std::int32_t at = FAt;
+    if (!FTable.empty() && at == 0) {
+        const std::uint64_t* const table = FTable.data();
+        while (pos + kSafeBits <= FHave && outEnd - out >= kSafeOut) {
+            std::uint64_t w = LoadBigEndian(buf + (pos >> 3)) << (pos & 7);
+            std::uint64_t used = 0;
+            bool longCode = false;
+            // 57 bits or more are valid in w, and four steps take at most 48 of them.
+            for (int step = 0; step < 4; ++step) {
+                const std::uint64_t e = table[w >> (64 - kLookBits)];
+                const unsigned given = unsigned(e >> 8) & 15u;
+                if (given == 0) {
+                    longCode = true;
+                    break;
+                }
+                const auto bytes = static_cast<std::uint32_t>(e >> 32);
+                std::memcpy(out, &bytes, 4);
+                out += given;
+                w <<= (e & 63u);
+                used += e & 63u;
+            }
+            pos += used;
+            if (longCode) {
+                std::int32_t node = std::int32_t((table[w >> (64 - kLookBits)] >> 16) & 0xffffu);
+                if (node == 0) {
+                    FDead = true;
+                    FPos = pos;
+                    return out;
+                }
+                // The table is built only for codes of at most 255 bits, all within reach.
+                std::uint64_t p = pos + kLookBits;
+                for (;;) {
+                    node = FTrie.BitChild(node, BitAt(buf, p++));
+                    if (node < 0) {
+                        FDead = true;
+                        FPos = pos;
+                        return out;
+                    }
+                    const std::int32_t symbol = FTrie.Symbol(node);
+                    if (symbol >= 0) {
+                        *out++ = static_cast<char>(symbol);
+                        break;
+                    }
+                }
+                pos = p;
+            }
+        }
+    }
+    // One bit at a time: the end of the stream, short streams, codes too long for the table.
+    // Short of the end the walk stops at a code boundary, where the table can take over again.
+    const std::uint64_t limit = final ? FHave : (FHave >= kSafeBits ? FHave - kSafeBits : 0);
+    while (pos < FHave && (at != 0 || pos < limit)) {
+        at = FTrie.BitChild(at, BitAt(buf, pos++));
+        if (at < 0) {
+            FDead = true;
+            at = 0;
+            break;
+        }
+        const std::int32_t symbol = FTrie.Symbol(at);
+        if (symbol >= 0) {
+            *out++ = static_cast<char>(symbol);
+            at = 0;
+        }
+    }
+    FPos = pos;
+    FAt = at;
+    return out;
+}
+
+std::size_t TBitStreamDecoder::Put(const unsigned char* data, std::uint64_t bitCount, char* out) {
+    char* const outEnd = out + Room(bitCount);
+    char* at = out;
+    while (bitCount > 0 && !FDead) {
+        // Keep only the bytes from the next bit on.
+        const std::size_t first = std::size_t(FPos >> 3);
+        std::memmove(FBuffer.data(), FBuffer.data() + first, FBytes - first);
+        FBytes -= first;
+        FPos -= 8 * std::uint64_t(first);
+        FHave -= 8 * std::uint64_t(first);
+
+        const std::uint64_t bits = std::min<std::uint64_t>(bitCount, 8 * (kStageBytes - FBytes));
+        const std::size_t bytes = std::size_t((bits + 7) / 8);
+        std::memcpy(FBuffer.data() + FBytes, data, bytes);
+        FBytes += bytes;
+        FHave += bits;
+        data += bytes;
+        bitCount -= bits;
+        at = Run(false, at, outEnd);
+    }
+    return std::size_t(at - out);
+}
+
+std::size_t TBitStreamDecoder::Finish(char* out, std::int32_t* node) {
+    char* const end = Run(true, out, out + Room(0));
+    if (node != nullptr) {
+        *node = FDead ? -1 : FAt;
+    }
+    return std::size_t(end - out);
+}
+
+} // namespace Internal
+
+// ---------------------------------------------------------------------------------------------
+// Public face
+
+TPackedEncoder::TPackedEncoder(const TAString& codes) {
+    for (std::size_t v = 0; v < 256; ++v) {
+        const std::string& code = codes[v];
+        FLongest = std::max(FLongest, code.size());
+        if (code.size() > std::numeric_limits<std::uint32_t>::max()) {
+            throw ERangeError();
+        }
+        FLengths[v] = static_cast<std::uint32_t>(code.size());
+        if (code.size() <= 56) {
+            std::uint64_t word = 0;
+            for (std::size_t k = 0; k < code.size(); ++k) {
+                if (code[k] == '1') {
+                    word |= std::uint64_t(1) << (63 - k);
+                }
+            }
+            FWords[v] = word;
+        }
+    }
+    if (FLongest > 56) {
+        FLongCodes = codes;
+    }
+}
+
+std::size_t TPackedEncoder::Room(std::size_t size) const {
+    return (FHeld + size * FLongest) / 8 + 8;
+}
+
+std::size_t TPackedEncoder::Code(const char* text, std::size_t size, char* out) {
+    const auto* in = reinterpret_cast<const unsigned char*>(text);
+    const auto* const end = in + size;
+    char* at = out;
+    std::uint64_t acc = FAcc;
+    unsigned held = FHeld;
+    const unsigned heldBefore = held;
+    if (FLongest <= 56) {
+        // As many codes between two flushes as the longest allows; the compiler unrolls each.
+        switch (FLongest <= 7 ? 8 : 56 / FLongest) {
+        case 8: in = CodeGroups<8>(in, end, at, acc, held, FWords, FLengths); break;
+        case 7: in = CodeGroups<7>(in, end, at, acc, held, FWords, FLengths); break;
+        case 6: in = CodeGroups<6>(in, end, at, acc, held, FWords, FLengths); break;
+        case 5: in = CodeGroups<5>(in, end, at, acc, held, FWords, FLengths); break;
+        case 4: in = CodeGroups<4>(in, end, at, acc, held, FWords, FLengths); break;
+        case 3: in = CodeGroups<3>(in, end, at, acc, held, FWords, FLengths); break;
+        case 2: in = CodeGroups<2>(in, end, at, acc, held, FWords, FLengths); break;
+        default: break;
+        }
+        in = CodeGroups<1>(in, end, at, acc, held, FWords, FLengths);
+    } else {
+        // Tables with codes of more than 56 characters come only from foreign files: one
+        // character at a time is plenty.
+        for (; in != end; ++in) {
+            for (const char c : FLongCodes[*in]) {
+                acc |= std::uint64_t(c == '1') << (63 - held);
+                if (++held == 56) {
+                    FlushBytes(at, acc, held);
+                }
+            }
+        }
+        FlushBytes(at, acc, held);
+    }
+    FAcc = acc;
+    FHeld = held;
+    FBitCount += 8 * std::uint64_t(at - out) + held - heldBefore;
+    return std::size_t(at - out);
+}
+
+std::size_t TPackedEncoder::Finish(char* out) {
+    if (FFinished) {
+        return 0;
+    }
+    FFinished = true;
+    if (FHeld > 0 || FBitCount == 0) {
+        *out = static_cast<char>(FAcc >> 56);
+        FAcc = 0;
+        FHeld = 0;
+        return 1;
+    }
+    return 0;
+}
+
+std::string HuffmanEncodePacked(const std::string& text) {
+    TFrequencies counts;
+    CountFrequencies(text, counts);
+    const TAString codes = BuildCodes(counts);
+    const auto bits = static_cast<std::uint64_t>(TotalBits(codes, counts));
+    std::string file = EncodedHead(codes, bits);
+    const std::size_t head = file.size();
+    const std::size_t data = bits == 0 ? 1 : std::size_t((bits + 7) / 8);
+    TPackedEncoder encoder(codes);
+    // Eight bytes past the end take the encoder's last whole-word store.
+    Internal::ResizeAndOverwrite(file, head + data + 8, [&](char* p, std::size_t) {
+        std::size_t n = head + encoder.Code(text.data(), text.size(), p + head);
+        n += encoder.Finish(p + n);
+        return n;
+    });
+    return file;
+}
+
+TPackedDecoder::TPackedDecoder(const TAString& codes, std::uint64_t bitCount)
+    : FTrie(std::make_unique<Internal::TCodeTrie>(codes)),
+      // The table takes about as long to build as some ten thousand bits take one at a time.
+      FStream(std::make_unique<Internal::TBitStreamDecoder>(*FTrie, bitCount >= (1u << 16))) {}
+
+TPackedDecoder::~TPackedDecoder() = default;
+
+std::size_t TPackedDecoder::Room(std::uint64_t bitCount) const {
+    return FStream->Room(bitCount);
+}
+
+std::size_t TPackedDecoder::Put(const unsigned char* data, std::uint64_t bitCount, char* out) {
+    return FStream->Put(data, bitCount, out);
+}
+
+std::size_t TPackedDecoder::Finish(char* out) {
+    return FStream->Finish(out);
+}
+
+bool TPackedDecoder::Dead() const {
+    return FStream->Dead();
+}
+
+std::string HuffmanDecodePacked(const unsigned char* data, std::size_t size,
+                                std::uint64_t bitCount, const TAString& codes) {
+    bitCount = std::min<std::uint64_t>(bitCount, 8 * std::uint64_t(size));
+    TPackedDecoder decoder(codes, bitCount);
+    std::string text;
+    Internal::ResizeAndOverwrite(text, decoder.Room(bitCount), [&](char* out, std::size_t) {
+        std::size_t n = decoder.Put(data, bitCount, out);
+        n += decoder.Finish(out + n);
+        return n;
+    });
+    return text;
+}
+
+} // namespace HuffUnit

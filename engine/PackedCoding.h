@@ -1,0 +1,105 @@
+// The decoder's machinery, shared by HuffmanDecode (bit strings) and TPackedDecoder (data
+// bytes). Internal to the engine and its tests.
+#pragma once
+
+#include "HuffUnit.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace HuffUnit::Internal {
+
+// A trie of the codes of a table. A node that ends a code gives its byte and sends the walk
+// back to the root, exactly as the plain method empties its accumulator on the first code that
+// equals it; so nodes below such a node are never reached, and among equal codes the lowest
+// byte value, inserted first, keeps the node. A character without a child means the
+// accumulator can never equal a code any more: decoding stops there. Node 0 is the root.
+class TCodeTrie {
+public:
+    explicit TCodeTrie(const TAString& codes);
+
+    // The child of node along character c, or -1.
+    std::int32_t Child(std::int32_t node, char c) const {
+        const TNode& n = FNodes[std::size_t(node)];
+        if (c == '0' || c == '1') {
+            return n.Binary[c - '0'];
+        }
+        for (const auto& [ch, child] : n.Other) {
+            if (ch == c) {
+                return child;
+            }
+        }
+        return -1;
+    }
+    std::int32_t BitChild(std::int32_t node, unsigned bit) const {
+        return FNodes[std::size_t(node)].Binary[bit];
+    }
+    // The byte a node gives, or -1 when it ends no code.
+    std::int32_t Symbol(std::int32_t node) const { return FNodes[std::size_t(node)].Symbol; }
+    std::size_t Size() const { return FNodes.size(); }
+    // The length of the shortest code, 0 for a table without codes.
+    std::size_t Shortest() const { return FShortest; }
+    // The length of the longest code.
+    std::size_t Longest() const { return FLongest; }
+    // The same over the codes made only of '0' and '1', the only ones data bytes can give.
+    std::size_t ShortestBinary() const { return FShortestBinary; }
+
+private:
+    struct TNode {
+        std::int32_t Binary[2] = {-1, -1};
+        std::vector<std::pair<char, std::int32_t>> Other;
+        std::int32_t Symbol = -1;
+    };
+
+    std::vector<TNode> FNodes;
+    std::size_t FShortest = 0;
+    std::size_t FLongest = 0;
+    std::size_t FShortestBinary = 0;
+};
+
+// Decodes a stream of bits, most significant bit of each byte first, handed over piece by
+// piece. With its lookup table it takes the next kLookBits bits in one step and gives up to four
+// bytes for them; a code longer than that continues through the trie one bit at a time. The
+// state between pieces is only the few bits of a code not yet complete, kept in a small
+// staging buffer.
+class TBitStreamDecoder {
+public:
+    static constexpr unsigned kLookBits = 12;
+
+    // trie must outlive the decoder. Without withTable every bit goes through the trie, which
+    // costs nothing to set up: the choice for short streams.
+    TBitStreamDecoder(const TCodeTrie& trie, bool withTable);
+
+    // The most bytes Put can give for bitCount more bits (and Finish after it).
+    std::size_t Room(std::uint64_t bitCount) const;
+    // Appends the first bitCount bits of data to the stream and writes the bytes of the codes
+    // completed to out, which has room for Room(bitCount). Every call but the last of a stream
+    // hands over whole bytes. Returns the number written.
+    std::size_t Put(const unsigned char* data, std::uint64_t bitCount, char* out);
+    // Decodes the rest of the stream; bits that complete no code are dropped. Returns the number
+    // written; node, when given, receives the trie node the dropped bits lead to (0 when none,
+    // -1 when nothing can match any more).
+    std::size_t Finish(char* out, std::int32_t* node = nullptr);
+    // True once the stream has taken bits that no code can complete: every later bit is dropped.
+    bool Dead() const { return FDead; }
+    // Forgets the stream, to start a new one at the root.
+    void Reset();
+
+private:
+    // Decodes from FPos through the bits at hand; unless final, stops at the first code
+    // boundary from which a table step could look past them. Returns the new end of out.
+    char* Run(bool final, char* out, char* outEnd);
+
+    const TCodeTrie& FTrie;
+    std::vector<std::uint64_t> FTable;
+    std::vector<unsigned char> FBuffer;
+    std::size_t FBytes = 0;   // bytes held in FBuffer
+    std::uint64_t FPos = 0;   // bit position of the next bit in FBuffer
+    std::int32_t FAt = 0;     // the trie node the bits before FPos lead to; 0 at a boundary
+    std::uint64_t FHave = 0;  // bits of the stream held in FBuffer
+    bool FDead = false;
+};
+
+} // namespace HuffUnit::Internal

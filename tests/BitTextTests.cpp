@@ -1,0 +1,216 @@
+// The checked packing and the range unpacking of the bit codec, and TBitText, the text model
+// of the bit-string box: its round trips, line breaks, when a new text counts as a change, and
+// reading ranges of a packed text.
+
+#include "BitPacking.h"
+#include "BitText.h"
+#include "HuffUnit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using HuffUnit::TBitText;
+namespace BitPacking = HuffUnit::BitPacking;
+
+std::string RandomBits(std::size_t length, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    std::string bits(length, '0');
+    for (char& c : bits) {
+        c = random() & 1 ? '1' : '0';
+    }
+    return bits;
+}
+
+// Characters next to '0' and '1' in value or one bit away from them: a check that looks at
+// fewer bits than it should lets one of them through.
+const std::vector<char> kNearBits = {'/',    '2',    '\x10', '\x11', '\x70', '\x71',
+                                     '\xb0', '\xb1', '\x00', '\xff', 'a',    '\x20'};
+
+// ---------------------------------------------------------------------------------------------
+// Checked packing and range unpacking
+
+TEST(BitPackingChecked, EightBitsGiveTheByteOfBitsToByte) {
+    for (int b = 0; b < 256; ++b) {
+        const std::string group = HuffUnit::ByteToBits(static_cast<std::uint8_t>(b));
+        std::uint8_t byte = 0;
+        ASSERT_TRUE(BitPacking::TryPackEight(group.data(), byte)) << group;
+        EXPECT_EQ(byte, HuffUnit::BitsToByte(group)) << group;
+    }
+}
+
+TEST(BitPackingChecked, EightWithOneStrayCharacterAreRefusedAndLeaveTheByte) {
+    for (const char stray : kNearBits) {
+        for (std::size_t at = 0; at < 8; ++at) {
+            for (const char around : {'0', '1'}) {
+                std::string group(8, around);
+                group[at] = stray;
+                std::uint8_t byte = 0x5a;
+                EXPECT_FALSE(BitPacking::TryPackEight(group.data(), byte))
+                    << int(static_cast<unsigned char>(stray)) << " at " << at;
+                EXPECT_EQ(byte, 0x5a);
+            }
+        }
+    }
+}
+
+// Lengths up to 50 cross the 16-character and the 8-character steps and every tail.
+TEST(BitPackingChecked, BitStringsPackAsTheEncodedFileDoes) {
+    for (std::size_t length = 0; length <= 50; ++length) {
+        const std::string bits = RandomBits(length, static_cast<std::uint32_t>(length));
+        std::string expected;
+        if (length > 0) {
+            BitPacking::AppendPacked(bits.data(), bits.size(), expected);
+        }
+        std::string packed = "old content";
+        ASSERT_TRUE(BitPacking::TryPack(bits.data(), bits.size(), packed)) << bits;
+        EXPECT_EQ(packed, expected) << bits;
+    }
+}
+
+TEST(BitPackingChecked, OneStrayCharacterAnywhereRefusesTheString) {
+    for (std::size_t length = 1; length <= 40; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char stray : {'2', '\xb1', '\x00'}) {
+                std::string text = RandomBits(length, static_cast<std::uint32_t>(at));
+                text[at] = stray;
+                std::string packed;
+                EXPECT_FALSE(BitPacking::TryPack(text.data(), text.size(), packed))
+                    << length << " " << at << " " << int(static_cast<unsigned char>(stray));
+            }
+        }
+    }
+}
+
+TEST(BitPackingChecked, EveryRangeUnpacksToItsCharacters) {
+    const std::string bits = RandomBits(83, 5);
+    std::string packed;
+    ASSERT_TRUE(BitPacking::TryPack(bits.data(), bits.size(), packed));
+    const auto* data = reinterpret_cast<const unsigned char*>(packed.data());
+    for (std::size_t start = 0; start <= bits.size(); ++start) {
+        for (std::size_t count = 0; start + count <= bits.size(); ++count) {
+            std::string out(count + 1, '#');
+            BitPacking::UnpackRange(data, start, count, &out[0]);
+            ASSERT_EQ(out, bits.substr(start, count) + '#') << start << " " << count;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TBitText
+
+struct TRoundTrip {
+    const char* Name;
+    std::string Text;
+    bool Packed;
+};
+
+TEST(BitText, TextsComeBackExactlyAndOnlyCopiedBitStringsArePacked) {
+    const std::vector<TRoundTrip> cases = {
+        {"empty", "", false},
+        {"one zero", "0", true},
+        {"one one", "1", true},
+        {"a whole byte", "10110001", true},
+        {"long bit string", RandomBits(100003, 9), true},
+        {"a letter among bits", "0101a0101", false},
+        {"text with CR LF", "ab\r\ncd\r\n", false},
+        {"nul and high bytes",
+         std::string("0\0"
+                     "1\xff",
+                     4),
+         false},
+    };
+    for (const TRoundTrip& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TBitText copied;
+        copied.SetText(c.Text);
+        EXPECT_EQ(copied.Text(), c.Text);
+        EXPECT_EQ(copied.Length(), c.Text.size());
+        EXPECT_EQ(copied.Packed(), c.Packed);
+        EXPECT_EQ(copied.Substr(0, c.Text.size()), c.Text);
+
+        TBitText moved;
+        moved.SetText(std::string(c.Text));
+        EXPECT_EQ(moved.Text(), c.Text);
+        EXPECT_EQ(moved.Length(), c.Text.size());
+        EXPECT_FALSE(moved.Packed());
+    }
+}
+
+TEST(BitText, LoneLineBreaksBecomeCrLf) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"a\nb", "a\r\nb"},   {"a\rb", "a\r\nb"},           {"a\r\nb", "a\r\nb"},
+        {"\n\r", "\r\n\r\n"}, {"\r\r\n\n", "\r\n\r\n\r\n"}, {"01\n", "01\r\n"},
+        {"\r", "\r\n"},
+    };
+    for (const auto& [given, expected] : cases) {
+        TBitText copied;
+        copied.SetText(given);
+        EXPECT_EQ(copied.Text(), expected) << given;
+        EXPECT_EQ(copied.Length(), expected.size()) << given;
+        TBitText moved;
+        moved.SetText(std::string(given));
+        EXPECT_EQ(moved.Text(), expected) << given;
+        EXPECT_EQ(HuffUnit::NormalizeLineBreaks(given), expected) << given;
+    }
+}
+
+TEST(BitText, OnlyADifferentTextIsAChange) {
+    const std::string bits = RandomBits(1000, 3);
+    std::string otherBits = bits;
+    otherBits[999] = otherBits[999] == '0' ? '1' : '0';
+    std::string plain = bits;
+    plain[500] = 'x';
+
+    TBitText text;
+    EXPECT_FALSE(text.SetText(std::string())) << "empty over empty";
+    EXPECT_TRUE(text.SetText(bits));
+    EXPECT_FALSE(text.SetText(bits)) << "the same bits copied again";
+    EXPECT_FALSE(text.SetText(std::string(bits))) << "the same bits moved over packed ones";
+    EXPECT_TRUE(text.SetText(otherBits)) << "the last bit differs";
+    EXPECT_EQ(text.Text(), otherBits);
+    EXPECT_TRUE(text.SetText(std::string(bits)));
+    EXPECT_FALSE(text.SetText(bits)) << "the same bits copied over moved ones";
+    EXPECT_TRUE(text.SetText(plain)) << "a letter in the same length";
+    EXPECT_FALSE(text.SetText(std::string(plain)));
+    EXPECT_TRUE(text.SetText("a\nb"));
+    EXPECT_FALSE(text.SetText("a\r\nb")) << "equal once the line break is CR LF";
+    EXPECT_TRUE(text.SetText(std::string()));
+    EXPECT_EQ(text.Length(), 0u);
+}
+
+TEST(BitText, AMovedTextKeepsItsBuffer) {
+    std::string bits = RandomBits(5000, 4);
+    const char* const buffer = bits.data();
+    TBitText text;
+    text.SetText(std::move(bits));
+    EXPECT_EQ(text.Text().data(), buffer);
+}
+
+TEST(BitText, RangesOfAPackedTextReadAsTheString) {
+    const std::string bits = RandomBits(3001, 8);
+    TBitText text;
+    text.SetText(bits);
+    ASSERT_TRUE(text.Packed());
+    const std::vector<std::pair<std::size_t, std::size_t>> ranges = {
+        {0, 0}, {0, 1}, {0, 3001}, {3, 5}, {7, 9}, {8, 16}, {1000, 1001}, {2999, 2}, {3001, 0}};
+    // Before and after Text() has unpacked the whole string.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& [start, count] : ranges) {
+            std::string scratch;
+            EXPECT_EQ(std::string(text.Read(start, count, scratch), count),
+                      bits.substr(start, count))
+                << pass << ": " << start << " " << count;
+            EXPECT_EQ(text.Substr(start, count), bits.substr(start, count));
+        }
+        EXPECT_EQ(text.Text(), bits);
+    }
+}
+
+} // namespace
