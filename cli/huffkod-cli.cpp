@@ -95,28 +95,45 @@ struct TInput {
     std::string Text;
     bool FromText = false;
     std::int64_t FileBytes = 0;
+    std::int64_t BitCount = 0; // the file's, even where its bits were not needed
 };
 
-HuffUnit::THuffK LoadCoding(const std::string& name, std::int64_t* fileBytes = nullptr) {
+using HuffUnit::TEncodedRead;
+
+HuffUnit::THuffK LoadCoding(const std::string& name, TEncodedRead what = TEncodedRead::Everything,
+                            std::int64_t* fileBytes = nullptr, std::int64_t* bitCount = nullptr) {
     HuffUnit::TInputFile in = name == kStdName ? HuffUnit::TInputFile::StandardInput(kStdinName)
                                                : HuffUnit::TInputFile(name);
-    HuffUnit::THuffK coding = HuffUnit::ReadEncoded(in);
+    std::int32_t count = 0;
+    HuffUnit::THuffK coding = HuffUnit::ReadEncoded(in, what, &count);
+    if (bitCount != nullptr) {
+        *bitCount = count;
+    }
     if (fileBytes != nullptr) {
-        // The size of the file that was read, not of one that may have taken its name since.
+        // The size of the file that was read, not of one that may have taken its name since;
+        // the rest of a pipe is counted, not kept.
+        if (!in.HasSize()) {
+            char chunk[1 << 16];
+            while (in.Read(chunk, sizeof chunk) == sizeof chunk) {
+            }
+        }
         *fileBytes = static_cast<std::int64_t>(in.HasSize() ? in.Size() : in.Position());
     }
     return coding;
 }
 
-TInput ReadInput(const TCall& call, bool wantFileBytes = false) {
+TInput ReadInput(const TCall& call, TEncodedRead what = TEncodedRead::Everything,
+                 bool wantFileBytes = false) {
     TInput input;
     if (call.Dat) {
-        input.Coding = LoadCoding(call.In, wantFileBytes ? &input.FileBytes : nullptr);
+        input.Coding = LoadCoding(call.In, what, wantFileBytes ? &input.FileBytes : nullptr,
+                                  &input.BitCount);
         return input;
     }
     input.Text = ReadWhole(call.In);
     input.Coding = HuffUnit::HuffmanEncode(input.Text);
     input.FromText = true;
+    input.BitCount = static_cast<std::int64_t>(input.Coding.Bits.size());
     return input;
 }
 
@@ -145,7 +162,7 @@ int RunDecode(const TCall& call) {
 }
 
 int RunCodes(const TCall& call) {
-    const HuffUnit::TAString codes = ReadInput(call).Coding.Codes;
+    const HuffUnit::TAString codes = ReadInput(call, TEncodedRead::CodesOnly).Coding.Codes;
     if (!call.Escape) {
         WriteWhole(kStdName, HuffUnit::CodesToText(codes));
         return 0;
@@ -168,14 +185,15 @@ int RunBits(const TCall& call) {
 }
 
 int RunStats(const TCall& call) {
-    const TInput input = ReadInput(call, true);
+    // The bits are unpacked only when some code could match them.
+    const TInput input = ReadInput(call, TEncodedRead::BitsIfDecodable, true);
     // An encoded file's text is its decoding, and its size is the file's own.
     const std::string text = input.FromText
                                  ? input.Text
                                  : HuffUnit::HuffmanDecode(input.Coding.Bits, input.Coding.Codes);
     HuffUnit::TFrequencies counts{};
     HuffUnit::CountFrequencies(text, counts);
-    const std::int64_t bits = static_cast<std::int64_t>(input.Coding.Bits.size());
+    const std::int64_t bits = input.BitCount;
     const std::int64_t encoded =
         input.FromText ? EncodedSize(input.Coding.Codes, bits) : input.FileBytes;
     const TStats stats = ComputeStats(counts, bits, encoded);
@@ -184,7 +202,7 @@ int RunStats(const TCall& call) {
 }
 
 int RunTree(const TCall& call) {
-    const TInput input = ReadInput(call);
+    const TInput input = ReadInput(call, TEncodedRead::CodesOnly);
     HuffUnit::TFrequencies counts{};
     if (input.FromText) {
         HuffUnit::CountFrequencies(input.Text, counts);
@@ -401,5 +419,8 @@ int main(int argc, char** argv) {
     // temporary file left behind; ignored, the write fails with EFBIG and is reported as an
     // error like a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Ended by Ctrl+C, a kill or a closed terminal in the middle of a save, the tool takes its
+    // temporary file with it.
+    HuffUnit::RemoveTemporaryFilesOnSignals();
     return HuffkodCli::Main(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -4,8 +4,11 @@
 #include "BitPacking.h"
 #include "FileStore.h"
 #include "HuffUnit.h"
+#include "Internal.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <limits>
 #include <utility>
 
@@ -21,6 +24,8 @@ constexpr const char* kShortEntry = "kód znaku %d je neúplný";
 constexpr const char* kEmptyCode = "dĺžka kódu znaku %d je 0";
 constexpr const char* kNoBitCount = "chýba počet bitov";
 constexpr const char* kBitsPastData = "počet bitov %d presahuje dáta";
+// After the fault: where in the file it was found, counted in bytes from 0.
+constexpr const char* kAtOffset = " (na pozícii %d)";
 
 constexpr std::size_t kMaxCodeLength = 255;
 
@@ -44,8 +49,10 @@ std::string WithNumbers(const char* format, std::int64_t first, std::int64_t sec
     return text;
 }
 
-[[noreturn]] void ThrowDamaged(const std::string& name, const std::string& what) {
-    throw EFileError(WithName(kDamagedText, name) + what);
+[[noreturn]] void ThrowDamaged(const std::string& name, const std::string& what,
+                               std::uint64_t offset) {
+    throw EFileError(WithName(kDamagedText, name) + what +
+                     WithNumbers(kAtOffset, static_cast<std::int64_t>(offset)));
 }
 
 void AppendInt32(std::string& out, std::int32_t value) {
@@ -55,7 +62,7 @@ void AppendInt32(std::string& out, std::int32_t value) {
     }
 }
 
-// Walks the bytes of a file; every take checks first that the bytes are there.
+// Walks the bytes of a file held in memory; every take checks first that the bytes are there.
 class TByteReader {
 public:
     TByteReader(const char* data, std::size_t size)
@@ -65,12 +72,15 @@ public:
     std::size_t Left() const { return Size - Pos; }
     const unsigned char* Here() const { return Data + Pos; }
     void Skip(std::size_t count) { Pos += count; }
+    std::uint64_t Offset() const { return Pos; }
 
     std::uint8_t TakeByte() { return Data[Pos++]; }
-    std::int32_t TakeInt32() {
+    std::int32_t TakeInt32() { return Int32At(Data + std::exchange(Pos, Pos + 4)); }
+
+    static std::int32_t Int32At(const unsigned char* p) {
         std::uint32_t bits = 0;
         for (int shift = 0; shift < 32; shift += 8) {
-            bits |= static_cast<std::uint32_t>(Data[Pos++]) << shift;
+            bits |= static_cast<std::uint32_t>(*p++) << shift;
         }
         // Two's complement by definition of the format; the conversion is exact from C++20 and
         // what every supported compiler does before it.
@@ -82,6 +92,141 @@ private:
     std::size_t Size;
     std::size_t Pos = 0;
 };
+
+// The same walk over an open file, through a buffer that is refilled as the takes need it:
+// the reader holds at most one buffer of the file at a time, whatever the file's size.
+class TFileReader {
+public:
+    explicit TFileReader(TInputFile& file) : File(file), Buffer(kBufferSize) {}
+
+    // Needs count of at most kBufferSize.
+    bool Has(std::size_t count) {
+        while (End - Pos < count && !AtEnd) {
+            std::copy(Buffer.begin() + static_cast<std::ptrdiff_t>(Pos),
+                      Buffer.begin() + static_cast<std::ptrdiff_t>(End), Buffer.begin());
+            Base += Pos;
+            End -= Pos;
+            Pos = 0;
+            const std::size_t wanted = Buffer.size() - End;
+            const std::size_t got = File.Read(reinterpret_cast<char*>(&Buffer[End]), wanted);
+            End += got;
+            AtEnd = got < wanted;
+        }
+        return End - Pos >= count;
+    }
+    const unsigned char* Here() const { return &Buffer[Pos]; }
+    void Skip(std::size_t count) { Pos += count; }
+    std::uint64_t Offset() const { return Base + Pos; }
+    std::uint8_t TakeByte() { return Buffer[Pos++]; }
+    std::int32_t TakeInt32() {
+        const std::int32_t value = TByteReader::Int32At(&Buffer[Pos]);
+        Pos += 4;
+        return value;
+    }
+
+    // Unpacks the next count data bytes to out, which has room for 8 * count characters.
+    // Gives false, having unpacked fewer, when the file ends before them.
+    bool UnpackNext(std::size_t count, char* out) {
+        while (count > 0) {
+            if (!Has(1)) {
+                return false;
+            }
+            const std::size_t here = std::min(count, End - Pos);
+            BitPacking::Unpack(Here(), here, out);
+            Skip(here);
+            out += 8 * here;
+            count -= here;
+        }
+        return true;
+    }
+
+    // Passes over the next count bytes; false when the file ends before them.
+    bool SkipNext(std::size_t count) {
+        while (count > 0) {
+            if (!Has(1)) {
+                return false;
+            }
+            const std::size_t here = std::min(count, End - Pos);
+            Skip(here);
+            count -= here;
+        }
+        return true;
+    }
+
+    // The bytes known to follow: those buffered and, for a file of known size, the rest.
+    // Nothing of a pipe's beyond what is buffered is known.
+    std::uint64_t KnownLeft() const {
+        const std::uint64_t buffered = End - Pos;
+        if (!File.HasSize() || AtEnd) {
+            return buffered;
+        }
+        const std::uint64_t read = File.Position();
+        return buffered + (File.Size() > read ? File.Size() - read : 0);
+    }
+    bool SizeKnown() const { return File.HasSize() || AtEnd; }
+
+private:
+    static constexpr std::size_t kBufferSize = 1 << 16;
+
+    TInputFile& File;
+    std::vector<unsigned char> Buffer;
+    std::size_t Pos = 0;
+    std::size_t End = 0;
+    std::uint64_t Base = 0; // the file offset of Buffer[0]
+    bool AtEnd = false;
+};
+
+// Reads the entry count, the entries and the bit count into result.Codes and gives the bit
+// count. Every fault is reported with the offset of the field it was found in.
+template <class Reader>
+std::int32_t ParseHeader(Reader& in, TAString& codes, const std::string& fileName) {
+    if (!in.Has(4)) {
+        ThrowDamaged(fileName, kNoEntryCount, in.Offset());
+    }
+    const std::int32_t entries = in.TakeInt32();
+    // The count only bounds the loop; each entry is at least two bytes, so a count far above
+    // what the file holds runs out of bytes after size / 2 rounds at the latest.
+    for (std::int32_t k = 0; k < entries; ++k) {
+        const std::uint64_t entryAt = in.Offset();
+        if (!in.Has(1)) {
+            ThrowDamaged(fileName, WithNumbers(kNoEntry, std::int64_t{k} + 1, entries), entryAt);
+        }
+        const std::uint8_t symbol = in.TakeByte();
+        if (!in.Has(1)) {
+            ThrowDamaged(fileName, WithNumbers(kShortEntry, symbol), entryAt);
+        }
+        const std::uint64_t lengthAt = in.Offset();
+        const std::uint8_t length = in.TakeByte();
+        if (length == 0) {
+            ThrowDamaged(fileName, WithNumbers(kEmptyCode, symbol), lengthAt);
+        }
+        if (!in.Has(length)) {
+            ThrowDamaged(fileName, WithNumbers(kShortEntry, symbol), entryAt);
+        }
+        // Stored as they are: the reader does not insist on '0' and '1'.
+        codes[symbol].assign(reinterpret_cast<const char*>(in.Here()), length);
+        in.Skip(length);
+    }
+    if (!in.Has(4)) {
+        ThrowDamaged(fileName, kNoBitCount, in.Offset());
+    }
+    return in.TakeInt32();
+}
+
+// The data bytes that bitCount characters take; bytes beyond them are never read.
+std::size_t DataBytesOf(std::int32_t bitCount) {
+    return bitCount > 0 ? (static_cast<std::size_t>(bitCount) + 7) / 8 : 0;
+}
+
+// Whether any code is made of '0' and '1' only, so that some bit string decodes to something.
+bool AnyCodeCanMatch(const TAString& codes) {
+    for (const std::string& code : codes) {
+        if (!code.empty() && code.find_first_not_of("01") == std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -170,46 +315,13 @@ std::string SerializeEncoded(const std::string& bits, const TAString& codes) {
 TEncodedHead ParseEncodedHead(const char* data, std::size_t size, const std::string& fileName) {
     TByteReader in(data, size);
     TEncodedHead head;
-
-    if (!in.Has(4)) {
-        ThrowDamaged(fileName, kNoEntryCount);
+    const std::int32_t bitCount = ParseHeader(in, head.Codes, fileName);
+    head.DataOffset = static_cast<std::size_t>(in.Offset());
+    // Bytes beyond the bit count are read and cut off.
+    if (DataBytesOf(bitCount) > in.Left()) {
+        ThrowDamaged(fileName, WithNumbers(kBitsPastData, bitCount), in.Offset() - 4);
     }
-    const std::int32_t entries = in.TakeInt32();
-    // The count only bounds the loop; each entry is at least two bytes, so a count far above
-    // what the file holds runs out of bytes after size / 2 rounds at the latest.
-    for (std::int32_t k = 0; k < entries; ++k) {
-        if (!in.Has(1)) {
-            ThrowDamaged(fileName, WithNumbers(kNoEntry, std::int64_t{k} + 1, entries));
-        }
-        const std::uint8_t symbol = in.TakeByte();
-        if (!in.Has(1)) {
-            ThrowDamaged(fileName, WithNumbers(kShortEntry, symbol));
-        }
-        const std::uint8_t length = in.TakeByte();
-        if (length == 0) {
-            ThrowDamaged(fileName, WithNumbers(kEmptyCode, symbol));
-        }
-        if (!in.Has(length)) {
-            ThrowDamaged(fileName, WithNumbers(kShortEntry, symbol));
-        }
-        // Stored as they are: the reader does not insist on '0' and '1'.
-        head.Codes[symbol].assign(reinterpret_cast<const char*>(in.Here()), length);
-        in.Skip(length);
-    }
-
-    if (!in.Has(4)) {
-        ThrowDamaged(fileName, kNoBitCount);
-    }
-    const std::int32_t bitCount = in.TakeInt32();
-    head.DataOffset = size - in.Left();
-    if (bitCount > 0) {
-        const auto wanted = static_cast<std::size_t>(bitCount);
-        // Bytes beyond the bit count are read and cut off.
-        if (wanted / 8 + (wanted % 8 != 0 ? 1 : 0) > in.Left()) {
-            ThrowDamaged(fileName, WithNumbers(kBitsPastData, bitCount));
-        }
-        head.BitCount = wanted;
-    }
+    head.BitCount = bitCount > 0 ? static_cast<std::uint64_t>(bitCount) : 0;
     return head;
 }
 
@@ -218,21 +330,15 @@ THuffK ParseEncoded(const char* data, std::size_t size, const std::string& fileN
     THuffK result;
     result.Codes = std::move(head.Codes);
     if (head.BitCount > 0) {
+        // Only the bytes that supply kept characters are unpacked; the surplus is cut off.
         const auto wanted = static_cast<std::size_t>(head.BitCount);
-        // Only the bytes that supply kept characters need unpacking.
         const std::size_t bytes = (wanted + 7) / 8;
         const auto* from = reinterpret_cast<const unsigned char*>(data + head.DataOffset);
-        std::string& bitsOut = result.Bits;
-#if defined(__cpp_lib_string_resize_and_overwrite)
-        bitsOut.resize_and_overwrite(8 * bytes, [&](char* p, std::size_t n) {
+        Internal::ResizeAndOverwrite(result.Bits, 8 * bytes, [&](char* p, std::size_t n) {
             BitPacking::Unpack(from, bytes, p);
             return n;
         });
-#else
-        bitsOut.resize(8 * bytes);
-        BitPacking::Unpack(from, bytes, &bitsOut[0]);
-#endif
-        bitsOut.resize(wanted);
+        result.Bits.resize(wanted);
     }
     return result;
 }
@@ -249,9 +355,58 @@ void SaveBytes(const std::string& bytes, const std::string& fileName) {
     ReplaceWholeFile(fileName, bytes);
 }
 
-THuffK ReadEncoded(TInputFile& file) {
-    const std::string content = file.ReadRest();
-    return ParseEncoded(content.data(), content.size(), file.Name());
+THuffK ReadEncoded(TInputFile& file, TEncodedRead what, std::int32_t* bitCount) {
+    TFileReader in(file);
+    THuffK result;
+    const std::int32_t count = ParseHeader(in, result.Codes, file.Name());
+    const std::uint64_t bitCountAt = in.Offset() - 4;
+    if (bitCount != nullptr) {
+        *bitCount = count > 0 ? count : 0;
+    }
+    const std::size_t bytes = DataBytesOf(count);
+    // A file of known size that cannot hold the data is refused before any memory is taken
+    // for it; from a pipe the bytes are taken as they come.
+    if (in.SizeKnown() && bytes > in.KnownLeft()) {
+        ThrowDamaged(file.Name(), WithNumbers(kBitsPastData, count), bitCountAt);
+    }
+    const bool unpack = what == TEncodedRead::Everything ||
+                        (what == TEncodedRead::BitsIfDecodable && AnyCodeCanMatch(result.Codes));
+    if (!unpack) {
+        // The data must still be there, as for a full reading; from a pipe that means passing
+        // over it in buffers.
+        if (!in.SizeKnown() && !in.SkipNext(bytes)) {
+            ThrowDamaged(file.Name(), WithNumbers(kBitsPastData, count), bitCountAt);
+        }
+        return result;
+    }
+    if (bytes > 0) {
+        bool complete = true;
+        if (in.SizeKnown()) {
+            Internal::ResizeAndOverwrite(result.Bits, 8 * bytes, [&](char* p, std::size_t n) {
+                complete = in.UnpackNext(bytes, p);
+                return n;
+            });
+        } else {
+            // Grown chunk by chunk, so that a short pipe never costs what its bit count claims.
+            constexpr std::size_t kStep = 1 << 20;
+            for (std::size_t done = 0; complete && done < bytes;) {
+                const std::size_t step = std::min(kStep, bytes - done);
+                const std::size_t at = result.Bits.size();
+                Internal::ResizeAndOverwrite(result.Bits, at + 8 * step,
+                                             [&](char* p, std::size_t n) {
+                                                 complete = in.UnpackNext(step, p + at);
+                                                 return n;
+                                             });
+                done += step;
+            }
+        }
+        if (!complete) {
+            // The file ended before the data it announced (a pipe, or a file cut meanwhile).
+            ThrowDamaged(file.Name(), WithNumbers(kBitsPastData, count), bitCountAt);
+        }
+        result.Bits.resize(static_cast<std::size_t>(count));
+    }
+    return result;
 }
 
 THuffK LoadEncoded(const std::string& fileName) {

@@ -4,10 +4,19 @@
 //   - a file is read under a shared advisory lock, and refused while another instance of the
 //     program holds it exclusively (saving it);
 //   - a file is replaced atomically: the new content goes to a temporary file in the same
-//     folder, is flushed to the disk and then renamed over the old one, which keeps its
-//     permissions; a symbolic link stays a link and the file it points to is replaced; the
-//     old file and the new one are locked exclusively meanwhile;
-//   - a failure is an EFileError whose text is one of the texts below with the file's name.
+//     folder, is flushed to the disk and then renamed over the old one, whose permissions it
+//     takes; a symbolic link stays a link and the file it points to is replaced; the old file
+//     and the new one are locked exclusively meanwhile;
+//   - the temporary file is made only once there are bytes for it, is named after the target
+//     with a leading dot (".a.dat.x1y2z3" beside "a.dat"), and is removed on every way out that
+//     does not replace the target, and on SIGINT, SIGTERM and SIGHUP where a program asks;
+//   - where a temporary file cannot be made because the folder refuses it but the file itself
+//     may be written, the file is emptied and written in place, as the shell's ">" would; a
+//     target that is no regular file (a device, a pipe) is written directly; a symbolic link
+//     whose target does not exist yet creates that target;
+//   - a failure is an EFileError whose text is one of the texts below with the file's name,
+//     then the reason where it helps: the system's words for a failed save or read, that the
+//     file is in use, that an input file is no regular file.
 // Qt-free. FileStorePosix.cpp implements it on POSIX systems; another platform's source sits
 // beside it behind this same header, and the build picks the one that fits.
 #pragma once
@@ -28,8 +37,14 @@ inline constexpr const char* kOpenFileText = "Unable to open file \"%s\"";
 inline constexpr const char* kReadFileText = "Unable to read file \"%s\"";
 inline constexpr const char* kWriteFileText = "Unable to write file \"%s\"";
 
-// The file error of format with fileName in place of its %s.
-EFileError FileError(const char* format, const std::string& fileName);
+// The reasons that follow a text when the system's own words would not say it.
+inline constexpr const char* kInUseReason = "File is in use by another program";
+inline constexpr const char* kNotRegularReason = "Not a regular file";
+
+// The file error of format with fileName in place of its %s, followed by ": " and reason
+// when there is one: "Unable to write file "a.dat": No space left on device".
+EFileError FileError(const char* format, const std::string& fileName,
+                     const std::string& reason = std::string());
 
 // True when an entry of that name exists, after following symbolic links, and is no folder:
 // the file commands' test before they open or replace a file.
@@ -49,7 +64,8 @@ enum class TInputKind {
 class TInputFile {
 public:
     // Opens fileName. EFileError with kOpenFileText when it cannot be opened, is of a kind
-    // refuses, or another instance holds it exclusively.
+    // that kind refuses (kNotRegularReason; a folder always is), or another instance holds it
+    // exclusively (kInUseReason).
     explicit TInputFile(const std::string& fileName, TInputKind kind = TInputKind::RegularFile);
     // The standard input, named shownName in error texts. Not locked.
     static TInputFile StandardInput(const std::string& shownName);
@@ -91,8 +107,9 @@ private:
 class TOutputFile {
 public:
     // Prepares the replacement of fileName: resolves a symbolic link, checks and locks the
-    // existing file. EFileError with kCreateFileText when fileName cannot be replaced (no such
-    // folder, a folder of that name, a write-protected file, a file another instance holds).
+    // existing file; a device or a pipe is opened for writing directly. EFileError with
+    // kCreateFileText when fileName cannot be replaced (no such folder, a folder of that name,
+    // a write-protected file, a file another instance holds).
     explicit TOutputFile(const std::string& fileName);
     // The standard output, written directly, named shownName in error texts.
     static TOutputFile StandardOutput(const std::string& shownName);
@@ -102,8 +119,9 @@ public:
     TOutputFile(const TOutputFile&) = delete;
     TOutputFile& operator=(const TOutputFile&) = delete;
 
-    // Appends count bytes at data to the new content. EFileError with kCreateFileText when the
-    // temporary file cannot be made, kWriteFileText when writing fails (a full disk).
+    // Appends count bytes at data to the new content; the first call makes the temporary file.
+    // EFileError with kCreateFileText when it cannot be made (nor the file written in place),
+    // kWriteFileText when writing fails (a full disk).
     void Write(const char* data, std::size_t count);
     void Write(const std::string& bytes) { Write(bytes.data(), bytes.size()); }
     // Flushes the new content to the disk and puts it in place of the old file. EFileError
@@ -116,6 +134,11 @@ private:
     explicit TOutputFile(std::unique_ptr<TImpl> impl);
     std::unique_ptr<TImpl> FImpl;
 };
+
+// Lets a command-line program's SIGINT, SIGTERM and SIGHUP remove the temporary files of the
+// saves under way before the signal ends the program as it would have. A signal the program
+// was started with ignored (nohup) stays ignored. The window leaves its signals alone.
+void RemoveTemporaryFilesOnSignals();
 
 // The whole content of the regular file fileName, read under a shared lock.
 std::string ReadWholeFile(const std::string& fileName);

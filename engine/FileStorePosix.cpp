@@ -2,9 +2,11 @@
 
 #include "FileStore.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
+#include <csignal>
+#include <cstring>
 #include <random>
 #include <utility>
 
@@ -19,8 +21,14 @@ namespace {
 
 constexpr std::size_t kChunk = 1 << 16;
 
-[[noreturn]] void ThrowFile(const char* format, const std::string& name) {
-    throw FileError(format, name);
+[[noreturn]] void ThrowFile(const char* format, const std::string& name,
+                            const std::string& reason = std::string()) {
+    throw FileError(format, name, reason);
+}
+
+// The file error with the system's words for error, an errno value.
+[[noreturn]] void ThrowSystem(const char* format, const std::string& name, int error) {
+    ThrowFile(format, name, std::strerror(error));
 }
 
 // Owns one file descriptor; the standard streams' are borrowed and never closed.
@@ -40,6 +48,8 @@ public:
         FFd = fd;
         FOwned = owned;
     }
+    // Hands the descriptor over to the caller.
+    int Release() { return std::exchange(FFd, -1); }
     // Closes and reports whether the close succeeded: for a written file a late write error
     // can surface only here.
     bool Close() {
@@ -52,10 +62,17 @@ private:
     bool FOwned;
 };
 
-bool Lock(int fd, int how) {
+// Takes the lock how (LOCK_SH or LOCK_EX) on fd or throws the file error of format, saying
+// that the file is in use when another process holds it.
+void Lock(int fd, int how, const char* format, const std::string& name) {
     // Non-blocking: another instance holding the file refuses this one at once instead of
     // freezing the window until it lets go.
-    return ::flock(fd, how | LOCK_NB) == 0;
+    if (::flock(fd, how | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            ThrowFile(format, name, kInUseReason);
+        }
+        ThrowSystem(format, name, errno);
+    }
 }
 
 bool WriteAll(int fd, const char* data, std::size_t count) {
@@ -81,12 +98,93 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string BaseNameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file path finally names once its symbolic links are followed, whether or not that file
+// exists yet. Gives false with errno set for a loop or a link that cannot be read.
+bool FollowLinks(const std::string& path, std::string& target) {
+    target = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat info;
+        if (::lstat(target.c_str(), &info) != 0) {
+            return errno == ENOENT; // the end of the chain, made by the save
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            return true;
+        }
+        std::string link(static_cast<std::size_t>(info.st_size) + 1, '\0');
+        const ssize_t length = ::readlink(target.c_str(), &link[0], link.size());
+        if (length < 0) {
+            return false;
+        }
+        link.resize(static_cast<std::size_t>(length));
+        target = !link.empty() && link[0] == '/' ? link : FolderOf(target) + "/" + link;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// The temporary files of the saves under way, for the signal handler: it can only look at
+// what is already there, so the slots are fixed and each holds a name or nothing.
+constexpr int kTempSlots = 16;
+std::atomic<const char*> gTempFiles[kTempSlots];
+
+void RegisterTemp(const char* path) {
+    for (std::atomic<const char*>& slot : gTempFiles) {
+        const char* empty = nullptr;
+        if (slot.compare_exchange_strong(empty, path)) {
+            return;
+        }
+    }
+    // More saves at once than slots: this one is still removed on every other way out.
+}
+
+void UnregisterTemp(const char* path) {
+    for (std::atomic<const char*>& slot : gTempFiles) {
+        const char* held = path;
+        if (slot.compare_exchange_strong(held, nullptr)) {
+            return;
+        }
+    }
+}
+
+extern "C" void RemoveTempsAndDie(int signal) {
+    for (std::atomic<const char*>& slot : gTempFiles) {
+        if (const char* path = slot.load()) {
+            ::unlink(path);
+        }
+    }
+    // Ends the program as the signal would have, so a shell still sees it killed by it.
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
 } // namespace
 
-EFileError FileError(const char* format, const std::string& fileName) {
+EFileError FileError(const char* format, const std::string& fileName, const std::string& reason) {
     const std::string text(format);
     const std::size_t at = text.find("%s");
-    return EFileError(text.substr(0, at) + fileName + text.substr(at + 2));
+    std::string message = text.substr(0, at) + fileName + text.substr(at + 2);
+    if (!reason.empty()) {
+        message += ": " + reason;
+    }
+    return EFileError(message);
+}
+
+void RemoveTemporaryFilesOnSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction action {};
+        if (::sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) {
+            continue;
+        }
+        action = {};
+        action.sa_handler = RemoveTempsAndDie;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 bool FileExists(const std::string& fileName) {
@@ -120,13 +218,11 @@ TInputFile::TInputFile(const std::string& fileName, TInputKind kind)
         ThrowFile(kOpenFileText, fileName);
     }
     const bool regular = S_ISREG(info.st_mode);
-    if (kind == TInputKind::RegularFile && !regular) {
-        ThrowFile(kOpenFileText, fileName);
+    if ((kind == TInputKind::RegularFile && !regular) || S_ISDIR(info.st_mode)) {
+        ThrowFile(kOpenFileText, fileName, kNotRegularReason);
     }
     if (regular) {
-        if (!Lock(FImpl->File.Get(), LOCK_SH)) {
-            ThrowFile(kOpenFileText, fileName);
-        }
+        Lock(FImpl->File.Get(), LOCK_SH, kOpenFileText, fileName);
         FImpl->HasSize = true;
         FImpl->Size = static_cast<std::uint64_t>(info.st_size);
     }
@@ -170,7 +266,7 @@ std::size_t TInputFile::Read(char* buffer, std::size_t count) {
             if (errno == EINTR) {
                 continue;
             }
-            ThrowFile(kReadFileText, FImpl->Name);
+            ThrowSystem(kReadFileText, FImpl->Name, errno);
         }
         done += static_cast<std::size_t>(got);
         FImpl->Position += static_cast<std::uint64_t>(got);
@@ -190,7 +286,7 @@ std::size_t TInputFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t c
             if (errno == EINTR) {
                 continue;
             }
-            ThrowFile(kReadFileText, FImpl->Name);
+            ThrowSystem(kReadFileText, FImpl->Name, errno);
         }
         done += static_cast<std::size_t>(got);
     }
@@ -220,15 +316,22 @@ std::string ReadWholeFile(const std::string& fileName) {
 // Replacing
 
 struct TOutputFile::TImpl {
-    ~TImpl() {
-        if (!TempPath.empty()) {
-            Out.Reset();
-            ::unlink(TempPath.c_str());
+    ~TImpl() { DropTemp(); }
+
+    // Removes the temporary file unless it has become the target.
+    void DropTemp() {
+        if (TempPath.empty()) {
+            return;
         }
+        Out.Reset();
+        UnregisterTemp(TempPath.c_str());
+        ::unlink(TempPath.c_str());
+        TempPath.clear();
     }
 
-    // Creates the temporary file beside Target exclusively, under a random name. The mode 0666
+    // Creates the temporary file under prefix plus a random tail, exclusively. The mode 0666
     // goes with the request so that the umask decides, as for any new file of the program.
+    // Gives false with errno set when it cannot be made.
     bool CreateTemp(const std::string& prefix) {
         static const char kTail[] = "abcdefghijklmnopqrstuvwxyz0123456789";
         static std::minstd_rand random(static_cast<std::minstd_rand::result_type>(
@@ -238,16 +341,25 @@ struct TOutputFile::TImpl {
             for (int i = 0; i < 6; ++i) {
                 path.push_back(kTail[random() % (sizeof kTail - 1)]);
             }
-            const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            // Named for the signal handler before it exists, so that no moment is left in
+            // which a signal would leave it behind.
+            TempPath = std::move(path);
+            RegisterTemp(TempPath.c_str());
+            const int fd =
+                ::open(TempPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd >= 0) {
                 Out.Reset(fd);
-                TempPath = std::move(path);
                 return true;
             }
-            if (errno != EEXIST) {
+            const int error = errno;
+            UnregisterTemp(TempPath.c_str());
+            TempPath.clear();
+            if (error != EEXIST) {
+                errno = error;
                 return false;
             }
         }
+        errno = EEXIST;
         return false;
     }
 
@@ -257,16 +369,29 @@ struct TOutputFile::TImpl {
         if (Out || Committed) {
             return;
         }
-        if (!CreateTemp(Target + ".") &&
-            !(errno == ENAMETOOLONG && CreateTemp(FolderOf(Target) + "/.huffkod."))) {
-            ThrowFile(kCreateFileText, Name);
+        const std::string folder = FolderOf(Target);
+        bool made = CreateTemp(folder + "/." + BaseNameOf(Target) + ".");
+        if (!made && errno == ENAMETOOLONG) {
+            made = CreateTemp(folder + "/.huffkod.");
         }
-        if (!Lock(Out.Get(), LOCK_EX)) {
-            ThrowFile(kCreateFileText, Name);
+        if (!made) {
+            const int error = errno;
+            // A folder that refuses a new name while the file itself may be written: the file
+            // is emptied and written in place, as the shell's ">" would.
+            if (Existing && (error == EACCES || error == EPERM || error == EROFS)) {
+                if (::ftruncate(Existing.Get(), 0) != 0) {
+                    ThrowSystem(kCreateFileText, Name, errno);
+                }
+                Out.Reset(Existing.Release());
+                Direct = true;
+                return;
+            }
+            ThrowSystem(kCreateFileText, Name, error);
         }
+        Lock(Out.Get(), LOCK_EX, kCreateFileText, Name);
         if (Existing) {
             if (::fchmod(Out.Get(), ExistingInfo.st_mode & 07777) != 0) {
-                ThrowFile(kCreateFileText, Name);
+                ThrowSystem(kCreateFileText, Name, errno);
             }
             if (::fchown(Out.Get(), ExistingInfo.st_uid, ExistingInfo.st_gid) != 0) {
                 // Only root may give a file away; anyone else's replacement is simply theirs.
@@ -274,8 +399,8 @@ struct TOutputFile::TImpl {
         }
     }
 
-    std::string Name;   // as the caller gave it, for the error texts
-    std::string Target; // the file replaced: Name, or the file a link of that name points to
+    std::string Name;    // as the caller gave it, for the error texts
+    std::string Target;  // the file replaced: Name, or the file a link of that name points to
     bool Direct = false; // written in place: a device, a pipe, the standard output
     bool Committed = false;
     TFd Existing; // the old file, held under the lock until it is replaced
@@ -289,9 +414,8 @@ TOutputFile::TOutputFile(std::unique_ptr<TImpl> impl) : FImpl(std::move(impl)) {
 TOutputFile::TOutputFile(const std::string& fileName) : FImpl(std::make_unique<TImpl>()) {
     TImpl& f = *FImpl;
     f.Name = fileName;
-    f.Target = fileName;
     if (fileName.empty()) {
-        ThrowFile(kCreateFileText, fileName);
+        ThrowSystem(kCreateFileText, fileName, ENOENT);
     }
 
     // What is no regular file cannot be replaced by renaming; it is written as the shell's ">"
@@ -299,25 +423,19 @@ TOutputFile::TOutputFile(const std::string& fileName) : FImpl(std::make_unique<T
     struct stat info;
     if (::stat(fileName.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
         if (S_ISDIR(info.st_mode)) {
-            ThrowFile(kCreateFileText, fileName);
+            ThrowSystem(kCreateFileText, fileName, EISDIR);
         }
         f.Direct = true;
         f.Out.Reset(::open(fileName.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY));
         if (!f.Out) {
-            ThrowFile(kCreateFileText, fileName);
+            ThrowSystem(kCreateFileText, fileName, errno);
         }
         return;
     }
 
-    // A symbolic link stays a link: the file it points to is the one replaced.
-    struct stat linkInfo;
-    if (::lstat(fileName.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
-        char* resolved = ::realpath(fileName.c_str(), nullptr);
-        if (resolved == nullptr) {
-            ThrowFile(kCreateFileText, fileName);
-        }
-        f.Target = resolved;
-        std::free(resolved);
+    // A symbolic link stays a link: the file it points to is the one replaced, or made.
+    if (!FollowLinks(fileName, f.Target)) {
+        ThrowSystem(kCreateFileText, fileName, errno);
     }
 
     // The existing file is opened for writing although it is only replaced: a write-protected
@@ -325,12 +443,15 @@ TOutputFile::TOutputFile(const std::string& fileName) : FImpl(std::make_unique<T
     // another instance from reading or saving it meanwhile.
     f.Existing.Reset(::open(f.Target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (f.Existing) {
-        if (::fstat(f.Existing.Get(), &f.ExistingInfo) != 0 || !S_ISREG(f.ExistingInfo.st_mode) ||
-            !Lock(f.Existing.Get(), LOCK_EX)) {
-            ThrowFile(kCreateFileText, fileName);
+        if (::fstat(f.Existing.Get(), &f.ExistingInfo) != 0) {
+            ThrowSystem(kCreateFileText, fileName, errno);
         }
+        if (!S_ISREG(f.ExistingInfo.st_mode)) {
+            ThrowFile(kCreateFileText, fileName, kNotRegularReason);
+        }
+        Lock(f.Existing.Get(), LOCK_EX, kCreateFileText, fileName);
     } else if (errno != ENOENT) {
-        ThrowFile(kCreateFileText, fileName);
+        ThrowSystem(kCreateFileText, fileName, errno);
     }
 }
 
@@ -350,7 +471,11 @@ void TOutputFile::Write(const char* data, std::size_t count) {
     TImpl& f = *FImpl;
     f.EnsureOut();
     if (!WriteAll(f.Out.Get(), data, count)) {
-        ThrowFile(kWriteFileText, f.Name);
+        const int error = errno;
+        // A half-written temporary file is no use to anyone: it goes at once, not only when
+        // the object does.
+        f.DropTemp();
+        ThrowSystem(kWriteFileText, f.Name, error);
     }
 }
 
@@ -359,18 +484,24 @@ void TOutputFile::Commit() {
     if (f.Committed) {
         return;
     }
+    f.EnsureOut();
     if (f.Direct) {
         f.Committed = true;
-        if (!f.Out.Close()) {
-            ThrowFile(kWriteFileText, f.Name);
+        // A device or a pipe may not take fsync; a file written in place must.
+        struct stat info;
+        const bool regular = ::fstat(f.Out.Get(), &info) == 0 && S_ISREG(info.st_mode);
+        if ((regular && ::fsync(f.Out.Get()) != 0) || !f.Out.Close()) {
+            ThrowSystem(kWriteFileText, f.Name, errno);
         }
         return;
     }
-    f.EnsureOut();
     if (::fsync(f.Out.Get()) != 0 || !f.Out.Close() ||
         ::rename(f.TempPath.c_str(), f.Target.c_str()) != 0) {
-        ThrowFile(kWriteFileText, f.Name);
+        const int error = errno;
+        f.DropTemp();
+        ThrowSystem(kWriteFileText, f.Name, error);
     }
+    UnregisterTemp(f.TempPath.c_str());
     f.TempPath.clear();
     f.Committed = true;
     f.Existing.Reset();

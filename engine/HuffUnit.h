@@ -267,10 +267,19 @@ void SaveBytes(const std::string& bytes, const std::string& fileName);
 // Reads the coding stored in fileName. Throws EFileError when the file cannot be opened or is
 // damaged; nothing is delivered then.
 THuffK LoadEncoded(const std::string& fileName);
+// How much of the bits ReadEncoded delivers: all of them, none (for a caller that needs only
+// the table), or all of them only when some code is made of '0' and '1' alone (otherwise
+// nothing could ever be decoded from them).
+enum class TEncodedRead { Everything, CodesOnly, BitsIfDecodable };
+
 // Reads the coding stored in file from its current position on, as LoadEncoded reads a named
 // file; the error texts name file.Name(). For callers that open the file themselves (the
-// standard input, or to learn the file's size).
-THuffK ReadEncoded(TInputFile& file);
+// standard input, or to learn the file's size). Reads the header, then only the data bytes
+// the bit count uses: memory follows the coding, not the file's size. A file that is damaged
+// is refused whatever is delivered; the bits are unpacked only as what asks. bitCount, when
+// given, receives the bit count (0 for a negative one) whether the bits are delivered or not.
+THuffK ReadEncoded(TInputFile& file, TEncodedRead what = TEncodedRead::Everything,
+                   std::int32_t* bitCount = nullptr);
 
 // ---------------------------------------------------------------------------------------------
 // The packed path: a text coded straight into the data bytes of its encoded file, and data

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -324,62 +325,62 @@ struct TDamagedCase {
 
 TEST_F(EncodedFileTest, DamagedFilesAreRefusedWithTheirFault) {
     const std::vector<TDamagedCase> cases = {
-        {"empty file", "", "chýba počet kódov"},
+        {"empty file", "", "chýba počet kódov (na pozícii 0)"},
         {"ends inside the entry count",
          Bytes({0x03, 0x00, 0x00}), // three of the four bytes of the entry count
-         "chýba počet kódov"},
+         "chýba počet kódov (na pozícii 0)"},
         {"ends before the first entry",
          Bytes({0x03, 0x00, 0x00, 0x00}), // entry count 3, then nothing
-         "chýba 1. kód z 3"},
+         "chýba 1. kód z 3 (na pozícii 4)"},
         {"ends after an entry's symbol",
          Bytes({0x01, 0x00, 0x00, 0x00, // entry count 1
                 0x61}),                 // symbol 'a', no length byte
-         "kód znaku 97 je neúplný"},
+         "kód znaku 97 je neúplný (na pozícii 4)"},
         {"ends inside an entry's code",
          Bytes({0x01, 0x00, 0x00, 0x00, // entry count 1
                 0x62, 0x02,             // symbol 'b', length 2
                 0x31}),                 // one code character of the two
-         "kód znaku 98 je neúplný"},
+         "kód znaku 98 je neúplný (na pozícii 4)"},
         {"length byte 0",
          Bytes({0x01, 0x00, 0x00, 0x00, // entry count 1
                 0x61, 0x00,             // symbol 'a', length 0
                 0x00, 0x00, 0x00, 0x00, // bit count 0
                 0x00}),                 // data byte
-         "dĺžka kódu znaku 97 je 0"},
+         "dĺžka kódu znaku 97 je 0 (na pozícii 5)"},
         {"entry count larger than the entries: the bit count is taken for an entry",
          Bytes({0x02, 0x00, 0x00, 0x00, // entry count 2, but one entry follows
                 0x61, 0x01, 0x30,       // symbol 'a', length 1, code '0'
                 0x07, 0x00, 0x00, 0x00, // bit count 7, read as symbol 7 with length 0
                 0x4C}),                 // data byte
-         "dĺžka kódu znaku 7 je 0"},
+         "dĺžka kódu znaku 7 je 0 (na pozícii 8)"},
         {"huge entry count with two entries present",
          Bytes({0xFF, 0xFF, 0xFF, 0x7F, // entry count 2147483647
                 0x61, 0x01, 0x30,       // symbol 'a', length 1, code '0'
                 0x62, 0x01, 0x31}),     // symbol 'b', length 1, code '1', then the end
-         "chýba 3. kód z 2147483647"},
+         "chýba 3. kód z 2147483647 (na pozícii 10)"},
         {"ends before the bit count",
          Bytes({0x01, 0x00, 0x00, 0x00, // entry count 1
                 0x61, 0x01, 0x30}),     // symbol 'a', length 1, code '0'
-         "chýba počet bitov"},
+         "chýba počet bitov (na pozícii 7)"},
         {"ends inside the bit count",
          Bytes({0x01, 0x00, 0x00, 0x00, // entry count 1
                 0x61, 0x01, 0x30,       // symbol 'a', length 1, code '0'
                 0x07, 0x00}),           // two of the four bytes of the bit count
-         "chýba počet bitov"},
+         "chýba počet bitov (na pozícii 7)"},
         {"bit count one past the data",
          Bytes({0x00, 0x00, 0x00, 0x00, // entry count 0
                 0x09, 0x00, 0x00, 0x00, // bit count 9
                 0xFF}),                 // one data byte: 8 bits
-         "počet bitov 9 presahuje dáta"},
+         "počet bitov 9 presahuje dáta (na pozícii 4)"},
         {"bit count without any data byte",
          Bytes({0x00, 0x00, 0x00, 0x00,   // entry count 0
                 0x01, 0x00, 0x00, 0x00}), // bit count 1, then the end
-         "počet bitov 1 presahuje dáta"},
+         "počet bitov 1 presahuje dáta (na pozícii 4)"},
         {"huge bit count with one data byte",
          Bytes({0x00, 0x00, 0x00, 0x00, // entry count 0
                 0xFF, 0xFF, 0xFF, 0x7F, // bit count 2147483647
                 0x00}),                 // one data byte
-         "počet bitov 2147483647 presahuje dáta"},
+         "počet bitov 2147483647 presahuje dáta (na pozícii 4)"},
     };
     for (const TDamagedCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -614,7 +615,7 @@ TEST_F(EncodedFileTest, FullDiskIsReportedAndKeepsTheOldFile) {
         },
         [&] { HuffUnit::SaveEncoded(bigger, kAbc, path); });
     ASSERT_FALSE(outcome.Skipped);
-    EXPECT_EQ(outcome.Error, "Unable to write file \"" + path + "\"");
+    EXPECT_EQ(outcome.Error, "Unable to write file \"" + path + "\": " + std::strerror(EFBIG));
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(Names(Dir), std::set<std::string>{"old.dat"});
 }
@@ -636,7 +637,7 @@ TEST_F(EncodedFileTest, SaveBytesReplacesWholeOrNotAtAll) {
         },
         [&] { HuffUnit::SaveBytes(std::string(10000, 'x'), path); });
     ASSERT_FALSE(outcome.Skipped);
-    EXPECT_EQ(outcome.Error, "Unable to write file \"" + path + "\"");
+    EXPECT_EQ(outcome.Error, "Unable to write file \"" + path + "\": " + std::strerror(EFBIG));
     EXPECT_EQ(ReadBytes(path), first);
     EXPECT_EQ(Names(Dir), std::set<std::string>{"out.bin"});
 
@@ -645,28 +646,38 @@ TEST_F(EncodedFileTest, SaveBytesReplacesWholeOrNotAtAll) {
         HuffUnit::SaveBytes(first, missing);
         ADD_FAILURE() << "saved into a missing folder";
     } catch (const HuffUnit::EFileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + missing + "\"");
+        EXPECT_EQ(std::string(e.what()),
+                  "Unable to create file \"" + missing + "\": " + std::strerror(ENOENT));
     }
 }
 
-TEST_F(EncodedFileTest, ReadOnlyFolderKeepsTheOldFile) {
+// A folder that refuses the temporary file while the file itself may be written: the file is
+// written in place, as the shell's ">" would; a new file there is refused, saying why.
+TEST_F(EncodedFileTest, ReadOnlyFolderWritesAWritableFileInPlace) {
     const std::string folder = PathOf("readonly");
     ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
     const std::string path = folder + "/old.dat";
-    HuffUnit::SaveEncoded("0100110", kAbc, path);
-    const std::string before = ReadBytes(path);
-    // The file itself may be written; only the folder refuses a new name beside it.
+    HuffUnit::SaveEncoded(std::string(9000, '1'), kAbc, path); // longer than the new content
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
     ASSERT_EQ(::chmod(Dir.c_str(), 0755), 0);
+    const std::string fresh = folder + "/new.dat";
 
-    const TChildOutcome outcome =
-        RunInChild(BecomeUnprivileged, [&] { HuffUnit::SaveEncoded("1", kAbc, path); });
+    const TChildOutcome outcome = RunInChild(BecomeUnprivileged, [&] {
+        HuffUnit::SaveEncoded("0100110", kAbc, path);
+        try {
+            HuffUnit::SaveEncoded("1", kAbc, fresh);
+        } catch (const EFileError& e) {
+            throw EFileError(std::string("new: ") + e.what());
+        }
+    });
     if (outcome.Skipped) {
         GTEST_SKIP() << "no unprivileged user to run as";
     }
-    EXPECT_EQ(outcome.Error, "Unable to create file \"" + path + "\"");
-    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(outcome.Error,
+              "new: Unable to create file \"" + fresh + "\": " + std::strerror(EACCES));
+    EXPECT_EQ(ReadBytes(path), HuffUnit::SerializeEncoded("0100110", kAbc));
+    EXPECT_EQ(ModeOf(path), 0666u);
     EXPECT_EQ(Names(folder), std::set<std::string>{"old.dat"});
 }
 
@@ -682,7 +693,7 @@ TEST_F(EncodedFileTest, WriteProtectedFileIsNotReplaced) {
     if (outcome.Skipped) {
         GTEST_SKIP() << "no unprivileged user to run as";
     }
-    EXPECT_EQ(outcome.Error, "Unable to create file \"" + path + "\"");
+    EXPECT_EQ(outcome.Error, "Unable to create file \"" + path + "\": " + std::strerror(EACCES));
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(Names(Dir), std::set<std::string>{"protected.dat"});
 }
@@ -690,13 +701,16 @@ TEST_F(EncodedFileTest, WriteProtectedFileIsNotReplaced) {
 TEST_F(EncodedFileTest, TargetsThatCannotBeCreated) {
     const std::string folder = PathOf("a folder.dat");
     ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
-    for (const std::string& path : {PathOf("missing/x.dat"), folder, std::string()}) {
+    const std::pair<std::string, int> cases[] = {
+        {PathOf("missing/x.dat"), ENOENT}, {folder, EISDIR}, {std::string(), ENOENT}};
+    for (const auto& [path, error] : cases) {
         SCOPED_TRACE(path);
         try {
             HuffUnit::SaveEncoded("0", kAbc, path);
             ADD_FAILURE() << "saved";
         } catch (const EFileError& e) {
-            EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + path + "\"");
+            EXPECT_EQ(std::string(e.what()),
+                      "Unable to create file \"" + path + "\": " + std::strerror(error));
         }
     }
     EXPECT_EQ(Names(Dir), std::set<std::string>{"a folder.dat"});
@@ -705,13 +719,15 @@ TEST_F(EncodedFileTest, TargetsThatCannotBeCreated) {
 TEST_F(EncodedFileTest, FilesThatCannotBeOpened) {
     const std::string folder = PathOf("a folder.dat");
     ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
-    for (const std::string& path : {PathOf("missing.dat"), folder}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {PathOf("missing.dat"), ""}, {folder, ": Not a regular file"}};
+    for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         try {
             HuffUnit::LoadEncoded(path);
             ADD_FAILURE() << "read";
         } catch (const EFileError& e) {
-            EXPECT_EQ(std::string(e.what()), "Unable to open file \"" + path + "\"");
+            EXPECT_EQ(std::string(e.what()), "Unable to open file \"" + path + "\"" + reason);
         }
     }
 
@@ -753,6 +769,66 @@ TEST_F(EncodedFileTest, SavingThroughALinkReplacesTheFileItPointsTo) {
     EXPECT_EQ(Names(Dir), (std::set<std::string>{"link.dat", "real.dat"}));
 }
 
+// What the shell's ">" writes, a save writes too: a device or a pipe directly, and through a
+// link whose file does not exist yet, that file.
+TEST_F(EncodedFileTest, NonRegularTargetsAreWrittenDirectly) {
+    HuffUnit::SaveEncoded("0100110", kAbc, "/dev/null");
+    HuffUnit::SaveBytes("nothing kept", "/dev/null");
+
+    const std::string fifo = PathOf("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    int done[2];
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t reader = ::fork();
+    if (reader == 0) {
+        ::close(done[0]);
+        const std::string got = ReadBytes(fifo);
+        const bool same = got == HuffUnit::SerializeEncoded("0100110", kAbc);
+        const char answer = same ? 'y' : 'n';
+        ::_exit(::write(done[1], &answer, 1) == 1 ? 0 : 1);
+    }
+    ::close(done[1]);
+    HuffUnit::SaveEncoded("0100110", kAbc, fifo);
+    char answer = 0;
+    EXPECT_EQ(::read(done[0], &answer, 1), 1);
+    EXPECT_EQ(answer, 'y') << "the reader got the file's bytes through the pipe";
+    ::close(done[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(reader, &status, 0), reader);
+    EXPECT_EQ(Names(Dir), std::set<std::string>{"pipe"}) << "no temporary file beside a pipe";
+}
+
+TEST_F(EncodedFileTest, ALinkToAMissingFileCreatesThatFile) {
+    ASSERT_EQ(::mkdir(PathOf("real").c_str(), 0755), 0);
+    const std::string link = PathOf("link.dat");
+    ASSERT_EQ(::symlink("real/made.dat", link.c_str()), 0);
+    const std::string chained = PathOf("chained.dat");
+    ASSERT_EQ(::symlink("link.dat", chained.c_str()), 0);
+
+    HuffUnit::SaveEncoded("0100110", kAbc, chained);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(chained));
+    EXPECT_EQ(HuffUnit::LoadEncoded(PathOf("real/made.dat")).Bits, "0100110");
+    EXPECT_EQ(ModeOf(PathOf("real/made.dat")), 0644u) << "made as any new file";
+    EXPECT_EQ(Names(PathOf("real")), std::set<std::string>{"made.dat"});
+}
+
+TEST_F(EncodedFileTest, InputsThatAreNoRegularFileSaySo) {
+    const std::string fifo = PathOf("pipe.dat");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(PathOf("folder.dat").c_str(), 0755), 0);
+    for (const std::string& path : {fifo, PathOf("folder.dat"), std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        try {
+            HuffUnit::LoadEncoded(path);
+            ADD_FAILURE() << "read";
+        } catch (const EFileError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Unable to open file \"" + path + "\": Not a regular file");
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Another instance holding the file
 
@@ -790,13 +866,15 @@ TEST_F(EncodedFileTest, FileLockedByAnotherProcessIsRefused) {
         HuffUnit::LoadEncoded(path);
         ADD_FAILURE() << "read while held";
     } catch (const EFileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to open file \"" + path + "\"");
+        EXPECT_EQ(std::string(e.what()),
+                  "Unable to open file \"" + path + "\": File is in use by another program");
     }
     try {
         HuffUnit::SaveEncoded("1", kAbc, path);
         ADD_FAILURE() << "saved while held";
     } catch (const EFileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + path + "\"");
+        EXPECT_EQ(std::string(e.what()),
+                  "Unable to create file \"" + path + "\": File is in use by another program");
     }
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(Names(Dir), std::set<std::string>{"held.dat"});

@@ -29,6 +29,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -971,17 +972,18 @@ private slots:
     void aDamagedCodingChangesNothing_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("what");
-        QTest::newRow("an empty file") << QByteArray("") << QStringLiteral("chýba počet kódov");
+        QTest::newRow("an empty file") << QByteArray("") << QStringLiteral("chýba počet kódov (na pozícii 0)");
         QTest::newRow("cut inside the second entry")
             << QByteArray::fromHex("03000000" // three entries
                                    "610130"   // 'a' 1 "0"
                                    "6202")    // 'b' 2, its code missing
-            << QStringLiteral("kód znaku 98 je neúplný");
+            << QStringLiteral("kód znaku 98 je neúplný (na pozícii 7)");
         QTest::newRow("more bits than data") << QByteArray::fromHex("01000000" // one entry
                                                                     "610130"   // 'a' 1 "0"
                                                                     "09000000" // nine bits
                                                                     "00")      // but one byte
-                                             << QStringLiteral("počet bitov 9 presahuje dáta");
+                                             << QStringLiteral(
+                                                    "počet bitov 9 presahuje dáta (na pozícii 7)");
     }
 
     void aDamagedCodingChangesNothing() {
@@ -1019,7 +1021,8 @@ private slots:
         int exitCode = 0;
         const QByteArray shown = RunChild(kSaveUnderLimitArgument, {kind, Path(name)}, &exitCode);
         QCOMPARE(exitCode, 0);
-        QCOMPARE(QString::fromUtf8(shown), WithName(kTextWriteText, Path(name)));
+        QCOMPARE(QString::fromUtf8(shown),
+                 WithName(kTextWriteText, Path(name)) + ": " + std::strerror(EFBIG));
         // Nothing half-written is left behind, under the name or beside it.
         QCOMPARE(Listing(Folder->path()), files);
     }
@@ -1027,11 +1030,8 @@ private slots:
     void readOnlyFolderRefusesTheSave_data() {
         QTest::addColumn<TCommand>("command");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("exists");
-        QTest::newRow("a new text") << TCommand::SaveText << "new.txt" << false;
-        QTest::newRow("over a text") << TCommand::SaveText << "old.txt" << true;
-        QTest::newRow("a new coding") << TCommand::SaveEncoded << "new.dat" << false;
-        QTest::newRow("over a coding") << TCommand::SaveEncoded << "old.dat" << true;
+        QTest::newRow("a new text") << TCommand::SaveText << "new.txt";
+        QTest::newRow("a new coding") << TCommand::SaveEncoded << "new.dat";
     }
 
     void readOnlyFolderRefusesTheSave() {
@@ -1040,33 +1040,60 @@ private slots:
         }
         QFETCH(TCommand, command);
         QFETCH(QString, name);
-        QFETCH(bool, exists);
         QVERIFY(QDir(Folder->path()).mkpath("locked"));
         const QString path = Path("locked/" + name);
-        if (exists) {
-            QVERIFY(WriteFile(path, "the user's old file"));
-        }
         QVERIFY(QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::ExeOwner));
         Code("abracadabra");
         const TWindowState before = State(*Form);
         const QStringList files = Listing(Folder->path());
 
-        std::vector<TAnswer> answers{ChooseFile(path)};
-        if (exists) {
-            answers.push_back(Press(QMessageBox::Yes));
-        }
-        answers.push_back(Press(QMessageBox::Ok));
-        const std::vector<TSeen> seen = Click(command, std::move(answers));
-        CheckError(seen, exists ? 2 : 1, WithName(kTextCreateText, path));
+        const std::vector<TSeen> seen =
+            Click(command, {ChooseFile(path), Press(QMessageBox::Ok)});
+        CheckError(seen, 1, WithName(kTextCreateText, path) + ": " + std::strerror(EACCES));
         QCOMPARE(Listing(Folder->path()), files);
         CHECK_WINDOW(State(*Form), before);
+    }
+
+    void readOnlyFolderWritesAWritableFileInPlace_data() {
+        QTest::addColumn<TCommand>("command");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("over a text") << TCommand::SaveText << "old.txt";
+        QTest::newRow("over a coding") << TCommand::SaveEncoded << "old.dat";
+    }
+
+    // The folder refuses the temporary file, the file itself may be written: it is emptied
+    // and written in place, as the shell's ">" would.
+    void readOnlyFolderWritesAWritableFileInPlace() {
+        if (::geteuid() == 0) {
+            QSKIP("root writes into a read-only folder regardless of its permissions");
+        }
+        QFETCH(TCommand, command);
+        QFETCH(QString, name);
+        QVERIFY(QDir(Folder->path()).mkpath("locked"));
+        const QString path = Path("locked/" + name);
+        QVERIFY(WriteFile(path, "the user's old file, longer than the new content"));
+        QVERIFY(QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::ExeOwner));
+        Code("abracadabra");
+
+        const std::vector<TSeen> seen =
+            Click(command, {ChooseFile(path), Press(QMessageBox::Yes)});
+        QCOMPARE(seen.size(), std::size_t{2});
+        QCOMPARE(ReadFile(path), command == TCommand::SaveText ? QByteArray("abracadabra")
+                                                              : kAbracadabraFile);
+        QCOMPARE(QDir(Path("locked"))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{name});
     }
 
     void lockedCodingIsRefused_data() {
         QTest::addColumn<TCommand>("command");
         QTest::addColumn<QString>("error");
-        QTest::newRow("opening it") << TCommand::OpenEncoded << "Unable to open file \"%s\"";
-        QTest::newRow("saving over it") << TCommand::SaveEncoded << "Unable to create file \"%s\"";
+        QTest::newRow("opening it")
+            << TCommand::OpenEncoded
+            << "Unable to open file \"%s\": File is in use by another program";
+        QTest::newRow("saving over it")
+            << TCommand::SaveEncoded
+            << "Unable to create file \"%s\": File is in use by another program";
     }
 
     // Another instance of the program holds the file while it reads or saves it.
@@ -1095,8 +1122,11 @@ private slots:
     void lockedTextIsRefused_data() {
         QTest::addColumn<TCommand>("command");
         QTest::addColumn<QString>("error");
-        QTest::newRow("opening it") << TCommand::OpenText << "Unable to open file \"%s\"";
-        QTest::newRow("saving over it") << TCommand::SaveText << "Unable to create file \"%s\"";
+        QTest::newRow("opening it")
+            << TCommand::OpenText << "Unable to open file \"%s\": File is in use by another program";
+        QTest::newRow("saving over it")
+            << TCommand::SaveText
+            << "Unable to create file \"%s\": File is in use by another program";
     }
 
     // A text file is held by the same lock as a coding: another instance saving it refuses
@@ -1164,7 +1194,7 @@ private slots:
         const QStringList files = Listing(Folder->path());
         const std::vector<TSeen> seen =
             Click(command, {ChooseFile(Path("x")), Press(QMessageBox::Ok)});
-        CheckError(seen, 1, WithName(kTextCreateText, Path(folder)));
+        CheckError(seen, 1, WithName(kTextCreateText, Path(folder)) + ": " + std::strerror(EISDIR));
         QCOMPARE(Listing(Folder->path()), files);
         CHECK_WINDOW(State(*Form), before);
     }

@@ -11,6 +11,9 @@
 #include <set>
 #include <string>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -109,7 +112,8 @@ TEST_F(FileStoreTest, InputFileReadsInPiecesAndAtPositions) {
 TEST_F(FileStoreTest, InputFileOfAPipeIsReadOnlyWhenAnyFileIsAsked) {
     const std::string fifo = PathOf("pipe");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(ErrorOf([&] { TInputFile in(fifo); }), "Unable to open file \"" + fifo + "\"")
+    EXPECT_EQ(ErrorOf([&] { TInputFile in(fifo); }),
+              "Unable to open file \"" + fifo + "\": Not a regular file")
         << "a file that must be regular does not wait for the pipe's writer";
 
     const pid_t writer = ::fork();
@@ -161,12 +165,39 @@ TEST_F(FileStoreTest, OutputFileReplacesOnlyOnCommit) {
 
 // The temporary file appears only once there are bytes to write: a save that fails while
 // making them leaves nothing, not even for a moment.
+// It is named after the target, with a leading dot, so that a user who finds one left by a
+// killed program sees what it was.
 TEST_F(FileStoreTest, OutputFileMakesNothingBeforeItsFirstBytes) {
     TOutputFile out(PathOf("new.bin"));
     EXPECT_TRUE(Names().empty());
     out.Write("x");
-    EXPECT_EQ(Names().size(), 1u);
+    ASSERT_EQ(Names().size(), 1u);
+    const std::string temp = *Names().begin();
+    EXPECT_EQ(temp.rfind(".new.bin.", 0), 0u) << temp;
+    EXPECT_EQ(temp.size(), std::string(".new.bin.").size() + 6) << temp;
     EXPECT_FALSE(fs::exists(PathOf("new.bin")));
+}
+
+// A write that fails takes its temporary file with it at once, before the object goes.
+TEST_F(FileStoreTest, AFailedWriteRemovesItsTemporaryFileAtOnce) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            ::_exit(3);
+        }
+        TOutputFile out(PathOf("big.bin"));
+        try {
+            out.Write(std::string(10000, 'x'));
+        } catch (const EFileError&) {
+            ::_exit(fs::is_empty(Dir) ? 0 : 1);
+        }
+        ::_exit(2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST_F(FileStoreTest, ReadersShareAFileThatASaveHoldsAlone) {
@@ -177,13 +208,13 @@ TEST_F(FileStoreTest, ReadersShareAFileThatASaveHoldsAlone) {
         TInputFile second(path);
         EXPECT_EQ(second.ReadRest(), "content") << "two readers at once";
         EXPECT_EQ(ErrorOf([&] { TOutputFile out(path); }),
-                  "Unable to create file \"" + path + "\"")
+                  "Unable to create file \"" + path + "\": File is in use by another program")
             << "no save while a reader holds the file";
     }
     {
         TOutputFile out(path);
         EXPECT_EQ(ErrorOf([&] { TInputFile in(path); }),
-                  "Unable to open file \"" + path + "\"")
+                  "Unable to open file \"" + path + "\": File is in use by another program")
             << "no reading while a save holds the file";
         out.Write("new");
         out.Commit();

@@ -323,12 +323,12 @@ TEST_F(HugeClaims, AreRefusedWithLittleMemory) {
          Bytes({0xFF, 0xFF, 0xFF, 0x7F,   // entry count 2147483647
                 0x61, 0x02, 0x30, 0x31,   // symbol 'a', length 2, code '01'
                 0x62, 0x02, 0x31, 0x30}), // symbol 'b', length 2, code '10', then the end
-         "chýba 3. kód z 2147483647"},
+         "chýba 3. kód z 2147483647 (na pozícii 12)"},
         {"two billion bits in three data bytes",
          Bytes({0x00, 0x00, 0x00, 0x00, // entry count 0
                 0xFF, 0xFF, 0xFF, 0x7F, // bit count 2147483647
                 0x5D, 0x8D, 0x5C}),     // three data bytes: 24 bits
-         "počet bitov 2147483647 presahuje dáta"},
+         "počet bitov 2147483647 presahuje dáta (na pozícii 4)"},
         {"two billion bits after a full table of the longest codes",
          [] {
              std::string bytes = Bytes({0x00, 0x01, 0x00, 0x00}); // entry count 256
@@ -338,7 +338,7 @@ TEST_F(HugeClaims, AreRefusedWithLittleMemory) {
              return bytes + Bytes({0xFF, 0xFF, 0xFF, 0x7F, // bit count 2147483647
                                    0x00});                 // one data byte
          }(),
-         "počet bitov 2147483647 presahuje dáta"},
+         "počet bitov 2147483647 presahuje dáta (na pozícii 65796)"}, // 4 + 256 * 257
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -350,6 +350,42 @@ TEST_F(HugeClaims, AreRefusedWithLittleMemory) {
         const std::string path = Write("huge.dat", bytes);
         EXPECT_EXIT(ExpectRefusedInChild([&] { LoadEncoded(path); }, DamagedText(path, row.Fault)),
                     ::testing::ExitedWithCode(0), "");
+    }
+}
+
+// A file far larger than its coding: the bytes past those the bit count needs are never read,
+// so a terabyte of sparse file opens under the limit as quickly as its few real bytes.
+TEST_F(HugeClaims, HugeSparseFilesWithSmallCodingsOpenUnderTheLimit) {
+    struct {
+        const char* Name;
+        std::string File;
+        std::uint64_t Size;
+        std::string Bits;
+    } const rows[] = {
+        {"abc in a terabyte",
+         Bytes({0x03, 0x00, 0x00, 0x00,                     // entry count 3
+                0x61, 0x01, 0x30, 0x62, 0x02, 0x31, 0x30,   // 'a' "0", 'b' "10"
+                0x63, 0x02, 0x31, 0x31,                     // 'c' "11"
+                0x07, 0x00, 0x00, 0x00,                     // bit count 7
+                0x4C}),                                     // 0100110, then zeros
+         std::uint64_t{1} << 40, "0100110"},
+        {"an empty coding in four gigabytes",
+         Bytes({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}), std::uint64_t{4} << 30,
+         ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const std::string path = Write("sparse.dat", row.File);
+        ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(row.Size)), 0);
+        EXPECT_EXIT(
+            {
+                LimitAddressSpace();
+                const THuffK coding = LoadEncoded(path);
+                std::_Exit(coding.Bits == row.Bits && CountCodes(coding.Codes) == (row.Bits.empty() ? 0 : 3)
+                               ? 0
+                               : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
     }
 }
 

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <random>
 
+#include <spawn.h>
 #include <sys/resource.h>
 
 using CliTest::CliFixture;
@@ -285,7 +286,8 @@ TEST_F(CliFixture, OutputThatHitsTheFileSizeLimitIsAnErrorAndLeavesTheOldFile) {
                                           std::filesystem::directory_iterator());
         const TRun run = RunWithFileSizeLimit(c.args, kLimit, PathOf(".stderr"));
         EXPECT_EQ(run.Status, 1);
-        EXPECT_EQ(run.Err, "huffkod-cli: Unable to write file \"" + c.out + "\"\n");
+        EXPECT_EQ(run.Err, "huffkod-cli: Unable to write file \"" + c.out + "\": " +
+                               std::strerror(EFBIG) + "\n");
         // Replaced only once the new one is complete.
         EXPECT_EQ(CliTest::ReadFile(c.out), old);
         // No half-written temporary file stays behind.
@@ -293,6 +295,100 @@ TEST_F(CliFixture, OutputThatHitsTheFileSizeLimitIsAnErrorAndLeavesTheOldFile) {
                                 std::filesystem::directory_iterator()),
                   before + 1); // .stderr
         std::filesystem::remove(PathOf(".stderr"));
+    }
+}
+
+// Starts huffkod-cli with args and its standard streams on /dev/null, with SIGINT, SIGTERM and
+// SIGHUP at their default actions whatever the test runner set; gives its process id.
+pid_t StartQuietly(const std::vector<std::string>& args) {
+    std::vector<std::string> argv{HUFFKOD_CLI_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> argp;
+    for (std::string& a : argv) {
+        argp.push_back(a.data());
+    }
+    argp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaddset(&defaults, signal);
+    }
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    std::string lcAll = "LC_ALL=C";
+    char* envp[] = {lcAll.data(), nullptr};
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argp[0], &actions, &attributes, argp.data(), envp) != 0) {
+        pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    return pid;
+}
+
+// The names in folder that are temporary files of a save to target.
+std::vector<std::string> TemporariesOf(const std::filesystem::path& folder,
+                                       const std::string& target) {
+    std::vector<std::string> found;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("." + target + ".", 0) == 0) {
+            found.push_back(name);
+        }
+    }
+    return found;
+}
+
+// A save ended by a signal takes its temporary file with it and leaves the old file whole.
+// The signal is sent once the temporary file is seen, so it lands while the new content is
+// written or flushed; a run that finishes before that is tried again.
+TEST_F(CliFixture, ASignalDuringASaveLeavesNoTemporaryFileAndTheOldFileWhole) {
+    std::mt19937 rng(5);
+    std::string text(std::size_t{6} << 20, '\0');
+    for (char& c : text) {
+        c = static_cast<char>(rng());
+    }
+    const std::string input = Make("big.bin", text);
+    const std::string coded = Coded(text);
+    const std::string out = PathOf("out.dat");
+    const std::string old = "the file that was there before";
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        bool killedMidSave = false;
+        for (int attempt = 0; attempt < 20 && !killedMidSave; ++attempt) {
+            Make("out.dat", old);
+            const pid_t pid = StartQuietly({"encode", "-o", out, input});
+            ASSERT_GT(pid, 0);
+            bool sawTemporary = false;
+            int status = 0;
+            for (;;) {
+                if (!TemporariesOf(Dir, "out.dat").empty()) {
+                    sawTemporary = true;
+                    ::kill(pid, signal);
+                    break;
+                }
+                if (waitpid(pid, &status, WNOHANG) == pid) {
+                    break;
+                }
+            }
+            if (sawTemporary) {
+                while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+                }
+            }
+            killedMidSave = sawTemporary && WIFSIGNALED(status) && WTERMSIG(status) == signal;
+            EXPECT_EQ(TemporariesOf(Dir, "out.dat"), std::vector<std::string>{});
+            const std::string now = CliTest::ReadFile(out);
+            EXPECT_TRUE(now == old || now == coded) << "the target is the old file or the new one";
+        }
+        EXPECT_TRUE(killedMidSave) << "no run was caught in the middle of its save";
     }
 }
 
