@@ -27,16 +27,6 @@ std::string BitsWord(std::int64_t n) {
 
 } // namespace
 
-std::int64_t EncodedSize(const HuffUnit::TAString& codes, std::int64_t bitCount) {
-    std::int64_t size = 8;
-    for (const std::string& code : codes) {
-        if (!code.empty()) {
-            size += 2 + static_cast<std::int64_t>(code.size());
-        }
-    }
-    return size + (bitCount > 0 ? (bitCount + 7) / 8 : 1);
-}
-
 std::int64_t TextbookBits(const HuffUnit::TFrequencies& counts) {
     std::priority_queue<std::int64_t, std::vector<std::int64_t>, std::greater<>> roots;
     for (const std::int32_t count : counts) {

@@ -21,10 +21,6 @@ struct TStats {
     std::int64_t TextbookBits = 0;
 };
 
-// The size of the encoded file of a coding, without building it: 4 + the entries (2 + length
-// each) + 4 + the data bytes, of which there is always at least one.
-std::int64_t EncodedSize(const HuffUnit::TAString& codes, std::int64_t bitCount);
-
 // The bits a textbook Huffman code (always merging the two lightest trees) needs for a text of
 // these counts. Any tie rule gives the same total. A lone byte value still needs one bit per
 // byte, as a code cannot be empty.

@@ -195,7 +195,7 @@ int RunStats(const TCall& call) {
     HuffUnit::CountFrequencies(text, counts);
     const std::int64_t bits = input.BitCount;
     const std::int64_t encoded =
-        input.FromText ? EncodedSize(input.Coding.Codes, bits) : input.FileBytes;
+        input.FromText ? HuffUnit::EncodedSize(input.Coding.Codes, bits) : input.FileBytes;
     const TStats stats = ComputeStats(counts, bits, encoded);
     WriteWhole(kStdName, call.Json ? StatsJson(stats) : StatsText(stats));
     return 0;

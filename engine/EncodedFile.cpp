@@ -276,22 +276,31 @@ std::string ByteToBits(std::uint8_t b) {
     return Zeros(8 - static_cast<std::int32_t>(bits.size())) + bits;
 }
 
+std::int64_t EncodedSize(const TAString& codes, std::int64_t bitCount) {
+    std::int64_t size = 8;
+    for (const std::string& code : codes) {
+        if (!code.empty()) {
+            size += 2 + static_cast<std::int64_t>(code.size());
+        }
+    }
+    return size + (bitCount > 0 ? (bitCount + 7) / 8 : 1);
+}
+
 std::string EncodedHead(const TAString& codes, std::uint64_t bitCount) {
     // Every length is checked before the first byte is made, so a refused table leaves
     // nothing half-built behind.
-    std::size_t entryBytes = 0;
     for (const std::string& code : codes) {
         if (code.size() > kMaxCodeLength) {
             throw ERangeError();
         }
-        entryBytes += code.empty() ? 0 : 2 + code.size();
     }
     if (bitCount > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
         throw ERangeError();
     }
 
     std::string out;
-    out.reserve(8 + entryBytes);
+    // The file of no bits, less its one data byte.
+    out.reserve(static_cast<std::size_t>(EncodedSize(codes, 0) - 1));
     AppendInt32(out, CountCodes(codes));
     for (std::size_t value = 0; value < codes.size(); ++value) {
         const std::string& code = codes[value];
@@ -307,7 +316,8 @@ std::string EncodedHead(const TAString& codes, std::uint64_t bitCount) {
 
 std::string SerializeEncoded(const std::string& bits, const TAString& codes) {
     std::string out = EncodedHead(codes, bits.size());
-    out.reserve(out.size() + bits.size() / 8 + 1);
+    out.reserve(
+        static_cast<std::size_t>(EncodedSize(codes, static_cast<std::int64_t>(bits.size()))));
     BitPacking::AppendPacked(bits.data(), bits.size(), out);
     return out;
 }

@@ -231,6 +231,10 @@ std::uint8_t BitsToByte(const std::string& s);
 // The 8 base-2 digits of b, most significant first.
 std::string ByteToBits(std::uint8_t b);
 
+// The size in bytes of the encoded file of bitCount bits and codes, without making it: the two
+// counts, each entry's two bytes and code characters, and the data bytes, of which there is
+// always at least one. Never fails; SerializeEncoded gives exactly this many bytes.
+std::int64_t EncodedSize(const TAString& codes, std::int64_t bitCount);
 // The bytes of the encoded file of bits and codes. ERangeError for a code longer than 255
 // characters or a bit string longer than 2147483647 characters.
 std::string SerializeEncoded(const std::string& bits, const TAString& codes);

@@ -389,10 +389,10 @@ std::string HuffmanEncodePacked(const std::string& text) {
     const auto bits = static_cast<std::uint64_t>(TotalBits(codes, counts));
     std::string file = EncodedHead(codes, bits);
     const std::size_t head = file.size();
-    const std::size_t data = bits == 0 ? 1 : std::size_t((bits + 7) / 8);
+    const auto size = static_cast<std::size_t>(EncodedSize(codes, static_cast<std::int64_t>(bits)));
     TPackedEncoder encoder(codes);
     // Eight bytes past the end take the encoder's last whole-word store.
-    Internal::ResizeAndOverwrite(file, head + data + 8, [&](char* p, std::size_t) {
+    Internal::ResizeAndOverwrite(file, size + 8, [&](char* p, std::size_t) {
         std::size_t n = head + encoder.Code(text.data(), text.size(), p + head);
         n += encoder.Finish(p + n);
         return n;
