@@ -162,3 +162,40 @@ TEST(BuildFromWeights, GivesTheCodesOfATextWithTheseCounts) {
         EXPECT_EQ(BuildCodes(ParseWeights(table)), HuffmanEncode(text).Codes) << table;
     }
 }
+
+// Any text is either read or refused with a position inside it; nothing else escapes.
+TEST(ParseWeights, RandomTextsAreReadOrRefusedWithAPosition) {
+    const std::string pieces[] = {"a",  " ",   "\t",         ",",        "\n",  "\r",
+                                  "0",  "7",   "9999999999", "0x",       "0x4", "F",
+                                  "SP", "nul", "-",          "\xc3\xa1", "\xff"};
+    std::mt19937 rng(5);
+    int read = 0;
+    for (int round = 0; round < 5000; ++round) {
+        std::string text;
+        const int n = static_cast<int>(rng() % 12);
+        for (int i = 0; i < n; ++i) {
+            text += pieces[rng() % std::size(pieces)];
+        }
+        std::int32_t lines = 1;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            lines += text[i] == '\n' ||
+                     (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+        }
+        try {
+            const TFrequencies counts = ParseWeights(text);
+            std::int64_t sum = 0;
+            for (const std::int32_t c : counts) {
+                EXPECT_GE(c, 0);
+                sum += c;
+            }
+            EXPECT_GT(sum, 0);
+            EXPECT_LE(sum, INT32_MAX);
+            ++read;
+        } catch (const EWeightsError& e) {
+            EXPECT_GE(e.Line, 1) << text;
+            EXPECT_LE(e.Line, lines) << text;
+            EXPECT_GE(e.Column, 1) << text;
+        }
+    }
+    EXPECT_GT(read, 0);
+}
