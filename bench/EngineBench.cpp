@@ -5,7 +5,9 @@
 //   build/bench/bench/engine_bench   # HUFFKOD_BENCH_TEXT=path/to/text (10 MB English default)
 
 #include "BitText.h"
+#include "BuildSteps.h"
 #include "HuffUnit.h"
+#include "Statistics.h"
 
 #include <benchmark/benchmark.h>
 
@@ -148,6 +150,40 @@ void BM_BitTextRead(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Text().size()));
 }
 
+// The counts of a binary file: all 256 byte values with unequal counts, so the build takes
+// every rule and its 255 steps are as many as a build can have.
+HuffUnit::TFrequencies BinaryCounts() {
+    HuffUnit::TFrequencies counts{};
+    for (int v = 0; v < 256; ++v) {
+        counts[v] = 1 + (v * 7919) % 1000;
+    }
+    return counts;
+}
+
+void BM_RecordBuild256(benchmark::State& state) {
+    const HuffUnit::TFrequencies counts = BinaryCounts();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HuffUnit::RecordBuild(counts));
+    }
+}
+
+// The same build recording nothing: what the record adds.
+void BM_BuildCodes256(benchmark::State& state) {
+    const HuffUnit::TFrequencies counts = BinaryCounts();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HuffUnit::BuildCodes(counts));
+    }
+}
+
+void BM_ComputeStatistics(benchmark::State& state) {
+    HuffUnit::TFrequencies counts;
+    HuffUnit::CountFrequencies(Text(), counts);
+    const auto bits = static_cast<std::int64_t>(Coded().Bits.size());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HuffUnit::ComputeStatistics(counts, Coded().Codes, bits));
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_HuffmanEncode)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -161,5 +197,9 @@ BENCHMARK(BM_MemcpyOfFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadEncoded)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BitTextSetText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BitTextRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK(BM_RecordBuild256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildCodes256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComputeStatistics)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <exception>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -193,10 +194,9 @@ int RunStats(const TCall& call) {
                                  : HuffUnit::HuffmanDecode(input.Coding.Bits, input.Coding.Codes);
     HuffUnit::TFrequencies counts{};
     HuffUnit::CountFrequencies(text, counts);
-    const std::int64_t bits = input.BitCount;
-    const std::int64_t encoded =
-        input.FromText ? HuffUnit::EncodedSize(input.Coding.Codes, bits) : input.FileBytes;
-    const TStats stats = ComputeStats(counts, bits, encoded);
+    const HuffUnit::TStatistics stats = HuffUnit::ComputeStatistics(
+        counts, input.Coding.Codes, input.BitCount,
+        input.FromText ? std::nullopt : std::optional<std::int64_t>(input.FileBytes));
     WriteWhole(kStdName, call.Json ? StatsJson(stats) : StatsText(stats));
     return 0;
 }

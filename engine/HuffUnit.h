@@ -10,7 +10,8 @@
 //     over the file layer of FileStore.h, which owns every call to the system's files;
 //   - the code tree of a table and the tidy layout of binary trees (CodeTree.h).
 // Beside them, for the learner's views: BuildSteps.h (the build loop recorded step by step,
-// and the textbook procedure) and Weights.h (weight tables typed as exercises give them).
+// and the textbook procedure), Weights.h (weight tables typed as exercises give them) and
+// Statistics.h (the figures of a coding, for the tree window and huffkod-cli stats).
 //
 // Byte strings are std::string, taken byte by byte. A bit string holds one character per bit,
 // '0' or '1', first bit first. Positions in the frequency list count from 1, roots of the

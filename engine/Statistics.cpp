@@ -1,0 +1,158 @@
+// The figures of one coding, with the textbook Huffman code as the yardstick.
+
+#include "Statistics.h"
+
+#include "BuildSteps.h"
+
+#include <cmath>
+
+namespace HuffUnit {
+
+namespace {
+
+// "1 bit", "3 bity", "15 bitov": the Slovak plural after a number.
+std::string BitsWord(std::int64_t n) {
+    const char* word = n == 1 ? " bit" : n >= 2 && n <= 4 ? " bity" : " bitov";
+    return std::to_string(n) + word;
+}
+
+// The two weights a step of the engine's build joined, and the two smallest weights among
+// all the list elements and roots there were before it: the textbook procedure would have
+// joined those. Gives the first step where the two differ, or -1.
+std::int32_t FirstDeparture(const TBuildRecord& r, std::int32_t& ours1, std::int32_t& ours2,
+                            std::int32_t& small1, std::int32_t& small2) {
+    for (std::size_t i = 0; i < r.Steps.size(); ++i) {
+        const TBuildStep& s = r.Steps[i];
+        auto root = [&](std::int32_t index) {
+            return r.Nodes[static_cast<std::size_t>(s.RootsBefore[static_cast<std::size_t>(index)])]
+                .Weight;
+        };
+        std::vector<std::int32_t> joined;
+        for (std::size_t k = 0; k < s.UsedBytes.size(); ++k) {
+            joined.push_back(s.List[k].Count);
+        }
+        for (const std::int32_t index : s.UsedRoots) {
+            joined.push_back(root(index));
+        }
+        if (joined.size() != 2) {
+            continue;
+        }
+        std::int32_t a = INT32_MAX;
+        std::int32_t b = INT32_MAX;
+        auto take = [&](std::int32_t w) {
+            if (w < a) {
+                b = a;
+                a = w;
+            } else if (w < b) {
+                b = w;
+            }
+        };
+        for (const TListItem& e : s.List) {
+            take(e.Count);
+        }
+        for (std::size_t k = 0; k < s.RootsBefore.size(); ++k) {
+            take(root(static_cast<std::int32_t>(k)));
+        }
+        const std::int32_t lo = std::min(joined[0], joined[1]);
+        const std::int32_t hi = std::max(joined[0], joined[1]);
+        if (lo != a || hi != b) {
+            ours1 = hi;
+            ours2 = lo;
+            small1 = a;
+            small2 = b;
+            return static_cast<std::int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+std::string TextbookNote(const TFrequencies& counts, const TAString& codes, std::int64_t bits,
+                         std::int64_t textbook) {
+    if (bits <= textbook) {
+        return "";
+    }
+    std::string note =
+        "Učebnicový Huffmanov kód, ktorý vždy spojí dva najľahšie stromy, potrebuje " +
+        BitsWord(textbook) + ", o " + BitsWord(bits - textbook) + " menej";
+    // Where the engine's rules first joined other weights than the two smallest; only
+    // meaningful when these codes are the engine's own (a file may hold any table).
+    const TBuildRecord ours = RecordBuild(counts);
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    std::int32_t c = 0;
+    std::int32_t d = 0;
+    const std::int32_t step = ours.Codes == codes ? FirstDeparture(ours, a, b, c, d) : -1;
+    if (step < 0) {
+        return note + " ako tento kód (" + BitsWord(bits) + ").";
+    }
+    return note + ": v kroku " + std::to_string(step + 1) + " by spojil najmenšie váhy " +
+           std::to_string(c) + " a " + std::to_string(d) +
+           ", kým pravidlá tohto programu spojili " + std::to_string(a) + " a " +
+           std::to_string(b) + ".";
+}
+
+} // namespace
+
+TStatistics ComputeStatistics(const TFrequencies& counts, const TAString& codes,
+                              std::int64_t bitCount, std::optional<std::int64_t> fileBytes) {
+    TStatistics s;
+    for (const std::int32_t count : counts) {
+        if (count < 0) {
+            throw ERangeError();
+        }
+        if (count > 0) {
+            s.TextBytes += count;
+            ++s.DistinctBytes;
+        }
+    }
+    s.Bits = bitCount;
+    // The file of no bits, less its one data byte.
+    s.HeaderBytes = EncodedSize(codes, 0) - 1;
+    s.FileBytes = fileBytes ? *fileBytes : EncodedSize(codes, bitCount);
+    s.DataBytes = s.FileBytes - s.HeaderBytes;
+    s.PlainBits = 8 * s.TextBytes;
+
+    const TBuildRecord textbook = RecordTextbookBuild(counts);
+    s.TextbookBits = TotalBits(textbook.Codes, counts);
+    s.TextbookNote = TextbookNote(counts, codes, bitCount, s.TextbookBits);
+
+    std::int32_t fixed = 1;
+    while ((std::int64_t(1) << fixed) < s.DistinctBytes) {
+        ++fixed;
+    }
+    s.FixedLength = s.DistinctBytes > 0 ? fixed : 0;
+    s.FixedLengthBits = s.FixedLength * s.TextBytes;
+
+    s.Empty = s.TextBytes == 0;
+    const double n = static_cast<double>(s.TextBytes);
+    for (int v = 0; v < 256; ++v) {
+        if (counts[v] == 0 && codes[v].empty()) {
+            continue;
+        }
+        TSymbolStats row;
+        row.Symbol = static_cast<std::uint8_t>(v);
+        row.Count = counts[v];
+        row.Share = s.Empty ? 0 : counts[v] / n;
+        row.Code = codes[v];
+        row.CodeLength = static_cast<std::int32_t>(codes[v].size());
+        row.TextbookLength = static_cast<std::int32_t>(textbook.Codes[v].size());
+        if (counts[v] > 0) {
+            s.EntropyPerByte -= row.Share * std::log2(row.Share);
+        }
+        s.Symbols.push_back(std::move(row));
+    }
+    if (!s.Empty) {
+        s.Ratio = static_cast<double>(s.FileBytes) / n;
+        s.AverageCodeLength = static_cast<double>(bitCount) / n;
+        s.EntropyBits = s.EntropyPerByte * n;
+        s.Efficiency = s.AverageCodeLength > 0 ? s.EntropyPerByte / s.AverageCodeLength : 0;
+    }
+    return s;
+}
+
+TStatistics ComputeStatistics(const TFrequencies& counts) {
+    const TAString codes = BuildCodes(counts);
+    return ComputeStatistics(counts, codes, TotalBits(codes, counts));
+}
+
+} // namespace HuffUnit
