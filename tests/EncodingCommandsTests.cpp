@@ -6,6 +6,7 @@
 #include "ElapsedTime.h"
 #include "Engine.h"
 #include "MainUnit.h"
+#include "WindowTestSupport.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -49,6 +50,11 @@ struct TSeenMessage {
     QString Title;
     QString Text;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    // The title as the windowing system gets it; why the box is not over the main window, and
+    // why its caption would be cut off (both empty when all is well).
+    QString SystemTitle;
+    QString Placement;
+    QString CaptionCut;
 };
 
 // While it lives, answers every modal message box that opens: records it, lets the test look
@@ -80,11 +86,12 @@ private:
         Clock.start();
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) {
-            Seen.push_back({modal->windowTitle(), QStringLiteral("<no message box>"), {}});
+            Seen.push_back({modal->windowTitle(), QStringLiteral("<no message box>"), {}, {}, {}, {}});
             modal->close();
             return;
         }
-        Seen.push_back({box->windowTitle(), box->text(), box->icon()});
+        Seen.push_back({box->windowTitle(), box->text(), box->icon(), SystemTitle(box),
+                        NotOverMainWindow(box), CaptionCutOff(box)});
         if (OnMessage) {
             OnMessage(Seen.back());
         }
@@ -384,6 +391,21 @@ private slots:
         QCOMPARE(answers.Seen.size(), std::size_t(2));
         for (const TSeenMessage& message : answers.Seen) {
             QVERIFY2(time.match(message.Text).hasMatch(), qPrintable(message.Text));
+        }
+    }
+
+    // Both messages open over the main window, centred on it with its icon, under the
+    // application's title as the windowing system shows it, and wide enough for that title.
+    void timingMessagesBelongToTheWindow() {
+        Type(QStringLiteral("abracadabra"));
+        SetTimings(true);
+        TMessageAnswers answers;
+        Encode();
+        QCOMPARE(answers.Seen.size(), std::size_t(2));
+        for (const TSeenMessage& message : answers.Seen) {
+            QCOMPARE(message.SystemTitle, QStringLiteral("Huffmanovo kódovanie"));
+            QCOMPARE(message.Placement, QString());
+            QCOMPARE(message.CaptionCut, QString());
         }
     }
 

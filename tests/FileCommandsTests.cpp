@@ -137,6 +137,10 @@ QStringList Listing(const QString& folder) {
 struct TSeen {
     bool IsFileDialog = false;
     QString Title;
+    // The title as the windowing system gets it, and why the widget is not over the main
+    // window (empty when it is).
+    QString SystemTitle;
+    QString Placement;
     // Message boxes.
     QString Text;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
@@ -191,6 +195,8 @@ private:
     static TSeen Look(QWidget* modal) {
         TSeen seen;
         seen.Title = modal->windowTitle();
+        seen.SystemTitle = SystemTitle(modal);
+        seen.Placement = NotOverMainWindow(modal);
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen.Text = box->text();
             seen.Icon = box->icon();
@@ -487,6 +493,8 @@ private:
         QCOMPARE(seen[at].Text, text);
         QCOMPARE(seen[at].Icon, QMessageBox::Critical);
         QCOMPARE(seen[at].Title, kTitle);
+        QCOMPARE(seen[at].SystemTitle, kTitle);
+        QCOMPARE(seen[at].Placement, QString());
     }
 
     // A message dialog of the commands' own: the information kind under the window's title.
@@ -496,6 +504,8 @@ private:
         QCOMPARE(seen.Text, text);
         QCOMPARE(seen.Icon, QMessageBox::Information);
         QCOMPARE(seen.Title, kTitle);
+        QCOMPARE(seen.SystemTitle, kTitle);
+        QCOMPARE(seen.Placement, QString());
         QCOMPARE(seen.Buttons, buttons);
     }
 
@@ -557,6 +567,8 @@ private slots:
         QCOMPARE(seen.size(), std::size_t{1});
         QVERIFY(seen[0].IsFileDialog);
         QCOMPARE(seen[0].Title, title);
+        QCOMPARE(seen[0].SystemTitle, title);
+        QCOMPARE(seen[0].Placement, QString());
         QCOMPARE(seen[0].Filters, QStringList(filter));
         QCOMPARE(int(seen[0].Mode), mode);
         // The folder that holds the program's executable, on the dialog's first use.

@@ -9,7 +9,57 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
+#include <qpa/qplatformwindow.h>
+
+// The title of window as Qt hands it to the windowing system: the xcb and Wayland platforms
+// add the application's display name to every title that does not already end with it.
+inline QString SystemTitle(const QWidget* window) {
+    struct TTitle : QPlatformWindow {
+        using QPlatformWindow::formatWindowTitle;
+    };
+    const QString title =
+        window->windowHandle() ? window->windowHandle()->title() : window->windowTitle();
+    return TTitle::formatWindowTitle(title, QStringLiteral(" \u2014 "));
+}
+
+// Why the title bar of the shown dialog cannot show its caption whole, or an empty string when
+// it can: the dialog must be as wide as the caption in a bold title font, with room for an
+// icon and three title-bar buttons beside it.
+inline QString CaptionCutOff(const QWidget* dialog) {
+    QFont bold = dialog->font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) + 4 * 24;
+    if (dialog->width() < needed) {
+        return QStringLiteral("%1 pixels wide, the caption needs %2").arg(dialog->width()).arg(needed);
+    }
+    return QString();
+}
+
+// Why the shown dialog does not belong to the main window MainForm, or an empty string when
+// it does: it must be modal, the main window's transient, centred on it (to a pixel or two)
+// and show the program's icon.
+inline QString NotOverMainWindow(const QWidget* dialog) {
+    const QWindow* native = dialog->windowHandle();
+    if (!MainForm || !native) {
+        return QStringLiteral("no main window or no native dialog window");
+    }
+    if (!dialog->isModal()) {
+        return QStringLiteral("not modal");
+    }
+    if (native->transientParent() != MainForm->windowHandle()) {
+        return QStringLiteral("not over the main window");
+    }
+    const QPoint off = dialog->frameGeometry().center() - MainForm->frameGeometry().center();
+    if (off.manhattanLength() > 2) {
+        return QStringLiteral("off the main window's centre by %1,%2").arg(off.x()).arg(off.y());
+    }
+    if (native->icon().cacheKey() != MainForm->windowIcon().cacheKey()) {
+        return QStringLiteral("not the program's icon");
+    }
+    return QString();
+}
 
 // The offscreen platform's default screen, or one described in its screens.json format, for
 // tests that measure the window against the screen.

@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
 #include <QtTest>
 #include <functional>
@@ -709,6 +711,67 @@ private slots:
         QVERIFY(cancel.Answered());
         QCOMPARE(offered, QStringLiteral("notes"));
         QCOMPARE(dialog.FileName, chosen);
+    }
+
+    // Inside the file dialog too the texts are Slovak: sizes, kinds and dates, whatever the
+    // system's locale (pinned to C here); the date column is wide enough for its dates.
+    void fileDialogListsInSlovak() {
+        OpenWindow();
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile small(folder.filePath("a.dat"));
+        QVERIFY(small.open(QIODevice::WriteOnly));
+        QCOMPARE(small.write(QByteArray(35, '\x01')), 35);
+        small.close();
+        QFile large(folder.filePath("b.dat"));
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        QVERIFY(large.resize(2'841'641));
+        large.close();
+        QFile one(folder.filePath("c.dat"));
+        QVERIFY(one.open(QIODevice::WriteOnly));
+        QCOMPARE(one.write("x", 1), 1);
+        one.close();
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("old.dat")));
+
+        TOpenDialog& dialog = Form->OpenDialog;
+        dialog.InitialDir = ToUtf8(folder.path());
+        dialog.Filter = "Binárne súbory (*.dat)|*.dat";
+        dialog.Title = "Otvoriť súbor so zakódovaným textom";
+        QMap<QString, QStringList> rows;
+        int dateRoom = 0;
+        int dateNeeds = 0;
+        ModalAnswer answer([&](QWidget* modal) {
+            auto* list = modal->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(list);
+            const QAbstractItemModel* model = list->model();
+            const QModelIndex root = list->rootIndex();
+            QTRY_COMPARE(model->rowCount(root), 4);
+            for (int row = 0; row < 4; ++row) {
+                QStringList texts;
+                for (int column = 0; column < 4; ++column) {
+                    texts << model->index(row, column, root).data().toString();
+                }
+                dateNeeds = std::max(dateNeeds, list->fontMetrics().horizontalAdvance(texts[3]));
+                rows[texts[0]] = texts.mid(1);
+            }
+            dateRoom = list->header()->sectionSize(3);
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        QVERIFY(!dialog.Execute());
+        QVERIFY(answer.Answered());
+        QCOMPARE(rows.value("a.dat").value(0), QStringLiteral("35 bajtov"));
+        QCOMPARE(rows.value("b.dat").value(0), QStringLiteral("2,71 MiB"));
+        QCOMPARE(rows.value("c.dat").value(0), QStringLiteral("1 bajt"));
+        QCOMPARE(rows.value("old.dat").value(0), QString());
+        QCOMPARE(rows.value("old.dat").value(1), QStringLiteral("Priečinok"));
+        const QString date = QLocale(QLocale::Slovak).toString(
+            QFileInfo(folder.filePath("a.dat")).lastModified(), QLocale::ShortFormat);
+        QCOMPARE(rows.value("a.dat").value(2), date);
+        for (const QStringList& row : rows) {
+            QVERIFY2(!row.value(1).contains(QStringLiteral("unknown"), Qt::CaseInsensitive),
+                     qPrintable(row.value(1)));
+        }
+        QVERIFY2(dateRoom >= dateNeeds, qPrintable(QStringLiteral("%1 < %2").arg(dateRoom).arg(dateNeeds)));
     }
 
     void saveDialogDoesNotAskBeforeReplacing() {

@@ -1,15 +1,25 @@
 #include "Platform.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSpacerItem>
 #include <QStringDecoder>
 #include <QTranslator>
+#include <QTreeView>
 #include <QWindow>
 #include <exception>
 
@@ -27,12 +37,52 @@ std::string ToUtf8(const QString& text) {
 
 namespace {
 
-// The window a modal box belongs to, so that it is centred over it and blocks it.
+// The application's main window: the first form made that still exists.
+QPointer<QWidget>& MainWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// The application's title, as SetTitle gave it.
+QString& TitleText() {
+    static QString title;
+    return title;
+}
+
+// The window a modal box belongs to, so that it opens centred over it, blocks it and carries
+// its icon: a dialog that is open, else the main window. Neither the active window (there is
+// none right after a dialog has closed) nor no parent at all (Qt's hidden leader window,
+// placed at the screen's centre) would do.
 QWidget* DialogParent() {
     if (QWidget* modal = QApplication::activeModalWidget()) {
         return modal;
     }
+    if (QWidget* main = MainWindow()) {
+        return main;
+    }
     return QApplication::activeWindow();
+}
+
+// Room that a window manager's title bar takes beside the caption: the window's icon and its
+// buttons (close, perhaps minimise and maximise) with their spacing.
+constexpr int kTitleBarReserve = 150;
+
+// Shows box modally over its window, at least as wide as its caption needs in the window
+// manager's title bar (a short message would give a box so narrow that the caption is cut
+// off), and gives its result.
+int ExecBox(QMessageBox& box) {
+    box.setWindowModality(Qt::ApplicationModal);
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) +
+                      kTitleBarReserve;
+    // A message box sizes itself to its layout when shown; a row that is as wide as the
+    // caption needs is what makes it wide enough.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    return box.exec();
 }
 
 // Debian's Slovak Qt texts still file the captions of the standard buttons (Yes, No, Cancel)
@@ -62,6 +112,46 @@ std::vector<int>& TahomaIds() {
     return ids;
 }
 
+// The Slovak that Qt's file dialog lacks even with Debian's translations: its list of files
+// takes sizes and dates from the system's locale, the kind of a file from the desktop's type
+// descriptions in the default locale's language, and names a folder in words the Slovak
+// texts do not have.
+class TSlovakFileModel : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr || index.column() == 0) {
+            return QIdentityProxyModel::data(index, role);
+        }
+        const QFileInfo info = files->fileInfo(mapToSource(index));
+        const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
+        switch (index.column()) {
+        case 1:
+            return info.isDir() ? QString() : SizeText(slovak, info.size());
+        case 2:
+            return info.isDir() ? QStringLiteral("Priečinok")
+                                : QMimeDatabase().mimeTypeForFile(info).comment();
+        case 3:
+            return slovak.toString(info.lastModified(), QLocale::ShortFormat);
+        default:
+            return QIdentityProxyModel::data(index, role);
+        }
+    }
+
+private:
+    // 1 bajt, 2 to 4 bajty, 0 or 5 and more bajtov; from a kibibyte on the locale's own form
+    // with the IEC units, "2,71 MiB".
+    static QString SizeText(const QLocale& slovak, qint64 bytes) {
+        if (bytes >= 1024) {
+            return slovak.formattedDataSize(bytes);
+        }
+        const char* unit = bytes == 1 ? "bajt" : bytes >= 2 && bytes <= 4 ? "bajty" : "bajtov";
+        return slovak.toString(bytes) + QLatin1Char(' ') + QString::fromLatin1(unit);
+    }
+};
+
 // Shown for an exception that is no std::exception and so carries no text of its own.
 constexpr const char* kUnknownErrorText = "Unknown exception";
 
@@ -79,10 +169,9 @@ void HandleException() noexcept {
     } catch (...) {
     }
     try {
-        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                        FromUtf8(text), QMessageBox::Ok, DialogParent());
-        box.setWindowModality(Qt::ApplicationModal);
-        box.exec();
+        QMessageBox box(QMessageBox::Critical, TitleText(), FromUtf8(text), QMessageBox::Ok,
+                        DialogParent());
+        ExecBox(box);
     } catch (...) {
         // Nothing is left to report with when even the message box fails.
     }
@@ -101,12 +190,14 @@ TApplication::~TApplication() {
     Forms.clear();
 }
 
+// Not Qt's application display name: Qt would add that to the title of every window that
+// does not end with it, the file dialogs' too, as it hands them to the windowing system.
 void TApplication::SetTitle(const std::string& title) {
-    setApplicationDisplayName(FromUtf8(title));
+    TitleText() = FromUtf8(title);
 }
 
 std::string TApplication::Title() {
-    return ToUtf8(applicationDisplayName());
+    return ToUtf8(TitleText());
 }
 
 void TApplication::Initialize() {
@@ -117,6 +208,10 @@ void TApplication::Initialize() {
                                {QStringLiteral("DejaVu Sans Condensed"),
                                 QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")});
     LoadTahoma();
+
+    // The window speaks Slovak whatever the system's language: the file dialog's type
+    // descriptions follow the default locale.
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
 
     auto texts = std::make_unique<QTranslator>(this);
     if (!texts->load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"),
@@ -178,6 +273,12 @@ TForm::TForm(QWidget* parent)
 }
 
 void TForm::DoCreate() {
+    // The first form is the main window; its icon is the application's, which the dialogs and
+    // message boxes show too.
+    if (!MainWindow()) {
+        MainWindow() = this;
+        QApplication::setWindowIcon(windowIcon());
+    }
     CallHandler([this] { emit Create(); });
 }
 
@@ -225,7 +326,7 @@ std::string ToQtFilter(const std::string& filter) {
 }
 
 bool TFileDialog::Execute() {
-    QFileDialog dialog(Owner, FromUtf8(Title), FromUtf8(InitialDir));
+    QFileDialog dialog(Owner ? Owner : DialogParent(), FromUtf8(Title), FromUtf8(InitialDir));
     // Our labels already name their patterns; Qt would otherwise show them a second time.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
                       QFileDialog::DontConfirmOverwrite);
@@ -233,6 +334,11 @@ bool TFileDialog::Execute() {
     // A name that does not exist is the command's business, also when opening.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setProxyModel(new TSlovakFileModel(&dialog));
+    // The date column is as wide as its Slovak dates, which the dialog's default cuts off.
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        list->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    }
     const QString filters = FromUtf8(ToQtFilter(Filter));
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters.split(QStringLiteral(";;")));
@@ -271,11 +377,10 @@ TModalResult MessageDlg(const std::string& caption, const std::string& text, TMs
                                                    ? QMessageBox::Yes | QMessageBox::No
                                                    : QMessageBox::StandardButtons(QMessageBox::Ok);
     QMessageBox box(icon, FromUtf8(caption), FromUtf8(text), shown, DialogParent());
-    box.setWindowModality(Qt::ApplicationModal);
     if (buttons == TMsgDlgButtons::YesNo) {
         box.setEscapeButton(QMessageBox::No);
     }
-    switch (box.exec()) {
+    switch (ExecBox(box)) {
     case QMessageBox::Ok:
         return TModalResult::OK;
     case QMessageBox::Yes:
@@ -288,8 +393,7 @@ TModalResult MessageDlg(const std::string& caption, const std::string& text, TMs
 }
 
 void ShowMessage(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), FromUtf8(text),
-                    QMessageBox::Ok, DialogParent());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    QMessageBox box(QMessageBox::NoIcon, TitleText(), FromUtf8(text), QMessageBox::Ok,
+                    DialogParent());
+    ExecBox(box);
 }

@@ -53,8 +53,8 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
-    // The title the windowing system shows for the application; the simple message boxes and
-    // the error messages appear under it.
+    // The application's title: the simple message boxes and the error messages appear under
+    // it.
     void SetTitle(const std::string& title);
     static std::string Title();
 
