@@ -7,8 +7,13 @@
 #include "PackedCoding.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace HuffUnit {
 
@@ -66,6 +71,23 @@ std::size_t EncodeStores(const std::string& text, const TFrequencies& counts, co
 
 } // namespace
 
+void PreferHugePages(char* data, std::size_t size) noexcept {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kHuge = std::uintptr_t(1) << 21;
+    if (size < 2 * kHuge) {
+        return;
+    }
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kHuge - 1);
+    if (end > begin) {
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+#else
+    (void)data;
+    (void)size;
+#endif
+}
+
 std::string EncodeWithCounts(const std::string& text, const TFrequencies& counts,
                              const TAString& codes) {
     std::size_t total = 0;
@@ -84,6 +106,7 @@ std::string EncodeWithCounts(const std::string& text, const TFrequencies& counts
     }
     std::string bits;
     ResizeAndOverwrite(bits, total, [&](char* data, std::size_t size) {
+        PreferHugePages(data, size);
         return EncodeStores(text, counts, codes, longest, data, size);
     });
     return bits;
@@ -129,7 +152,7 @@ namespace {
 // Packs up to kPackChars characters from in into bytes for the bit-stream decoder, stopping
 // before the first group of eight that holds a character other than '0' or '1'. Returns the
 // characters packed; foreign is set when such a character stopped it.
-constexpr std::size_t kPackChars = std::size_t(1) << 15;
+constexpr std::size_t kPackChars = std::size_t(1) << 19;
 
 std::size_t PackRun(const char* in, std::size_t size, std::string& packed, bool& foreign) {
     const std::size_t limit = std::min(size, kPackChars);
@@ -176,7 +199,8 @@ std::string HuffmanDecode(const std::string& bits, const TAString& codes) {
     const std::size_t shortest = trie.Shortest();
     const std::size_t bound = shortest == 0 ? 0 : bits.size() / shortest;
     std::string text;
-    Internal::ResizeAndOverwrite(text, bound + 64, [&](char* out, std::size_t) {
+    Internal::ResizeAndOverwrite(text, bound + 64, [&](char* out, std::size_t room) {
+        Internal::PreferHugePages(out, room);
         char* pos = out;
         const char* const in = bits.data();
         const std::size_t size = bits.size();
@@ -188,6 +212,7 @@ std::string HuffmanDecode(const std::string& bits, const TAString& codes) {
             bool foreign = false;
             while (i < size) {
                 const std::size_t n = PackRun(in + i, size - i, packed, foreign);
+                stream.ReadAhead(in + i + n, std::min(size - i - n, kPackChars));
                 pos += stream.Put(reinterpret_cast<const unsigned char*>(packed.data()), n, pos);
                 i += n;
                 if (stream.Dead()) {

@@ -19,6 +19,11 @@ template <typename Fill> void ResizeAndOverwrite(std::string& s, std::size_t n, 
 #endif
 }
 
+// Asks the system to back the size bytes at data, not yet written, with huge pages where it
+// can: a bit string is five times its text and fresh, and faulting it in page by page would
+// take most of the coding's time. Only a hint; nothing changes where it is not taken.
+void PreferHugePages(char* data, std::size_t size) noexcept;
+
 // EncodeText with the counts of text already known: they give the exact final length.
 std::string EncodeWithCounts(const std::string& text, const TFrequencies& counts,
                              const TAString& codes);

@@ -81,6 +81,7 @@ TCodeTrie::TCodeTrie(const TAString& codes) {
         }
         FShortest = FShortest == 0 ? code.size() : std::min(FShortest, code.size());
         FLongest = std::max(FLongest, code.size());
+        FLengths[std::size_t(v)] = code.size();
         if (code.find_first_not_of("01") == std::string::npos) {
             FShortestBinary =
                 FShortestBinary == 0 ? code.size() : std::min(FShortestBinary, code.size());
@@ -109,14 +110,15 @@ TCodeTrie::TCodeTrie(const TAString& codes) {
 // ---------------------------------------------------------------------------------------------
 // The bit-stream decoder
 //
-// A table entry, for the next kLookBits bits read from the root:
+// A table entry, for the next kLookBits bits read from the root, in 32 bits so that the whole
+// table stays in the first-level cache:
 //   bits 0-5    how many bits the entry takes: those of the codes it gives;
-//   bits 8-11   how many bytes it gives, 0 to 4;
-//   bits 16-31  for an entry that gives none, the trie node reached after all kLookBits bits,
-//               where a longer code continues, or 0 when the walk died on the way;
-//   bits 32-63  the bytes given, the first in the lowest byte.
-// A node index fits 16 bits: a trie has at most one node per code character plus the root,
-// 256 * 255 + 1 in all.
+//   bits 6-7    how many bytes it gives, 0 to 3;
+//   bits 8-31   the bytes given, the first in the lowest byte.
+// An entry that gives none has its trie node, reached after all kLookBits bits, in a table of
+// its own: there a longer code continues, and 0 means the walk died on the way. A node index
+// fits 16 bits: a trie has at most one node per code character plus the root, 256 * 255 + 1
+// in all.
 
 namespace {
 
@@ -139,13 +141,14 @@ TBitStreamDecoder::TBitStreamDecoder(const TCodeTrie& trie, bool withTable)
     }
     constexpr unsigned kEntries = 1u << kLookBits;
     FTable.resize(kEntries);
+    FLongNodes.resize(kEntries);
     for (unsigned pattern = 0; pattern < kEntries; ++pattern) {
         std::int32_t node = 0;
         unsigned given = 0;
         unsigned taken = 0;
         std::uint64_t bytes = 0;
         bool dead = false;
-        for (unsigned k = 0; k < kLookBits && given < 4; ++k) {
+        for (unsigned k = 0; k < kLookBits && given < 3; ++k) {
             const std::int32_t child = trie.BitChild(node, (pattern >> (kLookBits - 1 - k)) & 1u);
             if (child < 0) {
                 dead = true;
@@ -161,15 +164,8 @@ TBitStreamDecoder::TBitStreamDecoder(const TCodeTrie& trie, bool withTable)
                 node = child;
             }
         }
-        std::uint64_t entry;
-        if (given > 0) {
-            entry = taken | (std::uint64_t(given) << 8) | (bytes << 32);
-        } else if (dead) {
-            entry = 0;
-        } else {
-            entry = kLookBits | (std::uint64_t(node) << 16);
-        }
-        FTable[pattern] = entry;
+        FTable[pattern] = given > 0 ? std::uint32_t(taken | (given << 6) | (bytes << 8)) : 0u;
+        FLongNodes[pattern] = given > 0 || dead ? 0 : static_cast<std::uint16_t>(node);
     }
 }
 
@@ -191,62 +187,244 @@ void TBitStreamDecoder::Reset() {
     FDead = false;
 }
 
+// One walk over the staged bits: where it stands (always at a code boundary), where its bytes
+// go, and whether it died.
+struct TLane {
+    std::uint64_t Pos;
+    char* Out;
+    char* End;
+    bool Dead;
+};
+
+namespace {
+
+// A code longer than the table's width, from the node the table reached after its bits; at
+// most 255 bits, all within reach. Kept out of line: rare, and the fast steps stay small.
+[[gnu::noinline]] TLane LongStep(std::int32_t node, const TCodeTrie& trie,
+                                 const unsigned char* buf, TLane lane) {
+    if (node == 0) {
+        lane.Dead = true;
+        return lane;
+    }
+    std::uint64_t p = lane.Pos + TBitStreamDecoder::kLookBits;
+    for (;;) {
+        node = trie.BitChild(node, BitAt(buf, p++));
+        if (node < 0) {
+            lane.Dead = true;
+            return lane;
+        }
+        const std::int32_t symbol = trie.Symbol(node);
+        if (symbol >= 0) {
+            *lane.Out++ = static_cast<char>(symbol);
+            lane.Pos = p;
+            return lane;
+        }
+    }
+}
+
+struct TStepTables {
+    const std::uint32_t* Steps;
+    const std::uint16_t* LongNodes;
+};
+
+// One load of 64 bits and up to four table steps in it (57 bits or more are valid, four steps
+// take at most 48), or one longer code. Needs kSafeBits of stream and kSafeOut of output room.
+[[gnu::always_inline]] inline void LaneStep(const TStepTables& tables, const TCodeTrie& trie,
+                                            const unsigned char* buf, TLane& lane) {
+    constexpr unsigned kShift = 64 - TBitStreamDecoder::kLookBits;
+    std::uint64_t w = LoadBigEndian(buf + (lane.Pos >> 3)) << (lane.Pos & 7);
+    std::uint64_t used = 0;
+    char* out = lane.Out;
+    for (int step = 0; step < 4; ++step) {
+        const std::uint32_t e = tables.Steps[w >> kShift];
+        const unsigned given = (e >> 6) & 3u;
+        if (given == 0) {
+            lane.Pos += used;
+            lane.Out = out;
+            lane = LongStep(tables.LongNodes[w >> kShift], trie, buf, lane);
+            return;
+        }
+        const std::uint32_t bytes = e >> 8;
+        std::memcpy(out, &bytes, 4);
+        out += given;
+        // The shift is the entry's low six bits.
+        w <<= (e & 63u);
+        used += e & 63u;
+    }
+    lane.Pos += used;
+    lane.Out = out;
+}
+
+inline bool Active(const TLane& lane, std::uint64_t limit) {
+    return lane.Pos < limit && !lane.Dead && lane.End - lane.Out >= kSafeOut;
+}
+
+inline void RunLane(const TStepTables& table, const TCodeTrie& trie, const unsigned char* buf,
+                    TLane& lane, std::uint64_t limit) {
+    while (Active(lane, limit)) {
+        LaneStep(table, trie, buf, lane);
+    }
+}
+
+// Lanes of at least this many bits make splitting pay.
+constexpr std::uint64_t kSplitBits = std::uint64_t(1) << 16;
+// How far a lane goes on past the start of the next one, to meet it on a common boundary.
+constexpr std::uint64_t kOverlapBits = 1024;
+
+} // namespace
+
+void TBitStreamDecoder::RunLanes(TLane& first, std::uint64_t limit) {
+    // A single walk waits for every table load before the next one. Four walks at once keep
+    // the processor busy: the later three start at guessed positions, most likely inside a
+    // code, but a code walk falls into step with the true one within a few codes, and from a
+    // boundary both reach the two walks are the same. Each walk goes on a little past where the
+    // next one started; the first boundary they share joins them. Should none turn up, the
+    // true walk simply goes on alone from where it stands.
+    constexpr int kLanes = 6;
+    const TStepTables table{FTable.data(), FLongNodes.data()};
+    const unsigned char* const buf = FBuffer.data();
+    const std::uint64_t start = first.Pos;
+    const std::uint64_t span = limit - start;
+    std::uint64_t from[kLanes + 1];
+    from[0] = start;
+    for (int k = 1; k < kLanes; ++k) {
+        // On a byte boundary: codes of a whole number of bytes then meet at once.
+        from[k] = (start + span * std::uint64_t(k) / kLanes) & ~std::uint64_t(7);
+    }
+    from[kLanes] = limit;
+
+    const std::size_t shortest = FTrie.ShortestBinary();
+    const std::size_t laneRoom =
+        std::size_t((span / kLanes + 8 + kOverlapBits + kSafeBits) / shortest) + 64;
+    if (FLaneOut.size() < std::size_t(kLanes - 1) * laneRoom) {
+        FLaneOut.resize(std::size_t(kLanes - 1) * laneRoom);
+    }
+    TLane lanes[kLanes];
+    lanes[0] = first;
+    char* base[kLanes];
+    base[0] = first.Out;
+    for (int k = 1; k < kLanes; ++k) {
+        base[k] = FLaneOut.data() + std::size_t(k - 1) * laneRoom;
+        lanes[k] = TLane{from[k], base[k], base[k] + laneRoom, false};
+    }
+
+    // All together while each has its stretch ahead, then each to its end.
+    for (;;) {
+        bool all = true;
+        for (int k = 0; k < kLanes; ++k) {
+            all = all && Active(lanes[k], from[k + 1]);
+        }
+        if (!all) {
+            break;
+        }
+        for (int k = 0; k < kLanes; ++k) {
+            LaneStep(table, FTrie, buf, lanes[k]);
+        }
+        // Brings what the caller reads next into the cache while the walks compute.
+        if (FAhead < FAheadEnd) {
+            __builtin_prefetch(FAhead, 0, 2);
+            __builtin_prefetch(FAhead + 64, 0, 2);
+            __builtin_prefetch(FAhead + 128, 0, 2);
+            __builtin_prefetch(FAhead + 192, 0, 2);
+            FAhead += 256;
+        }
+    }
+    std::uint64_t markPos[kLanes];
+    char* markOut[kLanes];
+    for (int k = 0; k < kLanes; ++k) {
+        RunLane(table, FTrie, buf, lanes[k], from[k + 1]);
+        markPos[k] = lanes[k].Pos;
+        markOut[k] = lanes[k].Out;
+        if (k + 1 < kLanes) {
+            RunLane(table, FTrie, buf, lanes[k], from[k + 1] + kOverlapBits);
+        }
+    }
+
+    // Join each walk to the one before it: step along both, always the one behind, until they
+    // stand on the same boundary. Every byte given took exactly its code's length.
+    char* out = nullptr;      // where the true bytes end
+    TLane* truth = &lanes[0]; // the last walk known to be the true one
+    char* cut[kLanes];
+    cut[0] = base[0];
+    int joined = 0;
+    for (int k = 1; k < kLanes; ++k) {
+        std::uint64_t pa = markPos[k - 1];
+        const char* a = markOut[k - 1];
+        std::uint64_t pb = from[k];
+        const char* b = base[k];
+        bool met = false;
+        for (;;) {
+            if (pa == pb) {
+                met = true;
+                break;
+            }
+            if (pa < pb) {
+                if (a == lanes[k - 1].Out) {
+                    break;
+                }
+                pa += FTrie.Length(static_cast<unsigned char>(*a++));
+            } else {
+                if (b == lanes[k].Out) {
+                    break;
+                }
+                pb += FTrie.Length(static_cast<unsigned char>(*b++));
+            }
+        }
+        if (!met) {
+            break;
+        }
+        // The walk before ends at the shared boundary, this one begins there.
+        lanes[k - 1].Out = const_cast<char*>(a);
+        cut[k] = const_cast<char*>(b);
+        truth = &lanes[k];
+        joined = k;
+        if (lanes[k - 1].Dead) {
+            // Died past the boundary: so did this one, at the same bit.
+            break;
+        }
+    }
+    // Gather the true bytes behind those of the first walk.
+    out = lanes[0].Out;
+    for (int k = 1; k <= joined; ++k) {
+        const std::size_t n = std::size_t(lanes[k].Out - cut[k]);
+        std::memmove(out, cut[k], n);
+        out += n;
+    }
+    TLane result{truth->Pos, out, first.End, truth->Dead};
+    if (!result.Dead && joined < kLanes - 1) {
+        // No shared boundary: the true walk goes on alone.
+        RunLane(table, FTrie, buf, result, limit);
+    }
+    first = result;
+}
+
 char* TBitStreamDecoder::Run(bool final, char* out, char* outEnd) {
     if (FDead) {
         return out;
     }
     const unsigned char* const buf = FBuffer.data();
-    std::uint64_t pos = FPos;
-    std::int32_t at = FAt;
-    if (!FTable.empty() && at == 0) {
-        const std::uint64_t* const table = FTable.data();
-        while (pos + kSafeBits <= FHave && outEnd - out >= kSafeOut) {
-            std::uint64_t w = LoadBigEndian(buf + (pos >> 3)) << (pos & 7);
-            std::uint64_t used = 0;
-            bool longCode = false;
-            // 57 bits or more are valid in w, and four steps take at most 48 of them.
-            for (int step = 0; step < 4; ++step) {
-                const std::uint64_t e = table[w >> (64 - kLookBits)];
-                const unsigned given = unsigned(e >> 8) & 15u;
-                if (given == 0) {
-                    longCode = true;
-                    break;
-                }
-                const auto bytes = static_cast<std::uint32_t>(e >> 32);
-                std::memcpy(out, &bytes, 4);
-                out += given;
-                w <<= (e & 63u);
-                used += e & 63u;
+    if (!FTable.empty() && FAt == 0 && FHave >= kSafeBits) {
+        // A fast step may start anywhere up to kSafeBits before the end.
+        const std::uint64_t limit = FHave - kSafeBits + 1;
+        if (FPos < limit) {
+            TLane lane{FPos, out, outEnd, false};
+            if (limit - FPos >= 4 * kSplitBits) {
+                RunLanes(lane, limit);
+            } else {
+                RunLane(TStepTables{FTable.data(), FLongNodes.data()}, FTrie, buf, lane, limit);
             }
-            pos += used;
-            if (longCode) {
-                std::int32_t node = std::int32_t((table[w >> (64 - kLookBits)] >> 16) & 0xffffu);
-                if (node == 0) {
-                    FDead = true;
-                    FPos = pos;
-                    return out;
-                }
-                // The table is built only for codes of at most 255 bits, all within reach.
-                std::uint64_t p = pos + kLookBits;
-                for (;;) {
-                    node = FTrie.BitChild(node, BitAt(buf, p++));
-                    if (node < 0) {
-                        FDead = true;
-                        FPos = pos;
-                        return out;
-                    }
-                    const std::int32_t symbol = FTrie.Symbol(node);
-                    if (symbol >= 0) {
-                        *out++ = static_cast<char>(symbol);
-                        break;
-                    }
-                }
-                pos = p;
+            out = lane.Out;
+            FPos = lane.Pos;
+            if (lane.Dead) {
+                FDead = true;
+                return out;
             }
         }
     }
     // One bit at a time: the end of the stream, short streams, codes too long for the table.
     // Short of the end the walk stops at a code boundary, where the table can take over again.
+    std::uint64_t pos = FPos;
+    std::int32_t at = FAt;
     const std::uint64_t limit = final ? FHave : (FHave >= kSafeBits ? FHave - kSafeBits : 0);
     while (pos < FHave && (at != 0 || pos < limit)) {
         at = FTrie.BitChild(at, BitAt(buf, pos++));

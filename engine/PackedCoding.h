@@ -4,6 +4,7 @@
 
 #include "HuffUnit.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -41,6 +42,8 @@ public:
     std::size_t Size() const { return FNodes.size(); }
     // The length of the shortest code, 0 for a table without codes.
     std::size_t Shortest() const { return FShortest; }
+    // The length of the code of byte value v.
+    std::size_t Length(unsigned v) const { return FLengths[v]; }
     // The length of the longest code.
     std::size_t Longest() const { return FLongest; }
     // The same over the codes made only of '0' and '1', the only ones data bytes can give.
@@ -54,13 +57,16 @@ private:
     };
 
     std::vector<TNode> FNodes;
+    std::array<std::size_t, 256> FLengths{};
     std::size_t FShortest = 0;
     std::size_t FLongest = 0;
     std::size_t FShortestBinary = 0;
 };
 
+struct TLane;
+
 // Decodes a stream of bits, most significant bit of each byte first, handed over piece by
-// piece. With its lookup table it takes the next kLookBits bits in one step and gives up to four
+// piece. With its lookup table it takes the next kLookBits bits in one step and gives up to three
 // bytes for them; a code longer than that continues through the trie one bit at a time. The
 // state between pieces is only the few bits of a code not yet complete, kept in a small
 // staging buffer.
@@ -84,6 +90,11 @@ public:
     std::size_t Finish(char* out, std::int32_t* node = nullptr);
     // True once the stream has taken bits that no code can complete: every later bit is dropped.
     bool Dead() const { return FDead; }
+    // Memory the caller reads next, brought into the cache while the next Put computes.
+    void ReadAhead(const char* from, std::size_t size) {
+        FAhead = from;
+        FAheadEnd = from + size;
+    }
     // Forgets the stream, to start a new one at the root.
     void Reset();
 
@@ -91,15 +102,22 @@ private:
     // Decodes from FPos through the bits at hand; unless final, stops at the first code
     // boundary from which a table step could look past them. Returns the new end of out.
     char* Run(bool final, char* out, char* outEnd);
+    // Run's table steps from first up to limit in several walks at once; first receives where
+    // the true walk ends.
+    void RunLanes(TLane& first, std::uint64_t limit);
 
     const TCodeTrie& FTrie;
-    std::vector<std::uint64_t> FTable;
+    std::vector<std::uint32_t> FTable;
+    std::vector<std::uint16_t> FLongNodes;
     std::vector<unsigned char> FBuffer;
+    std::vector<char> FLaneOut;  // the bytes of the walks after the first
     std::size_t FBytes = 0;   // bytes held in FBuffer
     std::uint64_t FPos = 0;   // bit position of the next bit in FBuffer
     std::int32_t FAt = 0;     // the trie node the bits before FPos lead to; 0 at a boundary
     std::uint64_t FHave = 0;  // bits of the stream held in FBuffer
     bool FDead = false;
+    const char* FAhead = nullptr;
+    const char* FAheadEnd = nullptr;
 };
 
 } // namespace HuffUnit::Internal

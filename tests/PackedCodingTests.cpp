@@ -299,3 +299,67 @@ TEST(HuffmanDecode, LongStringsOfCodesMatchThePlainMethodForAnyTable) {
             << "round " << round;
     }
 }
+
+namespace {
+
+// The decoding of data through the trie alone, one bit at a time: the table and its walks at
+// once left out.
+std::string TrieDecode(const std::vector<unsigned char>& data, std::uint64_t bitCount,
+                       const TAString& codes) {
+    TPackedDecoder decoder(codes, 0);
+    std::string text(decoder.Room(bitCount), '\0');
+    std::size_t n = decoder.Put(data.data(), bitCount, text.data());
+    n += decoder.Finish(text.data() + n);
+    text.resize(n);
+    return text;
+}
+
+} // namespace
+
+TEST(HuffmanDecodePacked, LongStreamsGiveWhatTheTrieGivesForAnyTable) {
+    // Long enough to be decoded in several walks at once that must meet on a shared boundary;
+    // the trie walk is checked against the plain method above.
+    std::mt19937 rng(37);
+    std::vector<std::pair<std::string, TAString>> tables;
+    tables.emplace_back("Slovak", HuffmanEncode(kSlovak).Codes);
+    tables.emplace_back("this source", HuffmanEncode(ThisSource()).Codes);
+    TAString sevens;
+    for (int v = 0; v < 128; ++v) {
+        for (int k = 6; k >= 0; --k) {
+            sevens[std::size_t(v)] += char('0' + ((v >> k) & 1));
+        }
+    }
+    tables.emplace_back("all codes of 7 bits", sevens);
+    for (int round = 0; round < 12; ++round) {
+        tables.emplace_back("random " + std::to_string(round), RandomTable(rng));
+    }
+    for (const auto& [name, codes] : tables) {
+        const std::string bits = BitsOfCodes(rng, codes, 600000 + rng() % 100);
+        const std::vector<unsigned char> data = Packed(bits);
+        ASSERT_EQ(HuffmanDecodePacked(data.data(), data.size(), bits.size(), codes),
+                  TrieDecode(data, bits.size(), codes))
+            << name;
+    }
+}
+
+TEST(HuffmanDecodePacked, WalksThatNeverMeetLeaveTheTrueWalkToGoOn) {
+    // Codes of three bits met from a byte boundary that is no multiple of three: the guessed
+    // walks die at once and share no boundary with the true one.
+    TAString codes;
+    codes['a'] = "011";
+    std::string bits;
+    for (int k = 0; k < 300000; ++k) {
+        bits += "011";
+    }
+    const std::vector<unsigned char> data = Packed(bits);
+    const std::string whole = HuffmanDecodePacked(data.data(), data.size(), bits.size(), codes);
+    EXPECT_EQ(whole.size(), 300000u);
+    EXPECT_EQ(whole.find_first_not_of('a'), std::string::npos);
+    // And a stray bit far in: everything before it, nothing after.
+    bits[500002] = '0';
+    const std::vector<unsigned char> damaged = Packed(bits);
+    const std::string cut =
+        HuffmanDecodePacked(damaged.data(), damaged.size(), bits.size(), codes);
+    EXPECT_EQ(cut.size(), 166667u);
+    EXPECT_EQ(cut.find_first_not_of('a'), std::string::npos);
+}
