@@ -4,6 +4,7 @@
 
 #include "huffkod-cli-io.h"
 #include "huffkod-cli-stats.h"
+#include "huffkod-cli-steps.h"
 #include "huffkod-cli-table.h"
 #include "huffkod-cli-tree.h"
 
@@ -151,6 +152,14 @@ int RunStats(const TCall& call) {
     return 0;
 }
 
+int RunSteps(const TCall& call) {
+    HuffUnit::TFrequencies counts{};
+    HuffUnit::CountFrequencies(ReadWhole(call.In), counts);
+    const HuffUnit::TBuildRecord record = HuffUnit::RecordBuild(counts);
+    WriteWhole(kStdName, call.Has(kJson) ? StepsJson(record) : StepsText(record));
+    return 0;
+}
+
 int RunTree(const TCall& call) {
     const TInput input = ReadInput(call, TEncodedRead::CodesOnly);
     HuffUnit::TFrequencies counts{};
@@ -203,6 +212,20 @@ const std::vector<TCommand> kCommands = {
      {{&kJson, nullptr, "one JSON object instead of aligned lines"},
       {&kDat, nullptr, "IN is an encoded file: its text is its decoding"}},
      RunStats},
+    {"steps",
+     "the steps of the loop that builds the tree",
+     "Writes each step of the loop that builds the tree from the text's counts: pairing two\n"
+     "leaves (pair), joining a leaf to the lightest tree (join), merging the two lightest trees\n"
+     "before taking the head of the list (merge-first), the merges once the list is empty\n"
+     "(final-merge), or the lone leaf of a text of one byte value (single). A line gives the\n"
+     "step's number, its rule, what it joined (list elements as byte and count, roots by their\n"
+     "index before the step and their weight), the new weight and the forest's weights after.\n",
+     {{&kJson, nullptr,
+       "a JSON array of one object a step: \"rule\", \"list\" (the list before the\n"
+       "step as [byte, count] pairs from the head), \"forest\" (the roots' weights\n"
+       "after it), \"used\" ({\"bytes\": the list elements taken, \"roots\": the\n"
+       "indexes of the roots used, as they stood before the step})"}},
+     RunSteps},
     {"tree",
      "draw the code tree",
      "Draws the tree the codes describe, '0' edges to the left, leaves labelled with their\n"
