@@ -6,6 +6,7 @@
 
 #include "BitText.h"
 #include "BuildSteps.h"
+#include "CodeTree.h"
 #include "HuffUnit.h"
 #include "Statistics.h"
 
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <unistd.h>
 
@@ -97,8 +99,8 @@ void BM_HuffmanDecodePacked(benchmark::State& state) {
     const HuffUnit::TEncodedHead head = HuffUnit::ParseEncodedHead(file.data(), file.size(), "");
     const auto* data = reinterpret_cast<const unsigned char*>(file.data() + head.DataOffset);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(HuffUnit::HuffmanDecodePacked(
-            data, file.size() - head.DataOffset, head.BitCount, head.Codes));
+        benchmark::DoNotOptimize(HuffUnit::HuffmanDecodePacked(data, file.size() - head.DataOffset,
+                                                               head.BitCount, head.Codes));
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Text().size()));
     state.counters["bits_per_s"] = benchmark::Counter(
@@ -184,6 +186,55 @@ void BM_ComputeStatistics(benchmark::State& state) {
     }
 }
 
+// The tree of a 256-value table and its layout, as a tree view makes them.
+void BM_CodeTreeAndLayout256(benchmark::State& state) {
+    const HuffUnit::TAString codes = HuffUnit::BuildCodes(BinaryCounts());
+    for (auto _ : state) {
+        const HuffUnit::TCodeTree tree = HuffUnit::BuildCodeTree(codes, nullptr);
+        benchmark::DoNotOptimize(HuffUnit::LayoutCodeTree(tree));
+    }
+}
+
+// The layout alone over random trees of a growing number of nodes (leaves split at random),
+// with the fitted complexity: the layout is meant to be linear.
+void BM_LayoutTree(benchmark::State& state) {
+    std::mt19937 rng(7);
+    HuffUnit::TChildPairs children{{HuffUnit::kNoNode, HuffUnit::kNoNode}};
+    std::vector<std::int32_t> leaves{0};
+    while (static_cast<std::int64_t>(children.size()) + 2 <= state.range(0)) {
+        const std::size_t pick = rng() % leaves.size();
+        const std::int32_t leaf = leaves[pick];
+        const auto first = static_cast<std::int32_t>(children.size());
+        children[leaf] = {first, first + 1};
+        children.push_back({HuffUnit::kNoNode, HuffUnit::kNoNode});
+        children.push_back({HuffUnit::kNoNode, HuffUnit::kNoNode});
+        leaves[pick] = first;
+        leaves.push_back(first + 1);
+    }
+    // Numbered in pre-order, as the code tree and the forest's trees are.
+    HuffUnit::TChildPairs preOrder;
+    preOrder.reserve(children.size());
+    std::vector<std::pair<std::int32_t, std::int32_t>> stack{{0, HuffUnit::kNoNode}};
+    while (!stack.empty()) {
+        const auto [node, slot] = stack.back();
+        stack.pop_back();
+        const auto index = static_cast<std::int32_t>(preOrder.size());
+        if (slot != HuffUnit::kNoNode) {
+            preOrder[slot / 2][slot % 2] = index;
+        }
+        preOrder.push_back({HuffUnit::kNoNode, HuffUnit::kNoNode});
+        for (int side = 1; side >= 0; --side) {
+            if (children[node][side] != HuffUnit::kNoNode) {
+                stack.push_back({children[node][side], 2 * index + side});
+            }
+        }
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HuffUnit::LayoutTree(preOrder));
+    }
+    state.SetComplexityN(static_cast<std::int64_t>(preOrder.size()));
+}
+
 } // namespace
 
 BENCHMARK(BM_HuffmanEncode)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -201,5 +252,11 @@ BENCHMARK(BM_BitTextRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RecordBuild256)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildCodes256)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ComputeStatistics)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CodeTreeAndLayout256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutTree)
+    ->RangeMultiplier(8)
+    ->Range(1 << 9, 1 << 21)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
 
 BENCHMARK_MAIN();
