@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace HuffkodCli {
 
@@ -23,50 +24,55 @@ std::string BitsWord(std::int64_t n) {
 
 } // namespace
 
-std::string StatsText(const HuffUnit::TStatistics& s) {
+std::string StatsText(const HuffUnit::TStatistics& s, const TStatsRemarks& remarks) {
     const bool empty = s.Empty;
-    const std::pair<const char*, std::string> rows[] = {
-        {"text bytes", std::to_string(s.TextBytes)},
-        {"distinct byte values", std::to_string(s.DistinctBytes)},
-        {"bits", std::to_string(s.Bits)},
-        {"encoded file bytes", std::to_string(s.FileBytes)},
-        {"ratio to the text", empty ? "-" : Fixed(s.Ratio, 3)},
-        {"average code length", empty ? "-" : Fixed(s.AverageCodeLength, 3) + " bits per byte"},
-        {"entropy bound", Fixed(s.EntropyPerByte, 3) + " bits per byte, " +
-                              Fixed(s.EntropyBits, 2) + " bits in all"},
-        {"textbook Huffman", BitsWord(s.TextbookBits)},
-    };
     std::string out;
     auto row = [&out](const char* label, const std::string& value) {
         std::string line(label);
         line.resize(22, ' ');
         out += line + value + "\n";
     };
-    for (const auto& [label, value] : rows) {
-        row(label, value);
+    row("text bytes", std::to_string(s.TextBytes));
+    row("distinct byte values", std::to_string(s.DistinctBytes));
+    row("bits", std::to_string(s.Bits));
+    row("encoded file bytes", remarks.NoFile ? "- (more bits than an encoded file holds)"
+                                             : std::to_string(s.FileBytes));
+    row("ratio to the text", empty || remarks.NoFile ? "-" : Fixed(s.Ratio, 3));
+    row("average code length", empty ? "-" : Fixed(s.AverageCodeLength, 3) + " bits per byte");
+    if (remarks.DecodesNothing) {
+        row("decoded text", "none: the bits complete no code of the table");
+        return out;
     }
+    row("entropy bound", Fixed(s.EntropyPerByte, 3) + " bits per byte, " +
+                             Fixed(s.EntropyBits, 2) + " bits in all");
+    row("textbook Huffman", BitsWord(s.TextbookBits));
     if (s.Bits > s.TextbookBits) {
         row("longer than textbook", BitsWord(s.Bits - s.TextbookBits));
     }
     return out;
 }
 
-std::string StatsJson(const HuffUnit::TStatistics& s) {
+std::string StatsJson(const HuffUnit::TStatistics& s, const TStatsRemarks& remarks) {
     const bool empty = s.Empty;
-    auto ratio = [empty](double value) { return empty ? std::string("null") : Fixed(value, 6); };
+    const std::string null = "null";
+    auto ratio = [&](double value) { return empty ? null : Fixed(value, 6); };
+    const bool compared = !remarks.DecodesNothing;
     const std::int64_t longer = s.Bits > s.TextbookBits ? s.Bits - s.TextbookBits : 0;
-    const std::pair<const char*, std::string> fields[] = {
+    std::vector<std::pair<const char*, std::string>> fields = {
         {"text_bytes", std::to_string(s.TextBytes)},
         {"distinct_bytes", std::to_string(s.DistinctBytes)},
         {"bits", std::to_string(s.Bits)},
-        {"encoded_bytes", std::to_string(s.FileBytes)},
-        {"ratio", ratio(s.Ratio)},
+        {"encoded_bytes", remarks.NoFile ? null : std::to_string(s.FileBytes)},
+        {"ratio", remarks.NoFile ? null : ratio(s.Ratio)},
         {"average_code_length", ratio(s.AverageCodeLength)},
-        {"entropy_bits_per_byte", Fixed(s.EntropyPerByte, 6)},
-        {"entropy_bits", Fixed(s.EntropyBits, 6)},
-        {"textbook_bits", std::to_string(s.TextbookBits)},
-        {"longer_than_textbook_bits", std::to_string(longer)},
+        {"entropy_bits_per_byte", compared ? Fixed(s.EntropyPerByte, 6) : null},
+        {"entropy_bits", compared ? Fixed(s.EntropyBits, 6) : null},
+        {"textbook_bits", compared ? std::to_string(s.TextbookBits) : null},
+        {"longer_than_textbook_bits", compared ? std::to_string(longer) : null},
     };
+    if (remarks.DecodesNothing) {
+        fields.emplace_back("decodes_nothing", "true");
+    }
     std::string out = "{";
     const char* separator = "\n";
     for (const auto& [key, value] : fields) {

@@ -8,14 +8,18 @@
 #include "huffkod-cli-table.h"
 #include "huffkod-cli-tree.h"
 
+#include "BuildSteps.h"
 #include "FileStore.h"
 #include "HuffUnit.h"
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,51 +50,70 @@ struct TInput {
     HuffUnit::THuffK Coding;
     std::string Text;
     bool FromText = false;
-    std::int64_t FileBytes = 0;
-    std::int64_t BitCount = 0; // the file's, even where its bits were not needed
 };
 
 using HuffUnit::TEncodedRead;
 
-HuffUnit::THuffK LoadCoding(const std::string& name, TEncodedRead what = TEncodedRead::Everything,
-                            std::int64_t* fileBytes = nullptr, std::int64_t* bitCount = nullptr) {
-    HuffUnit::TInputFile in = name == kStdName ? HuffUnit::TInputFile::StandardInput(kStdinName)
-                                               : HuffUnit::TInputFile(name);
-    std::int32_t count = 0;
-    HuffUnit::THuffK coding = HuffUnit::ReadEncoded(in, what, &count);
-    if (bitCount != nullptr) {
-        *bitCount = count;
-    }
-    if (fileBytes != nullptr) {
-        // The size of the file that was read, not of one that may have taken its name since;
-        // the rest of a pipe is counted, not kept.
-        if (!in.HasSize()) {
-            char chunk[1 << 16];
-            while (in.Read(chunk, sizeof chunk) == sizeof chunk) {
-            }
-        }
-        *fileBytes = static_cast<std::int64_t>(in.HasSize() ? in.Size() : in.Position());
-    }
-    return coding;
+// The largest bit count an encoded file can hold.
+constexpr std::int64_t kMaxBits = 2147483647;
+
+// A text whose bits the encoded file could not hold, refused before any coding.
+class ETooManyBits : public std::runtime_error {
+public:
+    explicit ETooManyBits(std::int64_t bits)
+        : std::runtime_error("the text codes to " + std::to_string(bits) +
+                             " bits, more than the 2147483647 an encoded file holds") {}
+};
+
+HuffUnit::TInputFile OpenEncoded(const std::string& name) {
+    return name == kStdName ? HuffUnit::TInputFile::StandardInput(kStdinName)
+                            : HuffUnit::TInputFile(name);
 }
 
-TInput ReadInput(const TCall& call, TEncodedRead what = TEncodedRead::Everything,
-                 bool wantFileBytes = false) {
+// The size of the file in: for a pipe, what came through it, its rest read and not kept.
+std::int64_t FileBytes(HuffUnit::TInputFile& in) {
+    if (!in.HasSize()) {
+        char chunk[1 << 16];
+        while (in.Read(chunk, sizeof chunk) == sizeof chunk) {
+        }
+    }
+    return static_cast<std::int64_t>(in.HasSize() ? in.Size() : in.Position());
+}
+
+HuffUnit::THuffK LoadCoding(const std::string& name, TEncodedRead what = TEncodedRead::Everything) {
+    HuffUnit::TInputFile in = OpenEncoded(name);
+    return HuffUnit::ReadEncoded(in, what);
+}
+
+// With bits false only the codes are delivered: from a text they are built from its counts,
+// without the bit string.
+TInput ReadInput(const TCall& call, bool bits) {
     TInput input;
     if (call.Has(kDat)) {
         input.Coding =
-            LoadCoding(call.In, what, wantFileBytes ? &input.FileBytes : nullptr, &input.BitCount);
+            LoadCoding(call.In, bits ? TEncodedRead::Everything : TEncodedRead::CodesOnly);
         return input;
     }
     input.Text = ReadWhole(call.In);
-    input.Coding = HuffUnit::HuffmanEncode(input.Text);
     input.FromText = true;
-    input.BitCount = static_cast<std::int64_t>(input.Coding.Bits.size());
+    if (bits) {
+        input.Coding = HuffUnit::HuffmanEncode(input.Text);
+    } else {
+        HuffUnit::TFrequencies counts{};
+        HuffUnit::CountFrequencies(input.Text, counts);
+        input.Coding.Codes = HuffUnit::BuildCodes(counts);
+    }
     return input;
 }
 
 int RunEncode(const TCall& call) {
     const std::string text = ReadWhole(call.In);
+    HuffUnit::TFrequencies counts{};
+    HuffUnit::CountFrequencies(text, counts);
+    const std::int64_t bits = HuffUnit::TotalBits(HuffUnit::BuildCodes(counts), counts);
+    if (bits > kMaxBits) {
+        throw ETooManyBits(bits);
+    }
     const HuffUnit::THuffK coding = HuffUnit::HuffmanEncode(text);
     std::string out = call.Has(kOutput) ? call.Value(kOutput) : call.In;
     if (!call.Has(kOutput) && call.In != kStdName) {
@@ -114,7 +137,7 @@ int RunDecode(const TCall& call) {
 }
 
 int RunCodes(const TCall& call) {
-    const HuffUnit::TAString codes = ReadInput(call, TEncodedRead::CodesOnly).Coding.Codes;
+    const HuffUnit::TAString codes = ReadInput(call, false).Coding.Codes;
     if (!call.Has(kEscape)) {
         WriteWhole(kStdName, HuffUnit::CodesToText(codes));
         return 0;
@@ -132,23 +155,65 @@ int RunCodes(const TCall& call) {
 }
 
 int RunBits(const TCall& call) {
-    WriteWhole(kStdName, ReadInput(call).Coding.Bits);
+    WriteWhole(kStdName, ReadInput(call, true).Coding.Bits);
     return 0;
 }
 
+// The counts of the text an encoded file decodes to, decoded from its data bytes as they are
+// read: neither the bit string nor the text is ever held whole. Gives the file's codes.
+HuffUnit::TAString CountDecoded(const std::string& name, HuffUnit::TFrequencies& counts,
+                                std::int64_t& bits, std::int64_t& fileBytes) {
+    HuffUnit::TInputFile in = OpenEncoded(name);
+    HuffUnit::TEncodedReader reader(in);
+    const HuffUnit::TEncodedHead& head = reader.Head();
+    bits = static_cast<std::int64_t>(head.BitCount);
+    HuffUnit::TPackedDecoder decoder(head.Codes, head.BitCount);
+    std::vector<unsigned char> piece(1 << 16);
+    std::vector<char> text(decoder.Room(8 * piece.size()));
+    std::array<std::uint64_t, 256> tally{};
+    auto count = [&](std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            ++tally[static_cast<unsigned char>(text[i])];
+        }
+    };
+    std::uint64_t left = head.BitCount;
+    for (std::size_t got; (got = reader.ReadData(piece.data(), piece.size())) > 0;) {
+        const std::uint64_t here = std::min<std::uint64_t>(left, 8 * std::uint64_t{got});
+        left -= here;
+        if (!decoder.Dead()) {
+            count(decoder.Put(piece.data(), here, text.data()));
+        }
+    }
+    count(decoder.Finish(text.data()));
+    // Every byte of the text takes at least one of the at most 2147483647 bits.
+    for (int v = 0; v < 256; ++v) {
+        counts[v] = static_cast<std::int32_t>(tally[v]);
+    }
+    fileBytes = FileBytes(in);
+    return head.Codes;
+}
+
 int RunStats(const TCall& call) {
-    // The bits are unpacked only when some code could match them.
-    const TInput input = ReadInput(call, TEncodedRead::BitsIfDecodable, true);
-    // An encoded file's text is its decoding, and its size is the file's own.
-    const std::string text = input.FromText
-                                 ? input.Text
-                                 : HuffUnit::HuffmanDecode(input.Coding.Bits, input.Coding.Codes);
     HuffUnit::TFrequencies counts{};
-    HuffUnit::CountFrequencies(text, counts);
+    HuffUnit::TAString codes;
+    std::int64_t bits = 0;
+    std::int64_t fileBytes = 0;
+    TStatsRemarks remarks;
+    if (call.Has(kDat)) {
+        // An encoded file's text is its decoding, and its size is the file's own.
+        codes = CountDecoded(call.In, counts, bits, fileBytes);
+    } else {
+        HuffUnit::CountFrequencies(ReadWhole(call.In), counts);
+        codes = HuffUnit::BuildCodes(counts);
+        bits = HuffUnit::TotalBits(codes, counts);
+        // No size for a file that encode would refuse to write.
+        remarks.NoFile = bits > kMaxBits;
+    }
     const HuffUnit::TStatistics stats = HuffUnit::ComputeStatistics(
-        counts, input.Coding.Codes, input.BitCount,
-        input.FromText ? std::nullopt : std::optional<std::int64_t>(input.FileBytes));
-    WriteWhole(kStdName, call.Has(kJson) ? StatsJson(stats) : StatsText(stats));
+        counts, codes, bits,
+        call.Has(kDat) ? std::optional<std::int64_t>(fileBytes) : std::nullopt);
+    remarks.DecodesNothing = call.Has(kDat) && stats.TextBytes == 0 && bits > 0;
+    WriteWhole(kStdName, call.Has(kJson) ? StatsJson(stats, remarks) : StatsText(stats, remarks));
     return 0;
 }
 
@@ -161,7 +226,7 @@ int RunSteps(const TCall& call) {
 }
 
 int RunTree(const TCall& call) {
-    const TInput input = ReadInput(call, TEncodedRead::CodesOnly);
+    const TInput input = ReadInput(call, false);
     HuffUnit::TFrequencies counts{};
     if (input.FromText) {
         HuffUnit::CountFrequencies(input.Text, counts);

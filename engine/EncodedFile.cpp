@@ -124,33 +124,16 @@ public:
         return value;
     }
 
-    // Unpacks the next count data bytes to out, which has room for 8 * count characters.
-    // Gives false, having unpacked fewer, when the file ends before them.
-    bool UnpackNext(std::size_t count, char* out) {
-        while (count > 0) {
-            if (!Has(1)) {
-                return false;
-            }
-            const std::size_t here = std::min(count, End - Pos);
-            BitPacking::Unpack(Here(), here, out);
+    // Copies up to count of the next bytes to out, fewer only where the file ends.
+    std::size_t TakeNext(unsigned char* out, std::size_t count) {
+        std::size_t done = 0;
+        while (done < count && Has(1)) {
+            const std::size_t here = std::min(count - done, End - Pos);
+            std::copy(Here(), Here() + here, out + done);
             Skip(here);
-            out += 8 * here;
-            count -= here;
+            done += here;
         }
-        return true;
-    }
-
-    // Passes over the next count bytes; false when the file ends before them.
-    bool SkipNext(std::size_t count) {
-        while (count > 0) {
-            if (!Has(1)) {
-                return false;
-            }
-            const std::size_t here = std::min(count, End - Pos);
-            Skip(here);
-            count -= here;
-        }
-        return true;
+        return done;
     }
 
     // The bytes known to follow: those buffered and, for a file of known size, the rest.
@@ -365,57 +348,85 @@ void SaveBytes(const std::string& bytes, const std::string& fileName) {
     ReplaceWholeFile(fileName, bytes);
 }
 
-THuffK ReadEncoded(TInputFile& file, TEncodedRead what, std::int32_t* bitCount) {
-    TFileReader in(file);
-    THuffK result;
-    const std::int32_t count = ParseHeader(in, result.Codes, file.Name());
-    const std::uint64_t bitCountAt = in.Offset() - 4;
-    if (bitCount != nullptr) {
-        *bitCount = count > 0 ? count : 0;
+struct TEncodedReader::TImpl {
+    explicit TImpl(TInputFile& file) : In(file), Name(file.Name()) {}
+
+    [[noreturn]] void ThrowPastData() const {
+        ThrowDamaged(Name, WithNumbers(kBitsPastData, StoredBitCount), BitCountAt);
     }
-    const std::size_t bytes = DataBytesOf(count);
+
+    TFileReader In;
+    std::string Name;
+    std::int32_t StoredBitCount = 0;
+    std::uint64_t BitCountAt = 0;
+    std::size_t DataLeft = 0;
+};
+
+TEncodedReader::TEncodedReader(TInputFile& file) : FImpl(std::make_unique<TImpl>(file)) {
+    TImpl& f = *FImpl;
+    f.StoredBitCount = ParseHeader(f.In, FHead.Codes, f.Name);
+    f.BitCountAt = f.In.Offset() - 4;
+    FHead.DataOffset = static_cast<std::size_t>(f.In.Offset());
+    FHead.BitCount = f.StoredBitCount > 0 ? static_cast<std::uint64_t>(f.StoredBitCount) : 0;
+    f.DataLeft = DataBytesOf(f.StoredBitCount);
     // A file of known size that cannot hold the data is refused before any memory is taken
     // for it; from a pipe the bytes are taken as they come.
-    if (in.SizeKnown() && bytes > in.KnownLeft()) {
-        ThrowDamaged(file.Name(), WithNumbers(kBitsPastData, count), bitCountAt);
+    if (f.In.SizeKnown() && f.DataLeft > f.In.KnownLeft()) {
+        f.ThrowPastData();
+    }
+}
+
+TEncodedReader::~TEncodedReader() = default;
+
+std::size_t TEncodedReader::ReadData(unsigned char* out, std::size_t count) {
+    TImpl& f = *FImpl;
+    const std::size_t wanted = std::min(count, f.DataLeft);
+    const std::size_t got = f.In.TakeNext(out, wanted);
+    if (got < wanted) {
+        // The file ended before the data it announced (a pipe, or a file cut meanwhile).
+        f.ThrowPastData();
+    }
+    f.DataLeft -= got;
+    return got;
+}
+
+void TEncodedReader::SkipData() {
+    unsigned char piece[1 << 16];
+    while (ReadData(piece, sizeof piece) > 0) {
+    }
+}
+
+THuffK ReadEncoded(TInputFile& file, TEncodedRead what, std::int32_t* bitCount) {
+    TEncodedReader reader(file);
+    THuffK result;
+    result.Codes = reader.Head().Codes;
+    const std::uint64_t count = reader.Head().BitCount;
+    if (bitCount != nullptr) {
+        *bitCount = static_cast<std::int32_t>(count);
     }
     const bool unpack = what == TEncodedRead::Everything ||
                         (what == TEncodedRead::BitsIfDecodable && AnyCodeCanMatch(result.Codes));
     if (!unpack) {
-        // The data must still be there, as for a full reading; from a pipe that means passing
-        // over it in buffers.
-        if (!in.SizeKnown() && !in.SkipNext(bytes)) {
-            ThrowDamaged(file.Name(), WithNumbers(kBitsPastData, count), bitCountAt);
+        // The data must still be all there, as for a full reading.
+        if (!file.HasSize()) {
+            reader.SkipData();
         }
         return result;
     }
-    if (bytes > 0) {
-        bool complete = true;
-        if (in.SizeKnown()) {
-            Internal::ResizeAndOverwrite(result.Bits, 8 * bytes, [&](char* p, std::size_t n) {
-                complete = in.UnpackNext(bytes, p);
-                return n;
-            });
-        } else {
-            // Grown chunk by chunk, so that a short pipe never costs what its bit count claims.
-            constexpr std::size_t kStep = 1 << 20;
-            for (std::size_t done = 0; complete && done < bytes;) {
-                const std::size_t step = std::min(kStep, bytes - done);
-                const std::size_t at = result.Bits.size();
-                Internal::ResizeAndOverwrite(result.Bits, at + 8 * step,
-                                             [&](char* p, std::size_t n) {
-                                                 complete = in.UnpackNext(step, p + at);
-                                                 return n;
-                                             });
-                done += step;
-            }
-        }
-        if (!complete) {
-            // The file ended before the data it announced (a pipe, or a file cut meanwhile).
-            ThrowDamaged(file.Name(), WithNumbers(kBitsPastData, count), bitCountAt);
-        }
-        result.Bits.resize(static_cast<std::size_t>(count));
+    // The bit string grows piece by piece: from a pipe that announces more than it brings,
+    // no more is taken than it brought.
+    if (file.HasSize()) {
+        result.Bits.reserve(static_cast<std::size_t>(count) + 7);
     }
+    unsigned char piece[1 << 16];
+    for (std::size_t got; (got = reader.ReadData(piece, sizeof piece)) > 0;) {
+        const std::size_t at = result.Bits.size();
+        Internal::ResizeAndOverwrite(result.Bits, at + 8 * got, [&](char* p, std::size_t n) {
+            BitPacking::Unpack(piece, got, p + at);
+            return n;
+        });
+    }
+    result.Bits.resize(static_cast<std::size_t>(count));
     return result;
 }
 

@@ -272,6 +272,34 @@ void SaveBytes(const std::string& bytes, const std::string& fileName);
 // Reads the coding stored in fileName. Throws EFileError when the file cannot be opened or is
 // damaged; nothing is delivered then.
 THuffK LoadEncoded(const std::string& fileName);
+// An encoded file read as a stream: the header at once, then the data bytes piece by piece,
+// only those the bit count uses; the bytes past them are never read. For callers that use
+// the data bytes as they are (the packed decoder) and never need the bit string.
+class TEncodedReader {
+public:
+    // Reads the header of the coding in file from its current position on. EFileError, with
+    // the texts of ParseEncoded naming file.Name(), for a damaged header and for a file of
+    // known size too short for its data.
+    explicit TEncodedReader(TInputFile& file);
+    ~TEncodedReader();
+    TEncodedReader(const TEncodedReader&) = delete;
+    TEncodedReader& operator=(const TEncodedReader&) = delete;
+
+    // The codes and the bit count; DataOffset is where the data bytes start in the file.
+    const TEncodedHead& Head() const { return FHead; }
+    // Copies up to count of the data bytes not yet read to out and gives how many; 0 once all
+    // have been read. EFileError as ParseEncoded's for data that ends too soon.
+    std::size_t ReadData(unsigned char* out, std::size_t count);
+    // Reads past the rest of the data bytes, checking that they are there.
+    void SkipData();
+
+    struct TImpl;
+
+private:
+    TEncodedHead FHead;
+    std::unique_ptr<TImpl> FImpl;
+};
+
 // How much of the bits ReadEncoded delivers: all of them, none (for a caller that needs only
 // the table), or all of them only when some code is made of '0' and '1' alone (otherwise
 // nothing could ever be decoded from them).

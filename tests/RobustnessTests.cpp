@@ -2,6 +2,7 @@
 // instead of wrapping, and encoded files claiming huge sizes are refused without the memory
 // those sizes would take.
 
+#include "FileStore.h"
 #include "HuffUnit.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -350,6 +352,23 @@ TEST_F(HugeClaims, AreRefusedWithLittleMemory) {
         const std::string path = Write("huge.dat", bytes);
         EXPECT_EXIT(ExpectRefusedInChild([&] { LoadEncoded(path); }, DamagedText(path, row.Fault)),
                     ::testing::ExitedWithCode(0), "");
+        // Through a pipe, whose size is not known before its end, the data are taken as they
+        // come: no more memory than the bytes that came.
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        ASSERT_GE(::fcntl(ends[1], F_SETPIPE_SZ, 1 << 20), static_cast<int>(bytes.size()))
+            << "the whole file fits the pipe's buffer";
+        ASSERT_EQ(::write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        ::close(ends[1]);
+        const std::string pipeName = "/proc/self/fd/" + std::to_string(ends[0]);
+        EXPECT_EXIT(ExpectRefusedInChild(
+                        [&] {
+                            TInputFile in(pipeName, TInputKind::AnyFile);
+                            ReadEncoded(in);
+                        },
+                        DamagedText(pipeName, row.Fault)),
+                    ::testing::ExitedWithCode(0), "");
+        ::close(ends[0]);
     }
 }
 

@@ -1,0 +1,164 @@
+// huffkod-cli at the limits of the format and of memory: a text whose bits the encoded file
+// cannot hold, encoded files that claim two billion bits, and a table that decodes nothing.
+
+#include "CliRunner.h"
+
+#include "BuildSteps.h"
+#include "HuffUnit.h"
+
+#include <sys/resource.h>
+
+using CliTest::CliFixture;
+using CliTest::TRun;
+
+namespace {
+
+std::string Int32(std::int32_t v) {
+    std::string out;
+    for (int i = 0; i < 4; ++i) {
+        out += static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xff);
+    }
+    return out;
+}
+
+// Runs huffkod-cli with args, its address space limited to limit bytes, standard input from
+// /dev/null and standard output and error into files of folder. A command that unpacked two
+// billion bits (2 GB) or coded a text into them runs out of memory under the limit.
+TRun RunWithAddressLimit(const std::vector<std::string>& args, rlim_t limit,
+                         const std::filesystem::path& folder) {
+    std::vector<std::string> argv{HUFFKOD_CLI_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> argp;
+    for (std::string& a : argv) {
+        argp.push_back(a.data());
+    }
+    argp.push_back(nullptr);
+    const std::string outFile = (folder / ".limited-out").string();
+    const std::string errFile = (folder / ".limited-err").string();
+    TRun run;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_RDONLY);
+        const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const struct rlimit space = {limit, limit};
+        if (null < 0 || out < 0 || err < 0 || ::dup2(null, 0) < 0 || ::dup2(out, 1) < 0 ||
+            ::dup2(err, 2) < 0 || ::setrlimit(RLIMIT_AS, &space) != 0) {
+            _exit(99);
+        }
+        ::execv(argp[0], argp.data());
+        _exit(98);
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.Out = CliTest::ReadFile(outFile);
+    run.Err = CliTest::ReadFile(errFile);
+    return run;
+}
+
+constexpr rlim_t kMegabyte = 1 << 20;
+
+// The row of label in the stats text, without the label.
+std::string StatsRow(const std::string& stats, const std::string& label) {
+    const std::size_t at = stats.find(label);
+    if (at == std::string::npos) {
+        return "(no row " + label + ")";
+    }
+    const std::size_t end = stats.find('\n', at);
+    return stats.substr(at + 22, end - at - 22);
+}
+
+} // namespace
+
+// Every byte value 2^20 times: eight bits each, 2^31 bits in all, one past what an encoded file
+// holds. encode says so before coding (coding would need 2 GB for the bits, beyond the limit),
+// and stats gives no file size.
+TEST_F(CliFixture, TextWhoseBitsTheFormatCannotHoldIsRefusedBeforeCoding) {
+    std::string text(std::size_t{1} << 28, '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        text[i] = static_cast<char>(i);
+    }
+    HuffUnit::TFrequencies counts{};
+    HuffUnit::CountFrequencies(text, counts);
+    const std::int64_t bits = HuffUnit::TotalBits(HuffUnit::BuildCodes(counts), counts);
+    ASSERT_EQ(bits, std::int64_t{1} << 31);
+    const std::string input = Make("big.bin", text);
+    text = std::string();
+
+    const TRun encode =
+        RunWithAddressLimit({"encode", "-o", PathOf("big.dat"), input}, 1024 * kMegabyte, Dir);
+    EXPECT_EQ(encode.Status, 1);
+    EXPECT_EQ(encode.Err, "huffkod-cli: the text codes to 2147483648 bits, more than the "
+                          "2147483647 an encoded file holds\n");
+    EXPECT_FALSE(std::filesystem::exists(PathOf("big.dat")));
+
+    const TRun stats = RunWithAddressLimit({"stats", input}, 1024 * kMegabyte, Dir);
+    EXPECT_EQ(stats.Status, 0) << stats.Err;
+    EXPECT_EQ(StatsRow(stats.Out, "bits"), "2147483648");
+    EXPECT_EQ(StatsRow(stats.Out, "encoded file bytes"), "- (more bits than an encoded file holds)");
+    EXPECT_EQ(StatsRow(stats.Out, "ratio to the text"), "-");
+    const TRun json = RunWithAddressLimit({"stats", "--json", input}, 1024 * kMegabyte, Dir);
+    EXPECT_NE(json.Out.find("\"encoded_bytes\": null,"), std::string::npos) << json.Out;
+    EXPECT_NE(json.Out.find("\"ratio\": null,"), std::string::npos) << json.Out;
+}
+
+// An encoded file of 2^28 + 3 bits, its data a sparse run of zeros: codes and tree read only
+// the table, stats decodes the data bytes as they come; none of them holds the bit string,
+// which alone would take four times the limit.
+TEST_F(CliFixture, CommandsThatNeedNoBitStringRunInLittleMemory) {
+    constexpr std::int32_t kBits = (1 << 28) + 3;
+    const std::string head = Int32(2) + "a\x01" "0" "b\x01" "1" + Int32(kBits);
+    const std::string path = Make("huge.dat", head);
+    std::filesystem::resize_file(path, head.size() + (kBits + 7) / 8);
+
+    const TRun codes = RunWithAddressLimit({"codes", "--dat", path}, 64 * kMegabyte, Dir);
+    EXPECT_EQ(codes.Status, 0) << codes.Err;
+    EXPECT_EQ(codes.Out, "'a': 0\r\n'b': 1");
+    const TRun tree = RunWithAddressLimit({"tree", "--dat", path}, 64 * kMegabyte, Dir);
+    EXPECT_EQ(tree.Status, 0) << tree.Err;
+    EXPECT_NE(tree.Out.find("digraph"), std::string::npos);
+    const TRun stats = RunWithAddressLimit({"stats", "--dat", path}, 64 * kMegabyte, Dir);
+    EXPECT_EQ(stats.Status, 0) << stats.Err;
+    EXPECT_EQ(StatsRow(stats.Out, "text bytes"), std::to_string(kBits));
+    EXPECT_EQ(StatsRow(stats.Out, "distinct byte values"), "1");
+    EXPECT_EQ(StatsRow(stats.Out, "encoded file bytes"), std::to_string(head.size() + (kBits + 7) / 8));
+    EXPECT_EQ(RunWithAddressLimit({"bits", "--dat", path}, 64 * kMegabyte, Dir).Err,
+              "huffkod-cli: out of memory\n")
+        << "the limit holds back the bit string";
+}
+
+// Bits that complete no code: the text is empty, and stats says so instead of comparing it.
+TEST_F(CliFixture, StatsOfATableThatDecodesNothingSaySo) {
+    const std::string path = Make("none.dat", Int32(1) + "a\x01x" + Int32(16) + "\xff\xff");
+    const TRun text = Run({"stats", "--dat", path});
+    EXPECT_EQ(text.Status, 0);
+    EXPECT_EQ(text.Out, "text bytes            0\n"
+                        "distinct byte values  0\n"
+                        "bits                  16\n"
+                        "encoded file bytes    13\n"
+                        "ratio to the text     -\n"
+                        "average code length   -\n"
+                        "decoded text          none: the bits complete no code of the table\n");
+    const TRun json = Run({"stats", "--json", "--dat", "-"}, CliTest::ReadFile(path));
+    EXPECT_EQ(json.Status, 0);
+    EXPECT_EQ(json.Out, "{\n"
+                        "  \"text_bytes\": 0,\n"
+                        "  \"distinct_bytes\": 0,\n"
+                        "  \"bits\": 16,\n"
+                        "  \"encoded_bytes\": 13,\n"
+                        "  \"ratio\": null,\n"
+                        "  \"average_code_length\": null,\n"
+                        "  \"entropy_bits_per_byte\": null,\n"
+                        "  \"entropy_bits\": null,\n"
+                        "  \"textbook_bits\": null,\n"
+                        "  \"longer_than_textbook_bits\": null,\n"
+                        "  \"decodes_nothing\": true\n"
+                        "}\n");
+    // Codes of '0' and '1' whose bits stop short of completing one decode nothing either.
+    const std::string cut =
+        Make("cut.dat", Int32(1) + "a\x02" "00" + Int32(1) + std::string(1, '\0'));
+    EXPECT_NE(Run({"stats", "--dat", cut}).Out.find("decoded text          none"),
+              std::string::npos);
+}
