@@ -3,6 +3,7 @@
 
 #include "BuildSteps.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unordered_map>
 #include <utility>
@@ -50,6 +51,12 @@ std::string ByteLabel(std::uint8_t byte) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X", byte);
     return hex;
+}
+
+std::vector<TListItem> ListAfter(const TBuildStep& step) {
+    const std::size_t taken = std::min(step.UsedBytes.size(), step.List.size());
+    return std::vector<TListItem>(step.List.begin() + static_cast<std::ptrdiff_t>(taken),
+                                  step.List.end());
 }
 
 std::int64_t TotalBits(const TAString& codes, const TFrequencies& counts) {
@@ -164,9 +171,13 @@ std::string Explain(const TBuildRecord& r, const TBuildStep& s) {
                " pripojí k najľahšiemu stromu s váhou " + to_string(lightest) +
                " a vznikne strom s váhou " + to_string(lightest + head.Count) + "; " + side + ".";
     }
-    case TBuildRule::Single:
-        return "Text má jedinú hodnotu bajtu, " + Item(s.List.empty() ? TListItem{} : s.List[0]) +
-               ", preto jej list dostane vlastný koreň a kód 0.";
+    case TBuildRule::Single: {
+        // A text and typed weights alike: one byte value, whose leaf the new root holds.
+        const TBuildNode& leaf =
+            r.Nodes[static_cast<std::size_t>(r.Nodes[static_cast<std::size_t>(s.NewNode)].Left)];
+        return "V zozname je jediná hodnota bajtu, " + Item({leaf.Symbol, leaf.Weight}) +
+               ", preto jej list dostane vlastný koreň a kód 0 (kód nesmie byť prázdny).";
+    }
     }
     return "";
 }
@@ -437,14 +448,10 @@ TBuildRecord RecordTextbookBuild(const TFrequencies& counts) {
         record.Steps.back().Sentence = Explain(record, record.Steps.back());
     };
     if (roots.size() == 1) {
-        const TBuildNode leaf = record.Nodes[static_cast<std::size_t>(roots[0])];
         TBuildNode root;
-        root.Weight = leaf.Weight;
+        root.Weight = weight(roots[0]);
         root.Left = roots[0];
         addStep(TBuildRule::Single, {0}, root);
-        TBuildStep& step = record.Steps.back();
-        step.List = {{leaf.Symbol, leaf.Weight}};
-        step.Sentence = Explain(record, step);
     }
     while (roots.size() > 1) {
         const std::int32_t p = lightestExcept(-1);

@@ -83,6 +83,10 @@ struct TBuildRecord {
     TAString Codes;
 };
 
+// The list as the step left it: the elements taken always stand at the head, so it is List
+// without its first UsedBytes.size() elements.
+std::vector<TListItem> ListAfter(const TBuildStep& step);
+
 // Runs HuffmanEncode's build loop on counts (only counts above 0 enter the list) and records
 // each step. The codes equal HuffmanEncode's for every text with these counts. Counts below 0
 // are refused with ERangeError; a weight sum past 2147483647 throws EIntOverflow, as the

@@ -55,6 +55,15 @@ void ExpectConsistent(const TBuildRecord& r) {
             made.Right < 0 ? 0 : r.Nodes[static_cast<std::size_t>(made.Right)].Weight;
         EXPECT_EQ(made.Weight, r.Nodes.at(static_cast<std::size_t>(made.Left)).Weight + right);
         EXPECT_FALSE(s.Sentence.empty());
+        // The next step starts from the list this one left (the final merges from none).
+        const std::vector<TListItem> after = ListAfter(s);
+        const std::vector<TListItem> next =
+            i + 1 < r.Steps.size() ? r.Steps[i + 1].List : std::vector<TListItem>{};
+        ASSERT_EQ(after.size(), next.size());
+        for (std::size_t k = 0; k < after.size(); ++k) {
+            EXPECT_EQ(after[k].Symbol, next[k].Symbol);
+            EXPECT_EQ(after[k].Count, next[k].Count);
+        }
         roots = s.Roots;
     }
     if (r.Root < 0) {
@@ -342,8 +351,8 @@ TEST(RecordBuild, SentencesGiveTheRuleTheReasonAndTheNumbers) {
          "Zoznam je prázdny a v lese zostávajú 2 stromy, preto sa spoja dva najľahšie: 2 a 2 "
          "dajú strom s váhou 4; pri rovnakých váhach ide neskorší z nich na stranu 0."},
         {"one byte value", "\n\n\n", 0,
-         "Text má jedinú hodnotu bajtu, LF s početnosťou 3, preto jej list dostane vlastný "
-         "koreň a kód 0."},
+         "V zozname je jediná hodnota bajtu, LF s početnosťou 3, preto jej list dostane vlastný "
+         "koreň a kód 0 (kód nesmie byť prázdny)."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RecordBuild(CountsOf(c.Text)).Steps.at(c.Step).Sentence, c.Sentence) << c.Name;
@@ -396,8 +405,9 @@ TEST(RecordTextbookBuild, OneByteValueGetsTheCodeZero) {
     ASSERT_EQ(r.Steps.size(), 1u);
     EXPECT_EQ(r.Steps[0].Rule, TBuildRule::Single);
     EXPECT_EQ(r.Codes[200], "0");
-    EXPECT_EQ(r.Steps[0].Sentence, "Text má jedinú hodnotu bajtu, 0xC8 s početnosťou 9, preto jej "
-                                   "list dostane vlastný koreň a kód 0.");
+    EXPECT_EQ(r.Steps[0].Sentence,
+              "V zozname je jediná hodnota bajtu, 0xC8 s početnosťou 9, preto jej list dostane "
+              "vlastný koreň a kód 0 (kód nesmie byť prázdny).");
     ExpectConsistent(r);
 }
 
