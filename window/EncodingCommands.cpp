@@ -2,6 +2,7 @@
 #include "ElapsedTime.h"
 #include "Engine.h"
 #include "MainUnit.h"
+#include "TreeUnit.h"
 
 #include <cstddef>
 #include <string>
@@ -53,6 +54,9 @@ void TMainForm::ButtonZakodujClick() {
     const std::string listing = Engine::CodesToText(Huff.Codes);
     MemoKody->SetText(listing);
     end = ReadClock();
+    // Outside both timings, and before the second message, so the tree shows the new coding
+    // together with the boxes.
+    TreeFormHuffChange();
     if (CheckBoxTrvanie->isChecked()) {
         ShowElapsed(kListingTimeText, start, end);
     }
@@ -75,4 +79,5 @@ void TMainForm::ButtonVymazatClick() {
     MemoText->SetText(std::string());
     MemoZakodovane->SetText(std::string());
     MemoKody->SetText(std::string());
+    TreeFormHuffChange();
 }

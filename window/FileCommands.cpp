@@ -5,6 +5,7 @@
 #include "FileStore.h"
 #include "MainUnit.h"
 #include "TextFile.h"
+#include "TreeUnit.h"
 
 #include <string>
 #include <utility>
@@ -108,4 +109,5 @@ void TMainForm::ButtonOtvorClick() {
     MemoZakodovane->SetText(Huff.Bits);
     MemoKody->SetText(HuffUnit::CodesToText(Huff.Codes));
     MemoText->SetText(HuffUnit::HuffmanDecode(Huff.Bits, Huff.Codes));
+    TreeFormHuffChange();
 }

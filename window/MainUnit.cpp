@@ -1,4 +1,5 @@
 #include "MainUnit.h"
+#include "TreeUnit.h"
 
 TMainForm* MainForm = nullptr;
 HuffUnit::THuffK Huff;
@@ -8,6 +9,7 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
     // unless something refers to them.
     Q_INIT_RESOURCE(huffkod);
     setupUi(this);
+    LinkTreeForm(*this);
     DoCreate();
 }
 
@@ -18,4 +20,9 @@ void TMainForm::FormCreate() {
 // Closing the main window ends the program; nothing is asked and nothing is saved.
 void TMainForm::ButtonKoniecClick() {
     close();
+}
+
+// An action's signal is Qt's own, so the handler goes through the default error handler here.
+void TMainForm::ActionStromExecute() {
+    CallHandler([] { ShowTreeForm(); });
 }

@@ -6,6 +6,8 @@
 //   - MainUnit.cpp: the window's creation and the exit button;
 //   - EncodingCommands.cpp: coding, clearing and the size labels;
 //   - FileCommands.cpp: opening and saving plain text and encoded files.
+// The tree window (TreeUnit.h) opens from the boxes' context menus and by ActionStrom's
+// shortcut; the commands that replace or clear Huff tell it through TreeFormHuffChange.
 // A handler may throw: the default error handler (Platform.h) shows the error and the window
 // goes on with whatever the handler had changed.
 #pragma once
@@ -40,6 +42,8 @@ public slots:
     void ButtonUlozTxtClick();
     void ButtonUlozClick();
     void ButtonOtvorClick();
+
+    void ActionStromExecute();
 };
 
 // The one main window; the application owns it, this only observes it.

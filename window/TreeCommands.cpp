@@ -1,0 +1,140 @@
+// The tree window's commands: the search field, copying the symbol table, and the pictures.
+#include "MainUnit.h"
+#include "TreeUnit.h"
+#include "TreeView.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kPictureFilter = "Obrázky SVG (*.svg)|*.svg|Obrázky PNG (*.png)|*.png";
+constexpr const char* kSavePictureTitle = "Uložiť obrázok stromu";
+constexpr const char* kSvgExtension = ".svg";
+constexpr const char* kPngExtension = ".png";
+constexpr const char* kReplaceFileText =
+    "Súbor so zadaným názvom už existuje. Prajete si ho nahradiť?";
+
+constexpr const char* kUnknownByteText =
+    "Neznámy zápis: napíšte znak, jeho meno (NUL, TAB, LF, CR, SP, DEL) alebo 0x41.";
+constexpr const char* kEmptyTreeText = "Strom je prázdny.";
+
+bool EndsWith(const std::string& name, const std::string& ending) {
+    if (name.size() < ending.size()) {
+        return false;
+    }
+    return QString::fromUtf8(name.data() + name.size() - ending.size(),
+                             static_cast<qsizetype>(ending.size()))
+               .compare(QString::fromUtf8(ending.c_str()), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void TTreeForm::EditHladatChange() {
+    const std::string typed = ToUtf8(EditHladat->text());
+    if (typed.empty()) {
+        LabelNajdene->clear();
+        return;
+    }
+    if (FTree.Nodes.empty()) {
+        LabelNajdene->setText(FromUtf8(kEmptyTreeText));
+        return;
+    }
+    std::vector<std::uint8_t> bytes;
+    if (!ParseByteName(typed, bytes)) {
+        LabelNajdene->setText(FromUtf8(kUnknownByteText));
+        return;
+    }
+    std::vector<int> leaves;
+    std::string found;
+    std::string missing;
+    for (const std::uint8_t byte : bytes) {
+        const std::string name = ByteName(byte) + " (" + ByteHex(byte) + ")";
+        if (LeafOf(byte) >= 0) {
+            leaves.push_back(LeafOf(byte));
+            found += (found.empty() ? "" : ", ") + name;
+        } else {
+            missing += (missing.empty() ? "" : ", ") + name;
+        }
+    }
+    std::string text;
+    if (!found.empty()) {
+        text = "Nájdené: " + found + ".";
+    }
+    if (!missing.empty()) {
+        text += (text.empty() ? "" : " ") + std::string("V strome nie je: ") + missing + ".";
+    }
+    LabelNajdene->setText(FromUtf8(text));
+    if (leaves.empty()) {
+        return;
+    }
+    const int first = FTree.Nodes[static_cast<std::size_t>(leaves.front())].Symbol;
+    SelectSymbol(first, true);
+    // A character of several bytes lights the path of each of its bytes.
+    FScene.LightPaths(leaves);
+    ViewStrom->ShowNode(leaves.front());
+}
+
+// Tab-separated, a line per row in the order the table is sorted, the headings first.
+void TTreeForm::ButtonKopirovatTabulkuClick() {
+    QStringList lines;
+    QStringList headings;
+    for (int column = 0; column < TableZnaky->columnCount(); ++column) {
+        headings << TableZnaky->horizontalHeaderItem(column)->text();
+    }
+    lines << headings.join(QLatin1Char('\t'));
+    for (int row = 0; row < TableZnaky->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < TableZnaky->columnCount(); ++column) {
+            const QTableWidgetItem* item = TableZnaky->item(row, column);
+            cells << (item ? item->text() : QString());
+        }
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+// SVG unless the name ends in .png (in any case); a name with neither gets .svg.
+void TTreeForm::ButtonUlozitObrazokClick() {
+    if (FScene.NodeCount() == 0) {
+        return;
+    }
+    SaveDialog.InitialDir = ProgramFolder();
+    SaveDialog.Filter = kPictureFilter;
+    SaveDialog.Title = kSavePictureTitle;
+    if (!SaveDialog.Execute()) {
+        return;
+    }
+    std::string target = SaveDialog.FileName;
+    const bool png = EndsWith(target, kPngExtension);
+    if (!png && !EndsWith(target, kSvgExtension)) {
+        target += kSvgExtension;
+    }
+    if (QFileInfo::exists(FromUtf8(target)) &&
+        MessageDlg(kApplicationTitle, kReplaceFileText, TMsgDlgType::Information,
+                   TMsgDlgButtons::YesNo) != TModalResult::Yes) {
+        return;
+    }
+    QByteArray bytes;
+    if (png) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        FScene.ToImage().save(&buffer, "PNG");
+    } else {
+        bytes = FScene.ToSvg(FromUtf8(kTreeFormTitle));
+    }
+    HuffUnit::SaveBytes(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                        target);
+}
+
+void TTreeForm::ButtonKopirovatObrazokClick() {
+    if (FScene.NodeCount() == 0) {
+        return;
+    }
+    QGuiApplication::clipboard()->setImage(FScene.ToImage());
+}

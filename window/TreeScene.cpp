@@ -1,0 +1,349 @@
+#include "TreeScene.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QGraphicsItem>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// The labels' size in scene units; below kMinReadable pixels on the screen they are left out.
+constexpr int kFontPixels = 11;
+constexpr double kLineHeight = 13;
+constexpr double kMinReadable = 6;
+constexpr double kTextPadding = 3;
+
+const QColor kLeafFill(0xFF, 0xF4, 0xD6);
+const QColor kInnerFill(0xDD, 0xE8, 0xF6);
+const QColor kLitFill(0xFF, 0xD4, 0xA3);
+const QColor kFrame(0x55, 0x5F, 0x6B);
+const QColor kLitFrame(0xD9, 0x48, 0x0F);
+const QColor kEdge(0x8A, 0x93, 0x9E);
+const QColor kMark(0x2F, 0x9E, 0x44);
+const QColor kText(0x1E, 0x22, 0x28);
+
+QFont LabelFont(bool bold) {
+    QFont font = QApplication::font();
+    font.setPixelSize(kFontPixels);
+    font.setBold(bold);
+    return font;
+}
+
+// How many screen pixels one scene unit takes under the painter's transformation.
+double Scale(const QStyleOptionGraphicsItem* option, const QPainter* painter) {
+    return option->levelOfDetailFromTransform(painter->worldTransform());
+}
+
+bool Readable(const QStyleOptionGraphicsItem* option, const QPainter* painter) {
+    return kFontPixels * Scale(option, painter) >= kMinReadable;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Items. They hold only their index; what they show and how they are lit is read from the scene
+// at each painting, so a highlight change is one update() of the items concerned.
+
+class TTreeNodeItem : public QGraphicsItem {
+public:
+    enum { Type = UserType + 1 };
+
+    TTreeNodeItem(const TTreeScene& owner, int index) : Owner(owner), Index(index) {
+        setPos(TTreeScene::Centre(Node().X, Node().Row));
+        if (!Node().ToolTip.isEmpty()) {
+            setToolTip(Node().ToolTip);
+        }
+        setZValue(1);
+    }
+
+    int type() const override { return Type; }
+    int Position() const { return Index; }
+
+    QRectF boundingRect() const override {
+        // The heavier frame of a selected node and the mark's ring reach beyond the shape.
+        return Shape().adjusted(-6, -6, 6, 6);
+    }
+
+    QRectF Shape() const {
+        const double h = Node().Leaf ? TTreeScene::kLeafHeight : TTreeScene::kInnerHeight;
+        return QRectF(-TTreeScene::kNodeWidth / 2, -h / 2, TTreeScene::kNodeWidth, h);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override {
+        const QRectF shape = Shape();
+        const bool lit = Owner.IsLit(Index);
+        const bool selected = Owner.Selected() == Index;
+        QPen frame(lit || selected ? kLitFrame : kFrame, selected ? 3 : (lit ? 2 : 1));
+        painter->setPen(frame);
+        painter->setBrush(lit || selected ? kLitFill : (Node().Leaf ? kLeafFill : kInnerFill));
+        if (Node().Leaf) {
+            painter->drawRoundedRect(shape, 4, 4);
+        } else {
+            painter->drawRoundedRect(shape, shape.height() / 2, shape.height() / 2);
+        }
+        if (Owner.Marked() == Index) {
+            QPen ring(kMark, 2.5, Qt::DashLine);
+            painter->setPen(ring);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRoundedRect(shape.adjusted(-4, -4, 4, 4), 7, 7);
+        }
+        if (!Readable(option, painter)) {
+            return;
+        }
+        Elide();
+        painter->setPen(kText);
+        double y = -Elided.size() * kLineHeight / 2;
+        for (int i = 0; i < Elided.size(); ++i) {
+            painter->setFont(LabelFont(i == 0));
+            painter->drawText(QRectF(shape.left(), y, shape.width(), kLineHeight),
+                              Qt::AlignCenter | Qt::TextSingleLine, Elided[i]);
+            y += kLineHeight;
+        }
+    }
+
+private:
+    const TSceneNode& Node() const { return Owner.Node(Index); }
+
+    // The texts cut to the node's width, made at the first painting that shows them.
+    void Elide() {
+        if (ElidedDone) {
+            return;
+        }
+        ElidedDone = true;
+        const double room = TTreeScene::kNodeWidth - 2 * kTextPadding;
+        QStringList texts{Node().Title};
+        texts += Node().Lines;
+        for (int i = 0; i < texts.size(); ++i) {
+            const QFontMetricsF metrics(LabelFont(i == 0));
+            // The middle of a long code goes, so that both of its ends stay readable.
+            Elided << metrics.elidedText(texts[i], Qt::ElideMiddle, room);
+        }
+    }
+
+    const TTreeScene& Owner;
+    const int Index;
+    QStringList Elided;
+    bool ElidedDone = false;
+};
+
+class TTreeEdgeItem : public QGraphicsItem {
+public:
+    TTreeEdgeItem(const TTreeScene& owner, int child) : Owner(owner), Child(child) {
+        const TSceneNode& node = Owner.Node(Child);
+        const TSceneNode& parent = Owner.Node(node.Parent);
+        const double parentHalf =
+            (parent.Leaf ? TTreeScene::kLeafHeight : TTreeScene::kInnerHeight) / 2;
+        const double childHalf =
+            (node.Leaf ? TTreeScene::kLeafHeight : TTreeScene::kInnerHeight) / 2;
+        From = TTreeScene::Centre(parent.X, parent.Row) + QPointF(0, parentHalf);
+        To = TTreeScene::Centre(node.X, node.Row) - QPointF(0, childHalf);
+        // The label sits beside the upper part of the edge, on the outer side: '0' to the left.
+        const QPointF along = From + (To - From) * 0.35;
+        const double side = node.Bit == '0' ? -1 : 1;
+        Label = QRectF(along.x() + (side < 0 ? -16 : 4), along.y() - 8, 12, 14);
+        Bounds = QRectF(From, To).normalized().united(Label).adjusted(-3, -3, 3, 3);
+    }
+
+    QRectF boundingRect() const override { return Bounds; }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override {
+        const bool lit = Owner.IsEdgeLit(Child);
+        painter->setPen(QPen(lit ? kLitFrame : kEdge, lit ? 3.5 : 1.3));
+        painter->drawLine(From, To);
+        const char bit = Owner.Node(Child).Bit;
+        if (bit != 0 && Readable(option, painter)) {
+            painter->setFont(LabelFont(lit));
+            painter->setPen(lit ? kLitFrame : kText);
+            painter->drawText(Label, Qt::AlignCenter, QString(QLatin1Char(bit)));
+        }
+    }
+
+private:
+    const TTreeScene& Owner;
+    const int Child;
+    QPointF From;
+    QPointF To;
+    QRectF Label;
+    QRectF Bounds;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+TTreeScene::TTreeScene(QObject* parent) : QGraphicsScene(parent) {}
+
+TTreeScene::~TTreeScene() {
+    // The items read the node list while they are destroyed with the scene.
+    clear();
+}
+
+QPointF TTreeScene::Centre(double x, double row) {
+    return QPointF(x * kColumnWidth, row * kRowHeight);
+}
+
+void TTreeScene::SetNodes(std::vector<TSceneNode> nodes) {
+    ClearNodes();
+    FNodes = std::move(nodes);
+    FLit.assign(FNodes.size(), false);
+    FEdgeLit.assign(FNodes.size(), false);
+    FNodeItems.reserve(FNodes.size());
+    FEdgeItems.assign(FNodes.size(), nullptr);
+    for (int i = 0; i < NodeCount(); ++i) {
+        auto* item = new TTreeNodeItem(*this, i);
+        addItem(item);
+        FNodeItems.push_back(item);
+        if (FNodes[static_cast<std::size_t>(i)].Parent >= 0) {
+            auto* edge = new TTreeEdgeItem(*this, i);
+            addItem(edge);
+            FEdgeItems[static_cast<std::size_t>(i)] = edge;
+        }
+    }
+    setSceneRect(DrawingRect());
+}
+
+void TTreeScene::ClearNodes() {
+    clear();
+    FNodeItems.clear();
+    FEdgeItems.clear();
+    FNodes.clear();
+    FLit.clear();
+    FEdgeLit.clear();
+    FSelected = -1;
+    FMarked = -1;
+    setSceneRect(QRectF());
+}
+
+QRectF TTreeScene::NodeRect(int index) const {
+    const TTreeNodeItem* item = FNodeItems.at(static_cast<std::size_t>(index));
+    return item->Shape().translated(item->pos());
+}
+
+int TTreeScene::NodeAt(const QPointF& point) const {
+    for (QGraphicsItem* item : items(point)) {
+        if (auto* node = qgraphicsitem_cast<TTreeNodeItem*>(item)) {
+            if (NodeRect(node->Position()).contains(point)) {
+                return node->Position();
+            }
+        }
+    }
+    return -1;
+}
+
+QRectF TTreeScene::DrawingRect() const {
+    if (FNodes.empty()) {
+        return QRectF();
+    }
+    QRectF all;
+    for (const TTreeNodeItem* item : FNodeItems) {
+        all = all.united(item->Shape().translated(item->pos()));
+    }
+    return all.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+}
+
+bool TTreeScene::IsLit(int node) const {
+    return node >= 0 && node < NodeCount() && FLit[static_cast<std::size_t>(node)];
+}
+
+bool TTreeScene::IsEdgeLit(int childNode) const {
+    return childNode >= 0 && childNode < NodeCount() &&
+           FEdgeLit[static_cast<std::size_t>(childNode)];
+}
+
+void TTreeScene::SetLitNodes(const std::vector<int>& nodes) {
+    std::fill(FLit.begin(), FLit.end(), false);
+    for (const int n : nodes) {
+        if (n >= 0 && n < NodeCount()) {
+            FLit[static_cast<std::size_t>(n)] = true;
+        }
+    }
+    RefreshAll();
+}
+
+void TTreeScene::SetLitEdges(const std::vector<int>& childNodes) {
+    std::fill(FEdgeLit.begin(), FEdgeLit.end(), false);
+    for (const int n : childNodes) {
+        if (n >= 0 && n < NodeCount()) {
+            FEdgeLit[static_cast<std::size_t>(n)] = true;
+        }
+    }
+    RefreshAll();
+}
+
+void TTreeScene::LightPath(int node) {
+    LightPaths({node});
+}
+
+void TTreeScene::LightPaths(const std::vector<int>& nodes) {
+    std::fill(FLit.begin(), FLit.end(), false);
+    std::fill(FEdgeLit.begin(), FEdgeLit.end(), false);
+    for (const int node : nodes) {
+        for (int n = node; n >= 0 && n < NodeCount();
+             n = FNodes[static_cast<std::size_t>(n)].Parent) {
+            FLit[static_cast<std::size_t>(n)] = true;
+            FEdgeLit[static_cast<std::size_t>(n)] = FNodes[static_cast<std::size_t>(n)].Parent >= 0;
+        }
+    }
+    RefreshAll();
+}
+
+void TTreeScene::SetSelected(int node) {
+    FSelected = node >= 0 && node < NodeCount() ? node : -1;
+    RefreshAll();
+}
+
+void TTreeScene::SetMarked(int node) {
+    FMarked = node >= 0 && node < NodeCount() ? node : -1;
+    RefreshAll();
+}
+
+void TTreeScene::ClearHighlights() {
+    std::fill(FLit.begin(), FLit.end(), false);
+    std::fill(FEdgeLit.begin(), FEdgeLit.end(), false);
+    FSelected = -1;
+    FMarked = -1;
+    RefreshAll();
+}
+
+// One repaint of what is in sight: cheaper than finding the items whose state changed.
+void TTreeScene::RefreshAll() {
+    update();
+}
+
+QByteArray TTreeScene::ToSvg(const QString& title) {
+    const QRectF drawing = DrawingRect();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setTitle(title);
+    svg.setSize(drawing.size().toSize());
+    svg.setViewBox(QRectF(QPointF(0, 0), drawing.size()));
+    QPainter painter(&svg);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.fillRect(QRectF(QPointF(0, 0), drawing.size()), Qt::white);
+    render(&painter, QRectF(QPointF(0, 0), drawing.size()), drawing);
+    painter.end();
+    return bytes;
+}
+
+QImage TTreeScene::ToImage() {
+    const QRectF drawing = DrawingRect();
+    const double area = drawing.width() * drawing.height();
+    const double scale = area > kMaxPicturePixels ? std::sqrt(kMaxPicturePixels / area) : 1.0;
+    const QSize size(std::max(1, static_cast<int>(std::ceil(drawing.width() * scale))),
+                     std::max(1, static_cast<int>(std::ceil(drawing.height() * scale))));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), drawing);
+    painter.end();
+    return image;
+}

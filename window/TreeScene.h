@@ -1,0 +1,118 @@
+// TTreeScene: the drawing of laid-out trees, for every view of the tree window that shows one
+// (the finished tree, a forest while it is built, a decoding's walk). It draws what it is given
+// and decides nothing: the engine's tidy layout says where each node stands, the caller says
+// what each node reads and what is lit.
+//
+// Geometry: a node at layout column X and row Row stands centred at (X * kColumnWidth,
+// Row * kRowHeight) in scene coordinates. The layout keeps neighbours on a row at least one
+// column apart and every node is narrower than a column, so no two nodes overlap at any zoom;
+// a forest is drawn as one node list with each tree's columns shifted by the caller.
+//
+// What a node reads: Title in bold (a leaf's byte, an inner node's weight), then Lines. A text
+// wider than the node is cut off with an ellipsis; all text is left out while the view is
+// zoomed out so far that it could not be read (the shapes and edges stay), so labels are never
+// drawn over each other.
+//
+// Highlights, independent of each other and kept until changed or SetNodes:
+//   - lit nodes and lit edges (an edge is named by its child's index): a path, an edge taken;
+//   - the selected node: the one the user picked, drawn with a heavier frame;
+//   - the marked node: a new root in a build step, drawn with a ring.
+#pragma once
+
+#include <QByteArray>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class TTreeNodeItem;
+class TTreeEdgeItem;
+
+// One node to draw.
+struct TSceneNode {
+    // Where the layout put it: the column (abstract units, neighbours at least 1 apart) and the
+    // row (the depth, 0 for a root).
+    double X = 0;
+    double Row = 0;
+    // The parent's index in the same list, -1 for a root.
+    int Parent = -1;
+    // The label of the edge from the parent ('0' or '1'), 0 for none.
+    char Bit = 0;
+    // Leaves are drawn as boxes, inner nodes as ovals.
+    bool Leaf = false;
+    QString Title;
+    QStringList Lines;
+    QString ToolTip;
+};
+
+class TTreeScene : public QGraphicsScene {
+    Q_OBJECT
+public:
+    // Scene units per layout column and per row; the width and height of the shapes.
+    static constexpr double kColumnWidth = 64;
+    static constexpr double kRowHeight = 96;
+    static constexpr double kNodeWidth = 58;
+    static constexpr double kLeafHeight = 50;
+    static constexpr double kInnerHeight = 24;
+    // The margin fit-to-window keeps around the drawing.
+    static constexpr double kMargin = 24;
+
+    explicit TTreeScene(QObject* parent = nullptr);
+    ~TTreeScene() override;
+
+    // Replaces the whole drawing by nodes (each Parent lower than its own index or -1) and drops
+    // every highlight.
+    void SetNodes(std::vector<TSceneNode> nodes);
+    // Removes the drawing.
+    void ClearNodes();
+
+    int NodeCount() const { return static_cast<int>(FNodes.size()); }
+    const TSceneNode& Node(int index) const { return FNodes.at(static_cast<std::size_t>(index)); }
+    // The node's shape in scene coordinates.
+    QRectF NodeRect(int index) const;
+    // The node whose shape holds point, or -1.
+    int NodeAt(const QPointF& point) const;
+    // All nodes and edges with the margin; an empty rectangle when there are no nodes.
+    QRectF DrawingRect() const;
+
+    void SetLitNodes(const std::vector<int>& nodes);
+    void SetLitEdges(const std::vector<int>& childNodes);
+    // Lights node, every node above it up to its root, and the edges between them; -1 lights
+    // nothing. Replaces the lit nodes and edges.
+    void LightPath(int node);
+    // The same for the paths of several nodes at once.
+    void LightPaths(const std::vector<int>& nodes);
+    void SetSelected(int node);
+    void SetMarked(int node);
+    // Unlights everything, selection and mark included.
+    void ClearHighlights();
+
+    bool IsLit(int node) const;
+    bool IsEdgeLit(int childNode) const;
+    int Selected() const { return FSelected; }
+    int Marked() const { return FMarked; }
+
+    // The drawing as it stands, highlights included, on a white ground: an SVG document with
+    // title, and a picture at full size, scaled down only as far as needed to keep it within
+    // kMaxPicturePixels (its labels are then left out as on a zoomed-out view).
+    QByteArray ToSvg(const QString& title);
+    QImage ToImage();
+    static constexpr double kMaxPicturePixels = 32e6;
+
+    // The centre of a node at column x and row.
+    static QPointF Centre(double x, double row);
+
+private:
+    void RefreshAll();
+
+    std::vector<TSceneNode> FNodes;
+    // Owned by the scene, as its items; the indexes follow FNodes (an edge is the child's).
+    std::vector<TTreeNodeItem*> FNodeItems;
+    std::vector<TTreeEdgeItem*> FEdgeItems;
+    std::vector<bool> FLit;
+    std::vector<bool> FEdgeLit;
+    int FSelected = -1;
+    int FMarked = -1;
+};

@@ -1,0 +1,485 @@
+// The tree window's creation, its following of Huff, and its links with the main window.
+#include "TreeUnit.h"
+
+#include "MainUnit.h"
+#include "TreeView.h"
+
+#include <QContextMenuEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <utility>
+
+TTreeForm* TreeForm = nullptr;
+
+namespace {
+
+constexpr const char* kEmptyNote = "Strom je prázdny: zakódujte text alebo otvorte súbor .dat.";
+constexpr const char* kPickHint = "Kliknite na list stromu alebo na riadok kódu v hlavnom okne.";
+
+// The gap the window keeps from the main window's frame when it opens beside it.
+constexpr int kBesideGap = 8;
+
+QString Slovak(std::int64_t n) {
+    return QLocale(QLocale::Slovak, QLocale::Slovakia).toString(static_cast<qlonglong>(n));
+}
+
+// The Slovak noun for n things: one, two to four, five and more (and none).
+std::string Counted(std::int64_t n, const char* one, const char* few, const char* many) {
+    const char* word = n == 1 ? one : (n >= 2 && n <= 4 ? few : many);
+    return ToUtf8(Slovak(n)) + " " + word;
+}
+
+QString Percent(std::int64_t part, std::int64_t whole) {
+    const double share =
+        whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
+    return QLocale(QLocale::Slovak, QLocale::Slovakia).toString(share, 'f', 2) +
+           QStringLiteral(" %");
+}
+
+// A code read from a file may hold any characters; the ones that cannot be shown as they are
+// appear as their names.
+std::string ShownCode(const std::string& code) {
+    std::string out;
+    for (const char c : code) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        out += byte > 32 && byte < 127 ? std::string(1, c) : "[" + ByteName(byte) + "]";
+    }
+    return out;
+}
+
+std::string Named(std::uint8_t symbol) {
+    return "znaku " + ByteName(symbol);
+}
+
+// Why a code has no place in the tree, as one Slovak sentence.
+std::string ProblemText(const HuffUnit::TCodeProblem& problem) {
+    using HuffUnit::TCodeProblemKind;
+    const std::string code = ShownCode(problem.Code);
+    const std::string other = ShownCode(problem.OtherCode);
+    switch (problem.Kind) {
+    case TCodeProblemKind::NoCodes:
+        return "Tabuľka kódov je prázdna.";
+    case TCodeProblemKind::NotBinary:
+        return "Kód " + Named(problem.Symbol) + " (" + code +
+               ") obsahuje iný znak ako 0 a 1, preto nie je cestou v strome.";
+    case TCodeProblemKind::SameCode:
+        return "Kód " + Named(problem.Symbol) + " (" + code + ") je rovnaký ako kód " +
+               Named(problem.Other) + "; dva listy nemôžu mať tú istú cestu.";
+    case TCodeProblemKind::BegunByOther:
+        return "Kód " + Named(problem.Other) + " (" + other + ") je predponou kódu " +
+               Named(problem.Symbol) + " (" + code +
+               "): cesta by viedla cez list, a list nemá potomkov.";
+    case TCodeProblemKind::BeginsOther:
+        return "Kód " + Named(problem.Symbol) + " (" + code + ") je predponou kódu " +
+               Named(problem.Other) + " (" + other +
+               "): na jeho mieste je vnútorný uzol, nie list.";
+    }
+    return std::string();
+}
+
+// The context-menu entry of the tree window in the main window's three boxes: each box's own
+// menu, then the entry. Watches the boxes and their viewports, which receive the mouse's
+// context-menu event, while the keyboard's goes to the box itself.
+class TTreeMenuLink : public QObject {
+public:
+    explicit TTreeMenuLink(TMainForm& form) : QObject(&form), Form(form) {
+        for (QAbstractScrollArea* box : Boxes()) {
+            box->installEventFilter(this);
+            box->viewport()->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ContextMenu) {
+            return false;
+        }
+        for (QAbstractScrollArea* box : Boxes()) {
+            if (watched == box || watched == box->viewport()) {
+                const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
+                CallHandler([this, box, at] { ShowMenu(box, at); });
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::array<QAbstractScrollArea*, 3> Boxes() const {
+        return {Form.MemoText, Form.MemoZakodovane, Form.MemoKody};
+    }
+
+    void ShowMenu(QAbstractScrollArea* box, QPoint at) {
+        QMenu* menu = nullptr;
+        if (box == Form.MemoZakodovane) {
+            menu = Form.MemoZakodovane->CreateContextMenu();
+        } else {
+            auto* memo = static_cast<TMemo*>(box);
+            menu = memo->createStandardContextMenu(memo->viewport()->mapFromGlobal(at));
+            menu->setParent(memo, menu->windowFlags());
+        }
+        menu->addSeparator();
+        menu->addAction(Form.ActionStrom);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(at);
+    }
+
+    TMainForm& Form;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The links with the main window
+
+void ShowTreeForm() {
+    if (!TreeForm) {
+        TreeForm = new TTreeForm(MainForm);
+    }
+    TreeForm->show();
+    TreeForm->raise();
+    TreeForm->activateWindow();
+}
+
+void TreeFormHuffChange() {
+    if (TreeForm) {
+        TreeForm->HuffChange();
+    }
+}
+
+void LinkTreeForm(TMainForm& form) {
+    new TTreeMenuLink(form);
+    // The window belongs to the main window; this forgets it when the main window takes it.
+    QObject::connect(&form, &QObject::destroyed, [] { TreeForm = nullptr; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window
+
+TTreeForm::TTreeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setupUi(this);
+    // Closing the main window ends the program even while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    FLeafOf.fill(-1);
+    FLineOf.fill(-1);
+    ViewStrom->SetTreeScene(&FScene);
+    TableZnaky->horizontalHeader()->setSortIndicatorShown(true);
+    // The signals of Qt's own controls reach the handlers through the default error handler.
+    connect(EditHladat, &QLineEdit::textChanged, this,
+            [this] { CallHandler([this] { EditHladatChange(); }); });
+    connect(TableZnaky, &QTableWidget::cellClicked, this,
+            [this] { CallHandler([this] { TableZnakyClick(); }); });
+    connect(MainForm->MemoKody, &QPlainTextEdit::cursorPositionChanged, this,
+            [this] { CallHandler([this] { MemoKodyCursorChange(); }); });
+}
+
+void TTreeForm::showEvent(QShowEvent* event) {
+    // Beside the main window, on the side with more room, narrowed to fit there; where even
+    // the narrowest window does not fit, over the main window's left part, so that the code
+    // box, which the tree links with, stays in sight. The frame is taken to be as thick as the
+    // main window's, which is shown already.
+    if (!FPlaced && !event->spontaneous() && MainForm) {
+        FPlaced = true;
+        const QRect main = MainForm->frameGeometry();
+        const QSize frameExtra = main.size() - MainForm->size();
+        const QScreen* where = MainForm->screen();
+        const QRect room = where ? where->availableGeometry() : main;
+        const int right = room.right() - main.right() - kBesideGap;
+        const int left = main.left() - room.left() - kBesideGap;
+        QSize inner = size().boundedTo(room.size() - frameExtra);
+        QPoint corner(room.left(), std::max(room.top(), main.top()));
+        if (std::max(right, left) - frameExtra.width() >= minimumWidth()) {
+            inner.setWidth(std::min(inner.width(), std::max(right, left) - frameExtra.width()));
+            corner.setX(right >= left
+                            ? main.right() + 1 + kBesideGap
+                            : main.left() - kBesideGap - inner.width() - frameExtra.width());
+        }
+        corner.setY(std::min(corner.y(), room.bottom() + 1 - inner.height() - frameExtra.height()));
+        resize(inner);
+        move(corner);
+    }
+    QWidget::showEvent(event);
+    if (FStale) {
+        Refresh();
+    }
+}
+
+void TTreeForm::HuffChange() {
+    FStale = true;
+    if (isVisible()) {
+        Refresh();
+    }
+}
+
+// The counts come from decoding Huff, which gives exactly the coded text after a coding and
+// exactly what the open command decoded after opening a file, for any table.
+void TTreeForm::Refresh() {
+    FStale = false;
+    FSelectedSymbol = -1;
+    FCounts.fill(0);
+    FTextBytes = 0;
+    const bool empty = Huff.Bits.empty();
+    {
+        const std::string text =
+            empty ? std::string() : HuffUnit::HuffmanDecode(Huff.Bits, Huff.Codes);
+        HuffUnit::CountFrequencies(text, FCounts);
+        FTextBytes = static_cast<std::int64_t>(text.size());
+        FCharacters = TByteCharacters(text);
+    }
+    FTree = empty ? HuffUnit::TCodeTree() : HuffUnit::BuildCodeTree(Huff.Codes, &FCounts);
+    FillScene(HuffUnit::LayoutCodeTree(FTree));
+    FillStatistics();
+    FillTable();
+    FillProblems();
+    MapCodeLines();
+    LabelPoznamka->setVisible(empty);
+    const bool drawn = !FTree.Nodes.empty();
+    ButtonUlozitObrazok->setEnabled(drawn);
+    ButtonKopirovatObrazok->setEnabled(drawn);
+    ButtonKopirovatTabulku->setEnabled(TableZnaky->rowCount() > 0);
+    LabelVyber->setText(FromUtf8(kPickHint));
+    ViewStrom->FitToWindow();
+    EditHladatChange();
+}
+
+void TTreeForm::FillScene(const HuffUnit::TTreeLayout& layout) {
+    FLeafOf.fill(-1);
+    std::vector<TSceneNode> nodes;
+    nodes.reserve(FTree.Nodes.size());
+    for (const HuffUnit::TCodeTreeNode& node : FTree.Nodes) {
+        TSceneNode shown;
+        const auto i = static_cast<std::size_t>(node.Index);
+        shown.X = layout.X[i];
+        shown.Row = layout.Y[i];
+        shown.Parent = node.Parent;
+        shown.Bit = node.Code.empty() ? 0 : node.Code.back();
+        shown.Leaf = node.IsLeaf;
+        if (node.IsLeaf) {
+            FLeafOf[node.Symbol] = node.Index;
+            shown.Title = FromUtf8(ByteName(node.Symbol));
+            shown.Lines << Slovak(node.Weight) + QStringLiteral("×") << FromUtf8(node.Code);
+            shown.ToolTip = FromUtf8(SymbolDescription(node.Symbol));
+        } else {
+            shown.Title = Slovak(node.Weight);
+            shown.ToolTip = FromUtf8(
+                (node.Parent < 0 ? std::string("Koreň") : "Vnútorný uzol, cesta " + node.Code) +
+                ": váha " + ToUtf8(Slovak(node.Weight)) + ", súčet početností listov pod ním.");
+        }
+        nodes.push_back(std::move(shown));
+    }
+    FScene.SetNodes(std::move(nodes));
+}
+
+void TTreeForm::FillStatistics() {
+    // TODO: the engine's statistics.
+    LabelBajtyV->setText(Slovak(FTextBytes));
+}
+
+namespace {
+
+// A table cell that sorts by a number of its own rather than by its text.
+class TNumberItem : public QTableWidgetItem {
+public:
+    TNumberItem(const QString& text, double value) : QTableWidgetItem(text) {
+        setData(Qt::UserRole, value);
+        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    bool operator<(const QTableWidgetItem& other) const override {
+        return data(Qt::UserRole).toDouble() < other.data(Qt::UserRole).toDouble();
+    }
+};
+
+} // namespace
+
+void TTreeForm::FillTable() {
+    TableZnaky->setSortingEnabled(false);
+    TableZnaky->clearContents();
+    std::vector<std::uint8_t> symbols;
+    if (!Huff.Bits.empty()) {
+        for (int s = 0; s < 256; ++s) {
+            if (!Huff.Codes[static_cast<std::size_t>(s)].empty()) {
+                symbols.push_back(static_cast<std::uint8_t>(s));
+            }
+        }
+    }
+    TableZnaky->setRowCount(static_cast<int>(symbols.size()));
+    for (int row = 0; row < static_cast<int>(symbols.size()); ++row) {
+        const std::uint8_t s = symbols[static_cast<std::size_t>(row)];
+        const std::string& code = Huff.Codes[s];
+        auto* byte = new TNumberItem(QString::number(s), s);
+        byte->setData(Qt::UserRole + 1, s);
+        TableZnaky->setItem(row, 0, byte);
+        auto* name = new QTableWidgetItem(FromUtf8(ByteName(s)));
+        name->setToolTip(FromUtf8(SymbolDescription(s)));
+        TableZnaky->setItem(row, 1, name);
+        TableZnaky->setItem(row, 2, new TNumberItem(Slovak(FCounts[s]), FCounts[s]));
+        TableZnaky->setItem(
+            row, 3,
+            new TNumberItem(Percent(FCounts[s], FTextBytes),
+                            FTextBytes > 0 ? double(FCounts[s]) / double(FTextBytes) : 0.0));
+        TableZnaky->setItem(row, 4, new QTableWidgetItem(FromUtf8(ShownCode(code))));
+        TableZnaky->setItem(row, 5,
+                            new TNumberItem(QString::number(code.size()), double(code.size())));
+        TableZnaky->setItem(row, 6, new TNumberItem(QString(), 0));
+    }
+    TableZnaky->setSortingEnabled(true);
+    TableZnaky->resizeColumnsToContents();
+}
+
+void TTreeForm::FillProblems() {
+    ListProblemy->clear();
+    for (const HuffUnit::TCodeProblem& problem : FTree.Problems) {
+        if (problem.Kind != HuffUnit::TCodeProblemKind::NoCodes) {
+            ListProblemy->addItem(FromUtf8(ProblemText(problem)));
+        }
+    }
+    const bool any = ListProblemy->count() > 0;
+    LabelProblemy->setVisible(any);
+    ListProblemy->setVisible(any);
+}
+
+// The code box lists the codes in ascending byte order, one line each, except that the entries
+// of LF and CR quote a line break and so take two lines.
+void TTreeForm::MapCodeLines() {
+    FLineOf.fill(-1);
+    FSymbolOfLine.clear();
+    if (Huff.Bits.empty()) {
+        return;
+    }
+    for (int s = 0; s < 256; ++s) {
+        if (Huff.Codes[static_cast<std::size_t>(s)].empty()) {
+            continue;
+        }
+        FLineOf[static_cast<std::size_t>(s)] = static_cast<int>(FSymbolOfLine.size());
+        FSymbolOfLine.push_back(s);
+        if (s == 10 || s == 13) {
+            FSymbolOfLine.push_back(s);
+        }
+    }
+}
+
+std::string TTreeForm::SymbolDescription(std::uint8_t symbol) const {
+    const std::string& code = Huff.Codes[symbol];
+    std::string text =
+        "Znak " + ByteName(symbol) + " (bajt " + std::to_string(symbol) + ", " + ByteHex(symbol) +
+        "): " + Counted(FCounts[symbol], "výskyt", "výskyty", "výskytov") + ", " +
+        ToUtf8(Percent(FCounts[symbol], FTextBytes)) + " textu; kód " + ShownCode(code) + ", " +
+        Counted(static_cast<std::int64_t>(code.size()), "bit", "bity", "bitov") + ".";
+    if (symbol >= 128) {
+        const std::vector<std::string>& characters = FCharacters.Of(symbol);
+        if (characters.empty()) {
+            text += "\nBajt " + ByteHex(symbol) + " nie je súčasťou žiadneho znaku UTF-8 textu.";
+        } else {
+            text += "\nBajt " + ByteHex(symbol) + " je súčasťou znakov textu:";
+            for (const std::string& c : characters) {
+                text += " " + c;
+            }
+            if (FCharacters.Truncated(symbol)) {
+                text += " …";
+            }
+        }
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Selecting a leaf
+
+void TTreeForm::SelectSymbol(int symbol, bool toCodeBox) {
+    if (symbol < 0 || symbol > 255) {
+        return;
+    }
+    const auto s = static_cast<std::uint8_t>(symbol);
+    FSelectedSymbol = symbol;
+    const int leaf = FLeafOf[s];
+    FScene.LightPath(leaf);
+    FScene.SetSelected(leaf);
+    std::string description = SymbolDescription(s);
+    if (leaf < 0) {
+        for (const HuffUnit::TCodeProblem& problem : FTree.Problems) {
+            if (problem.Kind != HuffUnit::TCodeProblemKind::NoCodes && problem.Symbol == s) {
+                description += "\nV strome nie je: " + ProblemText(problem);
+            }
+        }
+    }
+    LabelVyber->setText(FromUtf8(description));
+    for (int row = 0; row < TableZnaky->rowCount(); ++row) {
+        const QTableWidgetItem* item = TableZnaky->item(row, 0);
+        if (item && item->data(Qt::UserRole + 1).toInt() == symbol) {
+            TableZnaky->selectRow(row);
+            TableZnaky->scrollToItem(item);
+            break;
+        }
+    }
+    if (toCodeBox) {
+        SelectCodeLine(symbol);
+    }
+}
+
+// Only while the box holds the listing of Huff's codes, line for line as MapCodeLines counts.
+void TTreeForm::SelectCodeLine(int symbol) {
+    TMemo* box = MainForm->MemoKody;
+    QTextDocument* document = box->document();
+    const int line = FLineOf[static_cast<std::size_t>(symbol)];
+    if (line < 0 || document->blockCount() != static_cast<int>(FSymbolOfLine.size())) {
+        return;
+    }
+    const QTextBlock first = document->findBlockByNumber(line);
+    const QTextBlock last = symbol == 10 || symbol == 13 ? first.next() : first;
+    QTextCursor cursor(document);
+    cursor.setPosition(first.position());
+    cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    FLinking = true;
+    box->setTextCursor(cursor);
+    box->ensureCursorVisible();
+    FLinking = false;
+}
+
+void TTreeForm::MemoKodyCursorChange() {
+    if (FLinking || FSymbolOfLine.empty()) {
+        return;
+    }
+    const TMemo* box = MainForm->MemoKody;
+    if (box->document()->blockCount() != static_cast<int>(FSymbolOfLine.size())) {
+        return;
+    }
+    const int line = box->textCursor().blockNumber();
+    if (line >= 0 && line < static_cast<int>(FSymbolOfLine.size())) {
+        const int symbol = FSymbolOfLine[static_cast<std::size_t>(line)];
+        if (symbol != FSelectedSymbol) {
+            SelectSymbol(symbol, false);
+            ViewStrom->ShowNode(FLeafOf[static_cast<std::size_t>(symbol)]);
+        }
+    }
+}
+
+void TTreeForm::ViewStromNodeClick(int node) {
+    if (node < 0 || node >= static_cast<int>(FTree.Nodes.size())) {
+        return;
+    }
+    const HuffUnit::TCodeTreeNode& clicked = FTree.Nodes[static_cast<std::size_t>(node)];
+    if (clicked.IsLeaf) {
+        SelectSymbol(clicked.Symbol, true);
+        return;
+    }
+    FSelectedSymbol = -1;
+    FScene.LightPath(node);
+    FScene.SetSelected(node);
+    LabelVyber->setText(FScene.Node(node).ToolTip);
+}
+
+void TTreeForm::TableZnakyClick() {
+    const QTableWidgetItem* item = TableZnaky->item(TableZnaky->currentRow(), 0);
+    if (item) {
+        const int symbol = item->data(Qt::UserRole + 1).toInt();
+        SelectSymbol(symbol, true);
+        ViewStrom->ShowNode(FLeafOf[static_cast<std::size_t>(symbol)]);
+    }
+}

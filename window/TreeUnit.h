@@ -1,0 +1,111 @@
+// TreeUnit: the tree window "Huffmanov strom", which shows the current coding Huff as its
+// Huffman tree, with its statistics and the table of its symbols, and links the tree to the
+// main window's code box. It opens from the context menus of the main window's three boxes and
+// by Ctrl+T anywhere in the main window; there is at most one, and it follows Huff: the main
+// window's commands tell it through TreeFormHuffChange whenever they replace or clear Huff.
+//
+// Its controls and their bindings are in TreeForm.ui; the handlers are spread over two files:
+//   - TreeUnit.cpp: creation, following Huff, the links with the main window, selecting a leaf;
+//   - TreeCommands.cpp: the search field, the table's copy and the pictures.
+// Each mode of the window is a page of TabRezimy; the page "Strom" is the finished tree. The
+// drawing itself is TTreeScene (TreeScene.h) in a TTreeView (TreeView.h), which the other
+// modes use as well. A handler may throw: the default error handler (Platform.h) shows it.
+#pragma once
+
+#include "ByteNames.h"
+#include "CodeTree.h"
+#include "HuffUnit.h"
+#include "Platform.h"
+#include "TreeScene.h"
+#include "ui_TreeForm.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TMainForm;
+
+inline constexpr const char* kTreeFormTitle = "Huffmanov strom";
+
+class TTreeForm : public QWidget, public Ui::TTreeForm {
+    Q_OBJECT
+public:
+    // A window of its own that belongs to owner: it closes with it and stays beside it.
+    explicit TTreeForm(QWidget* owner);
+
+    TSaveDialog SaveDialog{this};
+
+    // Huff changed: the window shows the new coding at once when it is shown, or when it is
+    // shown next.
+    void HuffChange();
+
+    // The leaf of each byte value in Scene(), -1 for a byte without one.
+    int LeafOf(std::uint8_t symbol) const { return FLeafOf[symbol]; }
+    // The byte value whose leaf is selected, -1 for none.
+    int SelectedSymbol() const { return FSelectedSymbol; }
+    const TTreeScene& Scene() const { return FScene; }
+    TTreeScene& Scene() { return FScene; }
+    // The code tree shown, with the codes that could not be placed.
+    const HuffUnit::TCodeTree& Tree() const { return FTree; }
+
+    // Selects the leaf of symbol as a click on it does: lights its path, describes it and, when
+    // toCodeBox is set, selects its line in the main window's code box.
+    void SelectSymbol(int symbol, bool toCodeBox);
+
+public slots:
+    void ViewStromNodeClick(int node);
+    void ButtonUlozitObrazokClick();
+    void ButtonKopirovatObrazokClick();
+    void ButtonKopirovatTabulkuClick();
+    void EditHladatChange();
+    void TableZnakyClick();
+    void MemoKodyCursorChange();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Rebuilds everything from Huff.
+    void Refresh();
+    void FillScene(const HuffUnit::TTreeLayout& layout);
+    void FillStatistics();
+    void FillTable();
+    void FillProblems();
+    void MapCodeLines();
+    // The label a leaf's tooltip and the selection describe it with.
+    std::string SymbolDescription(std::uint8_t symbol) const;
+    void SelectCodeLine(int symbol);
+
+    TTreeScene FScene;
+    HuffUnit::TCodeTree FTree;
+    HuffUnit::TFrequencies FCounts{};
+    std::int64_t FTextBytes = 0;
+    TByteCharacters FCharacters;
+    std::array<int, 256> FLeafOf{};
+    // Where each byte value's entry starts among the lines (blocks) of the main window's code
+    // box, -1 for a value without a code; and the value of each line.
+    std::array<int, 256> FLineOf{};
+    std::vector<int> FSymbolOfLine;
+    int FSelectedSymbol = -1;
+    // Set until the window has shown the current Huff.
+    bool FStale = true;
+    // Set while the window itself moves the code box's selection, which must not come back.
+    bool FLinking = false;
+    bool FPlaced = false;
+};
+
+// The one tree window, or nullptr before it is first opened. The main window owns it.
+extern TTreeForm* TreeForm;
+
+// Shows the tree window, creating it beside the main window the first time, and brings it to
+// the front.
+void ShowTreeForm();
+
+// Tells the tree window, if there is one, that Huff was replaced or cleared.
+void TreeFormHuffChange();
+
+// Gives the context menus of the main window's three boxes the entry of form's ActionStrom.
+void LinkTreeForm(TMainForm& form);

@@ -1,0 +1,195 @@
+#include "TreeView.h"
+
+#include "Platform.h"
+#include "TreeScene.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The zoom at which a node's labels are drawn at their full size.
+constexpr double kReadableZoom = 1;
+
+} // namespace
+
+TTreeView::TTreeView(QWidget* parent) : QGraphicsView(parent) {
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setResizeAnchor(QGraphicsView::NoAnchor);
+    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+    setOptimizationFlags(QGraphicsView::DontSavePainterState);
+    setDragMode(QGraphicsView::NoDrag);
+    setBackgroundBrush(Qt::white);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TTreeView::SetTreeScene(TTreeScene* scene) {
+    if (FScene) {
+        disconnect(FScene, nullptr, this, nullptr);
+    }
+    FScene = scene;
+    setScene(scene);
+    if (FScene) {
+        connect(FScene, &QGraphicsScene::sceneRectChanged, this, [this] { SceneChanged(); });
+    }
+    FitToWindow();
+}
+
+double TTreeView::Zoom() const {
+    return transform().m11();
+}
+
+double TTreeView::FitZoom() const {
+    if (!FScene || FScene->NodeCount() == 0) {
+        return 1;
+    }
+    const QRectF drawing = FScene->DrawingRect();
+    const QSize room = viewport()->size();
+    if (drawing.isEmpty() || room.isEmpty()) {
+        return 1;
+    }
+    return std::min(room.width() / drawing.width(), room.height() / drawing.height());
+}
+
+void TTreeView::SetZoom(double zoom, QPoint at) {
+    const double lowest = std::min(FitZoom(), 1.0) / 2;
+    zoom = std::clamp(zoom, lowest, std::max(lowest, kMaxZoom));
+    const QPointF fixed = mapToScene(at);
+    setTransform(QTransform::fromScale(zoom, zoom));
+    // Puts the scene point that was under at back under it.
+    const QPointF moved = mapFromScene(fixed);
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() +
+                                    static_cast<int>(std::lround(moved.x() - at.x())));
+    verticalScrollBar()->setValue(verticalScrollBar()->value() +
+                                  static_cast<int>(std::lround(moved.y() - at.y())));
+    FFitted = false;
+    emit ZoomChanged();
+}
+
+void TTreeView::ZoomIn() {
+    SetZoom(Zoom() * kZoomStep, viewport()->rect().center());
+}
+
+void TTreeView::ZoomOut() {
+    SetZoom(Zoom() / kZoomStep, viewport()->rect().center());
+}
+
+void TTreeView::FitToWindow() {
+    FFitted = true;
+    ApplyFit();
+    emit ZoomChanged();
+}
+
+void TTreeView::ApplyFit() {
+    const double zoom = std::min(FitZoom(), kMaxZoom);
+    setTransform(QTransform::fromScale(zoom, zoom));
+    if (FScene && FScene->NodeCount() > 0) {
+        centerOn(FScene->DrawingRect().center());
+    }
+}
+
+void TTreeView::ShowNode(int node) {
+    if (!FScene || node < 0 || node >= FScene->NodeCount()) {
+        return;
+    }
+    const QRectF rect = FScene->NodeRect(node);
+    if (Zoom() < kReadableZoom * 0.55) {
+        SetZoom(kReadableZoom, viewport()->rect().center());
+    }
+    centerOn(rect.center());
+    ensureVisible(rect, 8, 8);
+}
+
+void TTreeView::SceneChanged() {
+    if (FFitted) {
+        ApplyFit();
+    }
+}
+
+void TTreeView::wheelEvent(QWheelEvent* event) {
+    const int notches = event->angleDelta().y();
+    if (notches == 0) {
+        event->ignore();
+        return;
+    }
+    SetZoom(Zoom() * std::pow(kZoomStep, notches / 120.0), event->position().toPoint());
+    event->accept();
+}
+
+void TTreeView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::ZoomIn) ||
+        (event->modifiers() & Qt::ControlModifier &&
+         (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal))) {
+        ZoomIn();
+        return;
+    }
+    if (event->matches(QKeySequence::ZoomOut) ||
+        (event->modifiers() & Qt::ControlModifier && event->key() == Qt::Key_Minus)) {
+        ZoomOut();
+        return;
+    }
+    QGraphicsView::keyPressEvent(event);
+}
+
+void TTreeView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QGraphicsView::mousePressEvent(event);
+        return;
+    }
+    FPressed = true;
+    FDragging = false;
+    FPressPoint = FLastPoint = event->position().toPoint();
+    event->accept();
+}
+
+void TTreeView::mouseMoveEvent(QMouseEvent* event) {
+    if (!FPressed) {
+        QGraphicsView::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    if (!FDragging &&
+        (point - FPressPoint).manhattanLength() >= QApplication::startDragDistance()) {
+        FDragging = true;
+        viewport()->setCursor(Qt::ClosedHandCursor);
+    }
+    if (FDragging) {
+        const QPoint delta = point - FLastPoint;
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - delta.x());
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - delta.y());
+        FFitted = false;
+    }
+    FLastPoint = point;
+    event->accept();
+}
+
+void TTreeView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !FPressed) {
+        QGraphicsView::mouseReleaseEvent(event);
+        return;
+    }
+    FPressed = false;
+    viewport()->unsetCursor();
+    if (!FDragging && FScene) {
+        const int node = FScene->NodeAt(mapToScene(event->position().toPoint()));
+        if (node >= 0) {
+            CallHandler([this, node] { emit NodeClicked(node); });
+        }
+    }
+    FDragging = false;
+    event->accept();
+}
+
+void TTreeView::resizeEvent(QResizeEvent* event) {
+    QGraphicsView::resizeEvent(event);
+    if (FFitted) {
+        ApplyFit();
+    }
+}

@@ -1,0 +1,69 @@
+// TTreeView: the view over a TTreeScene that every mode of the tree window uses. It zooms with
+// the wheel (around the pointer) and with Ctrl+plus / Ctrl+minus, pans by dragging with the
+// left button, and reports a click (a press and release without dragging) on a node. Until the
+// user zooms, the drawing stays fitted to the view, also when the view is resized or the
+// drawing replaced; FitToWindow returns to that state.
+#pragma once
+
+#include <QGraphicsView>
+#include <QPoint>
+
+class TTreeScene;
+
+class TTreeView : public QGraphicsView {
+    Q_OBJECT
+public:
+    // The zoom factor of one wheel notch or key press, and the largest zoom.
+    static constexpr double kZoomStep = 1.25;
+    static constexpr double kMaxZoom = 4;
+
+    explicit TTreeView(QWidget* parent = nullptr);
+
+    // The scene is not owned; it may be shown by this view only.
+    void SetTreeScene(TTreeScene* scene);
+    TTreeScene* TreeScene() const { return FScene; }
+
+    // Screen pixels per scene unit.
+    double Zoom() const;
+    // Zooms to zoom (clamped between the fitted zoom's half, at most 1, and kMaxZoom), keeping
+    // the scene point under the view point at where; leaves the fitted state.
+    void SetZoom(double zoom, QPoint at);
+    bool Fitted() const { return FFitted; }
+
+    // Brings node into sight; zooms in to the size at which its labels are readable when the
+    // view is zoomed out further than that.
+    void ShowNode(int node);
+
+public slots:
+    void ZoomIn();
+    void ZoomOut();
+    // Shows the whole drawing, as large as fits, and keeps it fitted from then on.
+    void FitToWindow();
+
+signals:
+    void NodeClicked(int node);
+    void ZoomChanged();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The zoom at which the whole drawing fits; 1 without a drawing.
+    double FitZoom() const;
+    void ApplyFit();
+    void SceneChanged();
+
+    TTreeScene* FScene = nullptr;
+    bool FFitted = true;
+    // A left-button press: where it was, and whether the pointer has moved far enough since to
+    // count as dragging.
+    bool FPressed = false;
+    bool FDragging = false;
+    QPoint FPressPoint;
+    QPoint FLastPoint;
+};
