@@ -12,7 +12,8 @@ kind=${1:-build}
 # Tahoma made to the metrics the window is laid out for; the DejaVu faces stand in for it.
 # qt6-svg-dev writes the tree window's pictures as SVG.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-    qt6-svg-dev libgl-dev libxkbcommon-dev qt6-wayland fonts-wine fonts-dejavu-core fonts-dejavu-extra)
+    qt6-svg-dev libgl-dev libxkbcommon-dev qt6-wayland fonts-wine fonts-dejavu-core
+    fonts-dejavu-extra)
 case "$kind" in
 build) ;;
 test | full)

@@ -323,6 +323,9 @@ QByteArray TTreeScene::ToSvg(const QString& title) {
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setTitle(title);
+    // The generator states the size in millimetres; at the 96 pixels per inch of CSS that
+    // browsers and drawing programs read it with, it comes out at one pixel per scene unit.
+    svg.setResolution(96);
     svg.setSize(drawing.size().toSize());
     svg.setViewBox(QRectF(QPointF(0, 0), drawing.size()));
     QPainter painter(&svg);

@@ -155,8 +155,6 @@ void TreeFormHuffChange() {
 
 void LinkTreeForm(TMainForm& form) {
     new TTreeMenuLink(form);
-    // The window belongs to the main window; this forgets it when the main window takes it.
-    QObject::connect(&form, &QObject::destroyed, [] { TreeForm = nullptr; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -170,6 +168,7 @@ TTreeForm::TTreeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     FLineOf.fill(-1);
     ViewStrom->SetTreeScene(&FScene);
     TableZnaky->horizontalHeader()->setSortIndicatorShown(true);
+    TableZnaky->sortByColumn(0, Qt::AscendingOrder);
     // The signals of Qt's own controls reach the handlers through the default error handler.
     connect(EditHladat, &QLineEdit::textChanged, this,
             [this] { CallHandler([this] { EditHladatChange(); }); });
@@ -177,6 +176,12 @@ TTreeForm::TTreeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
             [this] { CallHandler([this] { TableZnakyClick(); }); });
     connect(MainForm->MemoKody, &QPlainTextEdit::cursorPositionChanged, this,
             [this] { CallHandler([this] { MemoKodyCursorChange(); }); });
+}
+
+TTreeForm::~TTreeForm() {
+    if (TreeForm == this) {
+        TreeForm = nullptr;
+    }
 }
 
 void TTreeForm::showEvent(QShowEvent* event) {

@@ -35,6 +35,7 @@ class TTreeForm : public QWidget, public Ui::TTreeForm {
 public:
     // A window of its own that belongs to owner: it closes with it and stays beside it.
     explicit TTreeForm(QWidget* owner);
+    ~TTreeForm() override;
 
     TSaveDialog SaveDialog{this};
 
@@ -97,7 +98,7 @@ private:
     bool FPlaced = false;
 };
 
-// The one tree window, or nullptr before it is first opened. The main window owns it.
+// The one tree window, or nullptr while there is none. The main window owns it.
 extern TTreeForm* TreeForm;
 
 // Shows the tree window, creating it beside the main window the first time, and brings it to

@@ -1,0 +1,636 @@
+// Tests of the tree window "Huffmanov strom" through the main window, on the offscreen
+// platform: they open it from the boxes' context menus and by Ctrl+T, code and clear in the
+// main window and open encoded files through its dialog, click the tree's leaves and the code
+// box's lines, type into the search field, press the window's buttons and answer its dialogs,
+// then read what the window shows, the clipboard and the files it writes.
+#include "MainUnit.h"
+#include "TreeUnit.h"
+#include "TreeView.h"
+#include "WindowTestSupport.h"
+
+#include <QClipboard>
+#include <QCompleter>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString kEntryText = QStringLiteral("Zobraziť Huffmanov strom");
+
+QByteArray Bytes(const std::string& text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size() && file.flush();
+}
+
+// The encoded file of bits under a table given as {byte, code} pairs, which may be any table.
+QByteArray EncodedFile(const std::string& bits,
+                       const std::vector<std::pair<std::uint8_t, std::string>>& codes) {
+    HuffUnit::TAString table;
+    for (const auto& [byte, code] : codes) {
+        table[byte] = code;
+    }
+    return Bytes(HuffUnit::SerializeEncoded(bits, table));
+}
+
+// Answers the next modal widget that opens while the code under test runs, from inside its own
+// event loop; one that is still open after a few seconds is closed, so that a broken test
+// fails instead of hanging.
+class TModalAnswer {
+public:
+    explicit TModalAnswer(std::function<void(QWidget*)> answer) : Answer(std::move(answer)) {
+        Clock.start();
+        QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
+        Timer.start(10);
+    }
+
+    bool Answered() const { return Done; }
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && !Done) {
+            Done = true;
+            Answer(modal);
+        } else if (modal && Clock.elapsed() > 5000) {
+            modal->close();
+        }
+    }
+
+    std::function<void(QWidget*)> Answer;
+    QTimer Timer;
+    QElapsedTimer Clock;
+    bool Done = false;
+};
+
+// Enters path into the file dialog's name box as one key event and confirms it.
+std::function<void(QWidget*)> ChooseFile(const QString& path) {
+    return [path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY2(dialog, "a file dialog was expected");
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY2(edit, "the file dialog has no name box");
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        edit->clear();
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, path, Qt::NoModifier);
+        if (QCompleter* completer = edit->completer(); completer && completer->popup()) {
+            completer->popup()->hide();
+        }
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
+// The colour the tree window draws a lit path in.
+bool IsLitColour(QRgb pixel) {
+    return qRed(pixel) > 0xC0 && qGreen(pixel) < 0x90 && qBlue(pixel) < 0x50;
+}
+
+} // namespace
+
+class TreeWindowTests : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<QTemporaryDir> Folder;
+
+    QString Path(const QString& name) const { return Folder->path() + QLatin1Char('/') + name; }
+
+    void Code(const std::string& text) {
+        Form->MemoText->SetText(text);
+        QTest::mouseClick(Form->ButtonZakoduj, Qt::LeftButton);
+    }
+
+    // Opens file through "Otvor a dekóduj text" and its dialog.
+    void Open(const QString& name, const QByteArray& bytes) {
+        QVERIFY(WriteFile(Path(name), bytes));
+        TModalAnswer answer(ChooseFile(Path(name)));
+        QTest::mouseClick(Form->ButtonOtvor, Qt::LeftButton);
+        QVERIFY(answer.Answered());
+    }
+
+    // By Ctrl+T in the main window, which a dialog or the tree window may have left inactive.
+    TTreeForm* OpenTree() {
+        Form->activateWindow();
+        if (!QTest::qWaitForWindowActive(Form.get())) {
+            return nullptr;
+        }
+        QTest::keyClick(Form->MemoText, Qt::Key_T, Qt::ControlModifier);
+        if (TreeForm) {
+            (void)QTest::qWaitForWindowExposed(TreeForm);
+        }
+        return TreeForm;
+    }
+
+    // Clicks the node of the tree window's drawing where it is shown now.
+    static void ClickNode(TTreeForm* tree, int node) {
+        tree->ViewStrom->ShowNode(node);
+        const QPoint at = tree->ViewStrom->mapFromScene(tree->Scene().NodeRect(node).center());
+        QTest::mouseClick(tree->ViewStrom->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    // The leaves of the drawing as "name count code" of their lines, left to right.
+    static QStringList Leaves(const TTreeForm* tree) {
+        std::vector<std::pair<double, QString>> leaves;
+        for (int i = 0; i < tree->Scene().NodeCount(); ++i) {
+            const TSceneNode& node = tree->Scene().Node(i);
+            if (node.Leaf) {
+                leaves.emplace_back(node.X, (QStringList{node.Title} + node.Lines).join(' '));
+            }
+        }
+        std::sort(leaves.begin(), leaves.end());
+        QStringList out;
+        for (const auto& [x, text] : leaves) {
+            out << text;
+        }
+        return out;
+    }
+
+    static QString SelectedCodeLine(const TMainForm& form) {
+        return form.MemoKody->textCursor().selectedText();
+    }
+
+private slots:
+    void init() {
+        Huff = HuffUnit::THuffK();
+        Folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(Folder->isValid());
+        Form = std::make_unique<TMainForm>();
+        MainForm = Form.get();
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+
+    void cleanup() {
+        MainForm = nullptr;
+        Form.reset();
+        QVERIFY(!TreeForm);
+        Folder.reset();
+    }
+
+    // -----------------------------------------------------------------------------------------
+    // Opening
+
+    void opensFromEachBoxsContextMenu_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("text box") << QStringLiteral("MemoText");
+        QTest::newRow("bit-string box") << QStringLiteral("MemoZakodovane");
+        QTest::newRow("code box") << QStringLiteral("MemoKody");
+    }
+
+    void opensFromEachBoxsContextMenu() {
+        QFETCH(QString, box);
+        Code("abracadabra");
+        auto* area = Form->findChild<QAbstractScrollArea*>(box);
+        QVERIFY(area);
+        QWidget* target = area->viewport();
+        const QPoint at = target->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* entry = nullptr;
+        int copies = 0;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == kEntryText) {
+                entry = action;
+            }
+            copies += action->objectName() == QStringLiteral("copy") ||
+                      action->text().contains(QStringLiteral("Copy")) ||
+                      action->text().contains(QStringLiteral("Kopírovať"));
+        }
+        QVERIFY2(entry, "the context menu has no entry for the tree window");
+        // The box's own entries are still there, and the entry shows its shortcut.
+        QVERIFY(copies >= 1);
+        QCOMPARE(entry, menu->actions().constLast());
+        QCOMPARE(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+        QVERIFY(entry->isShortcutVisibleInContextMenu());
+        QVERIFY(!TreeForm);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                          menu->actionGeometry(entry).center());
+        QTRY_VERIFY(TreeForm && TreeForm->isVisible());
+        QCOMPARE(TreeForm->windowTitle(), QStringLiteral("Huffmanov strom"));
+        QCOMPARE(Leaves(TreeForm).size(), 5);
+        QTRY_VERIFY(!menu || !menu->isVisible());
+    }
+
+    void opensByCtrlTAnywhereInTheMainWindow_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("text box") << QStringLiteral("MemoText");
+        QTest::newRow("bit-string box") << QStringLiteral("MemoZakodovane");
+        QTest::newRow("code box") << QStringLiteral("MemoKody");
+        QTest::newRow("button") << QStringLiteral("ButtonZakoduj");
+        QTest::newRow("check box") << QStringLiteral("CheckBoxTrvanie");
+    }
+
+    void opensByCtrlTAnywhereInTheMainWindow() {
+        QFETCH(QString, control);
+        auto* widget = Form->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(TreeForm && TreeForm->isVisible());
+        // Empty before anything is coded, with a note saying so.
+        QCOMPARE(TreeForm->Scene().NodeCount(), 0);
+        QVERIFY(TreeForm->LabelPoznamka->isVisibleTo(TreeForm));
+        QVERIFY(!TreeForm->ButtonUlozitObrazok->isEnabled());
+    }
+
+    void opensOneWindowAtMost() {
+        TTreeForm* first = OpenTree();
+        QVERIFY(first);
+        first->close();
+        QVERIFY(!first->isVisible());
+        QCOMPARE(OpenTree(), first);
+        QVERIFY(first->isVisible());
+        QCOMPARE(Form->findChildren<TTreeForm*>().size(), 1);
+    }
+
+    // -----------------------------------------------------------------------------------------
+    // Following Huff
+
+    void followsCodingOpeningAndClearing() {
+        TTreeForm* tree = OpenTree();
+        QVERIFY(tree);
+        Code("abracadabra");
+        QCOMPARE(Leaves(tree),
+                 QStringList({"a 5× 0", "b 2× 10", "c 1× 1100", "d 1× 1101", "r 2× 111"}));
+        QVERIFY(!tree->LabelPoznamka->isVisibleTo(tree));
+        // The root shows the weight of the whole text, and stands at the top.
+        QCOMPARE(tree->Scene().Node(0).Title, QStringLiteral("11"));
+        QCOMPARE(tree->Scene().Node(0).Row, 0.0);
+
+        Code("aabdafc");
+        QCOMPARE(Leaves(tree),
+                 QStringList({"b 1× 00", "c 1× 01", "d 1× 100", "f 1× 101", "a 3× 11"}));
+
+        // A file's table and counts, not the text box's: decoded, not read from the box.
+        Open(QStringLiteral("abaca.dat"),
+             EncodedFile("0100110", {{'a', "0"}, {'b', "10"}, {'c', "11"}}));
+        QCOMPARE(Leaves(tree), QStringList({"a 3× 0", "b 1× 10", "c 1× 11"}));
+
+        QTest::mouseClick(Form->ButtonVymazat, Qt::LeftButton);
+        QCOMPARE(tree->Scene().NodeCount(), 0);
+        QVERIFY(tree->LabelPoznamka->isVisibleTo(tree));
+        QCOMPARE(tree->LabelPoznamka->text(),
+                 QStringLiteral("Strom je prázdny: zakódujte text alebo otvorte súbor .dat."));
+        QCOMPARE(tree->TableZnaky->rowCount(), 0);
+
+        // A closed window catches up when it is shown again.
+        tree->close();
+        Code("mississippi");
+        QCOMPARE(tree->Scene().NodeCount(), 0);
+        QCOMPARE(OpenTree(), tree);
+        QCOMPARE(Leaves(tree).size(), 4);
+    }
+
+    // -----------------------------------------------------------------------------------------
+    // Linking with the code box
+
+    // line is the code box's selection, with %code standing for the symbol's code.
+    void clickingALeafSelectsItsCodeLine_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("symbol");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("abracadabra, c")
+            << QByteArray("abracadabra") << int('c') << QStringLiteral("'c': 1100");
+        QTest::newRow("abracadabra, a")
+            << QByteArray("abracadabra") << int('a') << QStringLiteral("'a': 0");
+        // The entries of LF and CR quote a line break, so each takes two lines of the box.
+        QTest::newRow("after the two-line entries")
+            << QByteArray("xy\r\nzz\r\nz") << int('z') << QStringLiteral("'z': %code");
+        QTest::newRow("LF, both of its lines")
+            << QByteArray("xy\r\nzz\r\nz") << 10 << QStringLiteral("'\u2029': %code");
+        QTest::newRow("CR, both of its lines")
+            << QByteArray("xy\r\nzz\r\nz") << 13 << QStringLiteral("'\u2029': %code");
+    }
+
+    void clickingALeafSelectsItsCodeLine() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, symbol);
+        QFETCH(QString, line);
+        TTreeForm* tree = OpenTree();
+        Code(text.toStdString());
+        line.replace(QStringLiteral("%code"),
+                     QString::fromStdString(Huff.Codes[static_cast<std::size_t>(symbol)]));
+        const int leaf = tree->LeafOf(static_cast<std::uint8_t>(symbol));
+        QVERIFY(leaf >= 0);
+        ClickNode(tree, leaf);
+        QCOMPARE(tree->SelectedSymbol(), symbol);
+        QCOMPARE(SelectedCodeLine(*Form), line);
+        // The path from the root to the leaf is lit, nothing else.
+        int lit = 0;
+        for (int i = 0; i < tree->Scene().NodeCount(); ++i) {
+            lit += tree->Scene().IsLit(i);
+        }
+        const std::string& code = Huff.Codes[static_cast<std::size_t>(symbol)];
+        QCOMPARE(lit, static_cast<int>(code.size()) + 1);
+        for (int n = leaf; n >= 0; n = tree->Scene().Node(n).Parent) {
+            QVERIFY(tree->Scene().IsLit(n));
+            QCOMPARE(tree->Scene().IsEdgeLit(n), tree->Scene().Node(n).Parent >= 0);
+        }
+        // What the window says about the leaf.
+        QVERIFY2(tree->LabelVyber->text().contains(QString::fromStdString(code)),
+                 qPrintable(tree->LabelVyber->text()));
+    }
+
+    void selectingACodeLineLightsItsLeaf() {
+        TTreeForm* tree = OpenTree();
+        Code("xy\r\nzz\r\nz");
+        // By a click on the line of 'y': the entries go CR (two lines), LF (two lines), x, y.
+        TMemo* box = Form->MemoKody;
+        const QTextBlock yLine = box->document()->findBlockByNumber(5);
+        QVERIFY(yLine.text().startsWith(QStringLiteral("'y'")));
+        QTextCursor at(yLine);
+        const QPoint point = box->cursorRect(at).center();
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QCOMPARE(tree->SelectedSymbol(), int('y'));
+        QVERIFY(tree->Scene().IsLit(tree->LeafOf('y')));
+        QCOMPARE(tree->Scene().Selected(), tree->LeafOf('y'));
+        // By keys, line by line up through x and the two lines of CR's entry to LF's.
+        box->setFocus();
+        const int expected[] = {'x', 13, 13, 10, 10};
+        for (const int symbol : expected) {
+            QTest::keyClick(box, Qt::Key_Up);
+            QCOMPARE(tree->SelectedSymbol(), symbol);
+            QCOMPARE(tree->Scene().Selected(), tree->LeafOf(static_cast<std::uint8_t>(symbol)));
+        }
+    }
+
+    void everyLeafOfAllByteValuesFindsItsLine() {
+        std::string all;
+        for (int b = 0; b < 256; ++b) {
+            all += std::string(static_cast<std::size_t>(b % 7 + 1), static_cast<char>(b));
+        }
+        const HuffUnit::THuffK coded = HuffUnit::HuffmanEncode(all);
+        Open(QStringLiteral("all.dat"), Bytes(HuffUnit::SerializeEncoded(coded.Bits, coded.Codes)));
+        TTreeForm* tree = OpenTree();
+        QVERIFY(tree);
+        QCOMPARE(Leaves(tree).size(), 256);
+        for (int b = 0; b < 256; ++b) {
+            ClickNode(tree, tree->LeafOf(static_cast<std::uint8_t>(b)));
+            QCOMPARE(tree->SelectedSymbol(), b);
+            const QString code = QString::fromStdString(coded.Codes[static_cast<std::size_t>(b)]);
+            QVERIFY2(SelectedCodeLine(*Form).endsWith(QStringLiteral("': ") + code),
+                     qPrintable(QString::number(b)));
+        }
+        // No two nodes of a row overlap.
+        std::map<double, std::vector<QRectF>> rows;
+        for (int i = 0; i < tree->Scene().NodeCount(); ++i) {
+            rows[tree->Scene().Node(i).Row].push_back(tree->Scene().NodeRect(i));
+        }
+        for (auto& [row, rects] : rows) {
+            std::sort(rects.begin(), rects.end(),
+                      [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+            for (std::size_t i = 1; i < rects.size(); ++i) {
+                QVERIFY(!rects[i - 1].intersects(rects[i]));
+            }
+        }
+        // A byte of 128 or more names the characters of the text that hold it.
+        QVERIFY(tree->Scene().Node(tree->LeafOf(0xC3)).Title == QStringLiteral("0xC3"));
+    }
+
+    void aHighByteNamesTheCharactersHoldingIt() {
+        TTreeForm* tree = OpenTree();
+        Code("čaj a káva, éé");
+        const int leaf = tree->LeafOf(0xC3);
+        QVERIFY(leaf >= 0);
+        const TSceneNode& node = tree->Scene().Node(leaf);
+        QCOMPARE(node.Title, QStringLiteral("0xC3"));
+        QVERIFY2(node.ToolTip.endsWith(QStringLiteral("je súčasťou znakov textu: á é")),
+                 qPrintable(node.ToolTip));
+        QCOMPARE(tree->Scene().Node(tree->LeafOf(' ')).Title, QStringLiteral("SP"));
+    }
+
+    // -----------------------------------------------------------------------------------------
+    // Search
+
+    void searchFindsAByteByEachForm_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("symbol");
+        QTest::newRow("the byte itself") << QStringLiteral("r") << int('r');
+        QTest::newRow("a blank as itself") << QStringLiteral(" ") << int(' ');
+        QTest::newRow("escape name") << QStringLiteral("SP") << int(' ');
+        QTest::newRow("escape name in lower case") << QStringLiteral("lf") << 10;
+        QTest::newRow("hexadecimal") << QStringLiteral("0x61") << int('a');
+        QTest::newRow("hexadecimal in upper case") << QStringLiteral("0X0D") << 13;
+        QTest::newRow("two-byte character, its first byte") << QStringLiteral("é") << 0xC3;
+    }
+
+    void searchFindsAByteByEachForm() {
+        QFETCH(QString, typed);
+        QFETCH(int, symbol);
+        TTreeForm* tree = OpenTree();
+        Code("abra cadabra\r\n é");
+        // One key event with the whole text, as typing é or pasting delivers it.
+        QTest::sendKeyEvent(QTest::Click, tree->EditHladat, Qt::Key_unknown, typed, Qt::NoModifier);
+        QCOMPARE(tree->SelectedSymbol(), symbol);
+        QVERIFY(tree->Scene().IsLit(tree->LeafOf(static_cast<std::uint8_t>(symbol))));
+        QVERIFY2(tree->LabelNajdene->text().startsWith(QStringLiteral("Nájdené")),
+                 qPrintable(tree->LabelNajdene->text()));
+        QVERIFY(SelectedCodeLine(*Form).endsWith(
+            QString::fromStdString(Huff.Codes[static_cast<std::size_t>(symbol)])));
+    }
+
+    void searchTellsWhatItCannotFind() {
+        TTreeForm* tree = OpenTree();
+        Code("abracadabra");
+        QTest::keyClicks(tree->EditHladat, QStringLiteral("z"));
+        QCOMPARE(tree->LabelNajdene->text(), QStringLiteral("V strome nie je: z (0x7A)."));
+        QCOMPARE(tree->SelectedSymbol(), -1);
+        tree->EditHladat->clear();
+        QTest::keyClicks(tree->EditHladat, QStringLiteral("0xZZ"));
+        QCOMPARE(tree->LabelNajdene->text(),
+                 QStringLiteral("Neznámy zápis: napíšte znak, jeho meno (NUL, TAB, LF, CR, SP, "
+                                "DEL) alebo 0x41."));
+    }
+
+    // -----------------------------------------------------------------------------------------
+    // Tables that form no tree
+
+    void tablesThatFormNoTreeAreDrawnInPart_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("leaves");
+        QTest::addColumn<QStringList>("reasons");
+        // a 0, b 01: b's code begins with a's, a leaf; a is placed first, in byte order.
+        QTest::newRow("prefix code")
+            << EncodedFile("0010", {{'a', "0"}, {'b', "01"}, {'c', "1"}})
+            << QStringList{"a 3× 0", "c 1× 1"}
+            << QStringList{"Kód znaku a (0) je predponou kódu znaku b (01): cesta by viedla "
+                           "cez list, a list nemá potomkov."};
+        QTest::newRow("a 2 in a code")
+            << EncodedFile("0110", {{'a', "0"}, {'b', "12"}, {'c', "11"}})
+            << QStringList{"a 2× 0", "c 1× 11"}
+            << QStringList{"Kód znaku b (12) obsahuje iný znak ako 0 a 1, preto nie je cestou "
+                           "v strome."};
+        QTest::newRow("equal codes")
+            << EncodedFile("01", {{'a', "0"}, {'b', "1"}, {'c', "1"}})
+            << QStringList{"a 1× 0", "b 1× 1"}
+            << QStringList{"Kód znaku c (1) je rovnaký ako kód znaku b; dva listy nemôžu mať "
+                           "tú istú cestu."};
+    }
+
+    void tablesThatFormNoTreeAreDrawnInPart() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, leaves);
+        QFETCH(QStringList, reasons);
+        TTreeForm* tree = OpenTree();
+        Open(QStringLiteral("table.dat"), file);
+        QCOMPARE(Leaves(tree), leaves);
+        QStringList shown;
+        for (int i = 0; i < tree->ListProblemy->count(); ++i) {
+            shown << tree->ListProblemy->item(i)->text();
+        }
+        QCOMPARE(shown, reasons);
+        QVERIFY(tree->ListProblemy->isVisibleTo(tree));
+        QVERIFY(tree->LabelProblemy->isVisibleTo(tree));
+        // Every code is still in the table, placed or not.
+        QCOMPARE(tree->TableZnaky->rowCount(), 3);
+    }
+
+    // -----------------------------------------------------------------------------------------
+    // The table and the pictures
+
+    void copiesTheTableTabSeparatedAsSorted() {
+        TTreeForm* tree = OpenTree();
+        Code("abracadabra");
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(tree->ButtonKopirovatTabulku, Qt::LeftButton);
+        QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 7);
+        QCOMPARE(lines[0], QStringLiteral("Bajt\tZnak\tPočetnosť\tPodiel\tKód\tDĺžka kódu\t"
+                                          "Učebnicová dĺžka"));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("97\ta\t5\t45,45 %\t0\t1\t")),
+                 qPrintable(lines[1]));
+        QCOMPARE(lines[6], QString());
+
+        // Sorted by the code length, longest first, by two clicks on its heading.
+        QHeaderView* header = tree->TableZnaky->horizontalHeader();
+        const QPoint heading(header->sectionViewportPosition(5) + 5, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, heading);
+        if (header->sortIndicatorOrder() != Qt::DescendingOrder) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, heading);
+        }
+        QTest::mouseClick(tree->ButtonKopirovatTabulku, Qt::LeftButton);
+        lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QStringList lengths;
+        for (int i = 1; i < 6; ++i) {
+            lengths << lines[i].section(QLatin1Char('\t'), 5, 5);
+        }
+        QCOMPARE(lengths, QStringList({"4", "4", "3", "2", "1"}));
+    }
+
+    void savesThePictureAsSvgOrPngByItsExtension_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("svg") << QStringLiteral("tree.svg") << QStringLiteral("tree.svg");
+        QTest::newRow("png") << QStringLiteral("tree.PNG") << QStringLiteral("tree.PNG");
+        QTest::newRow("no extension") << QStringLiteral("tree") << QStringLiteral("tree.svg");
+    }
+
+    void savesThePictureAsSvgOrPngByItsExtension() {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        TTreeForm* tree = OpenTree();
+        Code("abracadabra");
+        ClickNode(tree, tree->LeafOf('c'));
+        {
+            TModalAnswer answer(ChooseFile(Path(typed)));
+            QTest::mouseClick(tree->ButtonUlozitObrazok, Qt::LeftButton);
+            QVERIFY(answer.Answered());
+        }
+        QFile file(Path(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QSizeF drawing = tree->Scene().DrawingRect().size();
+        QImage picture;
+        if (written.endsWith(QStringLiteral(".svg"))) {
+            QSvgRenderer svg(bytes);
+            QVERIFY(svg.isValid());
+            QCOMPARE(svg.viewBoxF().size(), drawing);
+            // The leaves' labels are text in the picture.
+            for (const char* label : {">a<", ">r<", ">1100<", ">5×<"}) {
+                QVERIFY2(bytes.contains(label), label);
+            }
+            picture = QImage(drawing.toSize(), QImage::Format_ARGB32);
+            picture.fill(Qt::white);
+            QPainter painter(&picture);
+            svg.render(&painter);
+        } else {
+            QVERIFY(bytes.startsWith("\x89PNG"));
+            QVERIFY(picture.loadFromData(bytes, "PNG"));
+            QCOMPARE(QSizeF(picture.size()), drawing.toSize().toSizeF());
+        }
+        // The lit path is in the picture.
+        int lit = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                lit += IsLitColour(picture.pixel(x, y));
+            }
+        }
+        QVERIFY2(lit > 100, qPrintable(QString::number(lit)));
+    }
+
+    void copiesThePictureAsAnImage() {
+        TTreeForm* tree = OpenTree();
+        Code("abracadabra");
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(tree->ButtonKopirovatObrazok, Qt::LeftButton);
+        const QImage copied = QApplication::clipboard()->image();
+        QCOMPARE(QSizeF(copied.size()), tree->Scene().DrawingRect().size().toSize().toSizeF());
+    }
+
+    // -----------------------------------------------------------------------------------------
+    // The view
+
+    void zoomsAndFits() {
+        TTreeForm* tree = OpenTree();
+        Code("abracadabra");
+        TTreeView* view = tree->ViewStrom;
+        QVERIFY(view->Fitted());
+        const double fitted = view->Zoom();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(view->Zoom(), fitted * TTreeView::kZoomStep);
+        QVERIFY(!view->Fitted());
+        QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(qAbs(view->Zoom() - fitted / TTreeView::kZoomStep) < 1e-9);
+        QTest::mouseClick(tree->ButtonPrisposobit, Qt::LeftButton);
+        QVERIFY(view->Fitted());
+        QCOMPARE(view->Zoom(), fitted);
+        // The whole drawing is in sight.
+        const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+        QVERIFY(shown.adjusted(-1, -1, 1, 1).contains(tree->Scene().DrawingRect()));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    return RunPinned<TreeWindowTests>(argc, argv);
+}
+
+#include "TreeWindowTests.moc"
