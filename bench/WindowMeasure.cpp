@@ -10,6 +10,9 @@
 // The text file defaults to $HUFFKOD_BENCH_TEXT, then build/bench-texts/en-10mb.txt (made by
 // make-bench-texts.sh); the shorter texts are its first 1,000,000 and 10,000 bytes.
 #include "MainUnit.h"
+#include "TreeScene.h"
+#include "TreeUnit.h"
+#include "TreeView.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -297,6 +300,101 @@ void MeasureKeystrokes(const std::string& text) {
                 qPrintable(Form().LabelTextV->text()));
 }
 
+// ---------------------------------------------------------------------------------------------
+// The tree window
+
+// Opening the tree window over the coding of text, updating it after a new coding (what the
+// commands call when they replace Huff), each until the tree is painted; then, for a tree of
+// many leaves, one zoom step by the wheel and one step of dragging the drawing, each painted.
+void MeasureTreeWindow(const char* name, const std::string& text, bool zoomAndPan) {
+    if (TreeForm) {
+        TreeForm->close();
+    }
+    CodeQuietly(text);
+    const int runs = 5;
+    // Painted into a picture, which paints it whole at once even before the offscreen
+    // platform has exposed the window.
+    const auto painted = [] { (void)TreeForm->grab(); };
+    // The first opening creates the window; the later ones show it again over the coding it
+    // has not seen yet.
+    std::vector<double> opening;
+    for (int run = 0; run < runs; ++run) {
+        if (TreeForm) {
+            TreeForm->close();
+            TreeFormHuffChange(text);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        Form().ActionStrom->trigger();
+        painted();
+        if (run == 0) {
+            (void)QTest::qWaitForWindowExposed(TreeForm);
+        }
+        opening.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    const double update = MedianMicroseconds(runs, [&] {
+                              TreeFormHuffChange(text);
+                              painted();
+                          }) /
+                          1000;
+    std::printf("tree window, %s: %d leaves, %zu bytes; opening %.1f ms (the first, creating it, "
+                "%.1f ms), update after a new coding %.1f ms (medians of %d)\n",
+                name, (TreeForm->Scene().NodeCount() + 1) / 2, text.size(),
+                Median(opening), opening.front(), update, runs);
+    if (!zoomAndPan) {
+        return;
+    }
+    TTreeView* view = TreeForm->ViewStrom;
+    QWidget* viewport = view->viewport();
+    const int steps = 101;
+    for (const bool fitted : {true, false}) {
+        view->FitToWindow();
+        if (!fitted) {
+            view->SetZoom(1, viewport->rect().center());
+        }
+        const double start = view->Zoom();
+        int notch = 0;
+        const double wheel = MedianMicroseconds(steps, [&] {
+            // In and out by turns, so the zoom stays about where it started.
+            const int delta = (notch++ % 2 == 0) ? 120 : -120;
+            const QPoint at = viewport->rect().center();
+            QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &event);
+            (void)viewport->grab();
+        });
+        view->SetZoom(start, viewport->rect().center());
+        QPoint at = viewport->rect().center();
+        SendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        int step = 0;
+        const double drag = MedianMicroseconds(steps, [&] {
+            at.rx() += (step++ / 20) % 2 == 0 ? 6 : -6;
+            SendMouse(viewport, QEvent::MouseMove, at, Qt::LeftButton);
+            (void)viewport->grab();
+        });
+        SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        std::printf("tree window, %s, %s (zoom %.3f): median of %d, ms per frame with painting: "
+                    "wheel zoom %.2f, drag %.2f\n",
+                    name, fitted ? "whole tree in sight" : "labels readable", start, steps,
+                    wheel / 1000, drag / 1000);
+    }
+}
+
+// The bytes of a binary file: all 256 values, in counts from 1 to some thousands, shuffled.
+std::string BinaryBytes() {
+    std::string bytes;
+    for (int value = 0; value < 256; ++value) {
+        bytes.append(static_cast<std::size_t>(1 + (value * 37) % 251 * (value % 5 + 1)),
+                     static_cast<char>(value));
+    }
+    std::uint32_t state = 12345;
+    for (std::size_t i = bytes.size(); i > 1; --i) {
+        state = state * 1664525u + 1013904223u;
+        std::swap(bytes[i - 1], bytes[state % i]);
+    }
+    return bytes;
+}
+
 // The first size bytes of text, without a character that the cut would split.
 std::string Head(const std::string& text, std::size_t size) {
     if (size >= text.size()) {
@@ -325,6 +423,8 @@ int Measure(const std::string& path) {
     MeasureScrolling("10 MB", book);
     MeasureScrolling("10 KB again", Head(book, 10'000));
     MeasureKeystrokes(book);
+    MeasureTreeWindow("binary file", BinaryBytes(), true);
+    MeasureTreeWindow("10 MB text", book, false);
     std::printf("ru_maxrss of the whole run: %.1f MB\n", Megabytes(MaxRssKilobytes()));
     return 0;
 }

@@ -142,12 +142,28 @@ bool ParseByteName(const std::string& typed, std::vector<std::uint8_t>& bytes) {
 }
 
 TByteCharacters::TByteCharacters(const std::string& text) {
-    // A character is listed once however often it occurs: a bit per code point tells which
-    // ones were seen.
-    std::vector<bool> seen;
+    // A character is listed once however often it occurs: a flag per code point tells which
+    // ones were seen (a byte each: a bit each takes twice as long for a Slovak book).
+    std::vector<unsigned char> seen;
     const std::size_t size = text.size();
+    const char* bytes = text.data();
     for (std::size_t i = 0; i < size;) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
+        // Most text is ASCII: eight bytes at a time up to the first with its high bit set
+        // (the lowest-addressed byte is the word's least significant on this little-endian
+        // machine, as on every one Qt 6 runs on but a few).
+        if (i + 8 <= size) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + i, sizeof word);
+            const std::uint64_t high = word & 0x8080808080808080u;
+            if (high == 0) {
+                i += 8;
+                continue;
+            }
+            if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) {
+                i += static_cast<std::size_t>(__builtin_ctzll(high)) / 8;
+            }
+        }
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
             ++i;
             continue;
         }
@@ -158,10 +174,10 @@ TByteCharacters::TByteCharacters(const std::string& text) {
             continue;
         }
         if (seen.empty()) {
-            seen.assign(0x110000, false);
+            seen.assign(0x110000, 0);
         }
-        if (!seen[point]) {
-            seen[point] = true;
+        if (seen[point] == 0) {
+            seen[point] = 1;
             const std::string character = text.substr(i, length);
             for (std::size_t k = 0; k < length; ++k) {
                 const auto byte = static_cast<unsigned char>(character[k]);

@@ -56,7 +56,7 @@ void TMainForm::ButtonZakodujClick() {
     end = ReadClock();
     // Outside both timings, and before the second message, so the tree shows the new coding
     // together with the boxes.
-    TreeFormHuffChange();
+    TreeFormHuffChange(MemoText->Text());
     if (CheckBoxTrvanie->isChecked()) {
         ShowElapsed(kListingTimeText, start, end);
     }
@@ -79,5 +79,5 @@ void TMainForm::ButtonVymazatClick() {
     MemoText->SetText(std::string());
     MemoZakodovane->SetText(std::string());
     MemoKody->SetText(std::string());
-    TreeFormHuffChange();
+    TreeFormHuffChange(std::string());
 }

@@ -108,6 +108,9 @@ void TMainForm::ButtonOtvorClick() {
     Huff = std::move(loaded);
     MemoZakodovane->SetText(Huff.Bits);
     MemoKody->SetText(HuffUnit::CodesToText(Huff.Codes));
-    MemoText->SetText(HuffUnit::HuffmanDecode(Huff.Bits, Huff.Codes));
-    TreeFormHuffChange();
+    std::string decoded = HuffUnit::HuffmanDecode(Huff.Bits, Huff.Codes);
+    // Told before the box takes the decoded text over, which may turn its line breaks into
+    // CR LF.
+    TreeFormHuffChange(decoded);
+    MemoText->SetText(std::move(decoded));
 }

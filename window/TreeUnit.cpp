@@ -20,6 +20,27 @@ TTreeForm* TreeForm = nullptr;
 
 namespace {
 
+TCodedText CodedText;
+
+void Record(const std::string& text) {
+    CodedText.Counts.fill(0);
+    HuffUnit::CountFrequencies(text, CodedText.Counts);
+    CodedText.Bytes = static_cast<std::int64_t>(text.size());
+    CodedText.Characters = TByteCharacters(text);
+    CodedText.BitCount = Huff.Bits.size();
+    CodedText.Codes = Huff.Codes;
+}
+
+// The facts of Huff's text: as recorded, or by decoding Huff when Huff was set some other way.
+// Decoding gives exactly the coded text after a coding and exactly what the open command
+// decoded after opening a file, for any table.
+const TCodedText& CurrentText() {
+    if (CodedText.BitCount != Huff.Bits.size() || CodedText.Codes != Huff.Codes) {
+        Record(Huff.Bits.empty() ? std::string() : HuffUnit::HuffmanDecode(Huff.Bits, Huff.Codes));
+    }
+    return CodedText;
+}
+
 constexpr const char* kEmptyNote = "Strom je prázdny: zakódujte text alebo otvorte súbor .dat.";
 constexpr const char* kPickHint = "Kliknite na list stromu alebo na riadok kódu v hlavnom okne.";
 
@@ -147,7 +168,8 @@ void ShowTreeForm() {
     TreeForm->activateWindow();
 }
 
-void TreeFormHuffChange() {
+void TreeFormHuffChange(const std::string& text) {
+    Record(Huff.Bits.empty() ? std::string() : text);
     if (TreeForm) {
         TreeForm->HuffChange();
     }
@@ -222,22 +244,12 @@ void TTreeForm::HuffChange() {
     }
 }
 
-// The counts come from decoding Huff, which gives exactly the coded text after a coding and
-// exactly what the open command decoded after opening a file, for any table.
 void TTreeForm::Refresh() {
     FStale = false;
     FSelectedSymbol = -1;
-    FCounts.fill(0);
-    FTextBytes = 0;
     const bool empty = Huff.Bits.empty();
-    {
-        const std::string text =
-            empty ? std::string() : HuffUnit::HuffmanDecode(Huff.Bits, Huff.Codes);
-        HuffUnit::CountFrequencies(text, FCounts);
-        FTextBytes = static_cast<std::int64_t>(text.size());
-        FCharacters = TByteCharacters(text);
-    }
-    FTree = empty ? HuffUnit::TCodeTree() : HuffUnit::BuildCodeTree(Huff.Codes, &FCounts);
+    FText = &CurrentText();
+    FTree = empty ? HuffUnit::TCodeTree() : HuffUnit::BuildCodeTree(Huff.Codes, &FText->Counts);
     FillScene(HuffUnit::LayoutCodeTree(FTree));
     FillStatistics();
     FillTable();
@@ -283,7 +295,7 @@ void TTreeForm::FillScene(const HuffUnit::TTreeLayout& layout) {
 
 void TTreeForm::FillStatistics() {
     // TODO: the engine's statistics.
-    LabelBajtyV->setText(Slovak(FTextBytes));
+    LabelBajtyV->setText(Slovak(FText->Bytes));
 }
 
 namespace {
@@ -324,11 +336,12 @@ void TTreeForm::FillTable() {
         auto* name = new QTableWidgetItem(FromUtf8(ByteName(s)));
         name->setToolTip(FromUtf8(SymbolDescription(s)));
         TableZnaky->setItem(row, 1, name);
-        TableZnaky->setItem(row, 2, new TNumberItem(Slovak(FCounts[s]), FCounts[s]));
-        TableZnaky->setItem(
-            row, 3,
-            new TNumberItem(Percent(FCounts[s], FTextBytes),
-                            FTextBytes > 0 ? double(FCounts[s]) / double(FTextBytes) : 0.0));
+        TableZnaky->setItem(row, 2, new TNumberItem(Slovak(FText->Counts[s]), FText->Counts[s]));
+        TableZnaky->setItem(row, 3,
+                            new TNumberItem(Percent(FText->Counts[s], FText->Bytes),
+                                            FText->Bytes > 0
+                                                ? double(FText->Counts[s]) / double(FText->Bytes)
+                                                : 0.0));
         TableZnaky->setItem(row, 4, new QTableWidgetItem(FromUtf8(ShownCode(code))));
         TableZnaky->setItem(row, 5,
                             new TNumberItem(QString::number(code.size()), double(code.size())));
@@ -374,11 +387,11 @@ std::string TTreeForm::SymbolDescription(std::uint8_t symbol) const {
     const std::string& code = Huff.Codes[symbol];
     std::string text =
         "Znak " + ByteName(symbol) + " (bajt " + std::to_string(symbol) + ", " + ByteHex(symbol) +
-        "): " + Counted(FCounts[symbol], "výskyt", "výskyty", "výskytov") + ", " +
-        ToUtf8(Percent(FCounts[symbol], FTextBytes)) + " textu; kód " + ShownCode(code) + ", " +
-        Counted(static_cast<std::int64_t>(code.size()), "bit", "bity", "bitov") + ".";
+        "): " + Counted(FText->Counts[symbol], "výskyt", "výskyty", "výskytov") + ", " +
+        ToUtf8(Percent(FText->Counts[symbol], FText->Bytes)) + " textu; kód " + ShownCode(code) +
+        ", " + Counted(static_cast<std::int64_t>(code.size()), "bit", "bity", "bitov") + ".";
     if (symbol >= 128) {
-        const std::vector<std::string>& characters = FCharacters.Of(symbol);
+        const std::vector<std::string>& characters = FText->Characters.Of(symbol);
         if (characters.empty()) {
             text += "\nBajt " + ByteHex(symbol) + " nie je súčasťou žiadneho znaku UTF-8 textu.";
         } else {
@@ -386,7 +399,7 @@ std::string TTreeForm::SymbolDescription(std::uint8_t symbol) const {
             for (const std::string& c : characters) {
                 text += " " + c;
             }
-            if (FCharacters.Truncated(symbol)) {
+            if (FText->Characters.Truncated(symbol)) {
                 text += " …";
             }
         }

@@ -28,6 +28,18 @@
 
 class TMainForm;
 
+// What the tree window needs of the text that Huff codes: its counts and, for each byte of 128
+// or more, the characters that hold it. Recorded when a command replaces Huff, from the text it
+// has at hand, so that the window never decodes a book to learn them.
+struct TCodedText {
+    HuffUnit::TFrequencies Counts{};
+    std::int64_t Bytes = 0;
+    TByteCharacters Characters;
+    // The coding they belong to: Huff's bit count and table when they were recorded.
+    std::size_t BitCount = 0;
+    HuffUnit::TAString Codes;
+};
+
 inline constexpr const char* kTreeFormTitle = "Huffmanov strom";
 
 class TTreeForm : public QWidget, public Ui::TTreeForm {
@@ -82,9 +94,8 @@ private:
 
     TTreeScene FScene;
     HuffUnit::TCodeTree FTree;
-    HuffUnit::TFrequencies FCounts{};
-    std::int64_t FTextBytes = 0;
-    TByteCharacters FCharacters;
+    // The text's facts as of the last Refresh.
+    const TCodedText* FText = nullptr;
     std::array<int, 256> FLeafOf{};
     // Where each byte value's entry starts among the lines (blocks) of the main window's code
     // box, -1 for a value without a code; and the value of each line.
@@ -105,8 +116,10 @@ extern TTreeForm* TreeForm;
 // the front.
 void ShowTreeForm();
 
-// Tells the tree window, if there is one, that Huff was replaced or cleared.
-void TreeFormHuffChange();
+// Tells the tree window that Huff was replaced by the coding of text (after a coding, the text
+// coded; after opening a file, the text decoded), or cleared (text empty). The window, if there
+// is one, shows the new coding at once when it is shown, otherwise when it is shown next.
+void TreeFormHuffChange(const std::string& text);
 
 // Gives the context menus of the main window's three boxes the entry of form's ActionStrom.
 void LinkTreeForm(TMainForm& form);
