@@ -470,6 +470,74 @@ private slots:
     }
 
     // -----------------------------------------------------------------------------------------
+    // Statistics
+
+    void statisticsAreExact_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("figures");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QStringList>("textbookLengths");
+        // abracadabra: a 5, b 2, r 2, c 1, d 1; 23 bits, as many as the textbook code needs.
+        // The file: 4 + (3 + 4 + 6 + 6 + 5) + 4 = 32 bytes of header, 3 of data.
+        // Entropy: -(5/11 log2 5/11 + 2 * 2/11 log2 2/11 + 2 * 1/11 log2 1/11) = 2.0404.
+        QTest::newRow("abracadabra")
+            << QByteArray("abracadabra")
+            << QStringList{"11 bajtov",
+                           "5",
+                           "23 bitov",
+                           "35 bajtov: hlavička 32, dáta 3",
+                           "2,040 bitov na bajt (spolu 22,44 bitov)",
+                           "2,091 bitov na bajt",
+                           "97,58 %",
+                           "3 bity na bajt, spolu 33 bitov",
+                           "88 bitov",
+                           "23 bitov (tento kód: 23 bitov)"}
+            << QStringLiteral("Tento kód potrebuje rovnako veľa bitov ako učebnicový Huffmanov "
+                              "kód.")
+            << QStringList{"1", "3", "3", "3", "3"};
+        // aabdafc: a 3, b 1, c 1, d 1, f 1; the program's codes take 16 bits, the textbook's 15.
+        QTest::newRow("aabdafc")
+            << QByteArray("aabdafc")
+            << QStringList{"7 bajtov",
+                           "5",
+                           "16 bitov",
+                           "32 bajtov: hlavička 30, dáta 2",
+                           "2,128 bitov na bajt (spolu 14,90 bitov)",
+                           "2,286 bitov na bajt",
+                           "93,10 %",
+                           "3 bity na bajt, spolu 21 bitov",
+                           "56 bitov",
+                           "15 bitov (tento kód: 16 bitov)"}
+            // Both pair the four single bytes first; then the program joins a (3) to a tree of
+            // 2 where the textbook merges the two trees of 2.
+            << QStringLiteral("Učebnicový Huffmanov kód, ktorý vždy spojí dva najľahšie stromy, "
+                              "potrebuje 15 bitov, o 1 bit menej: v kroku 3 by spojil najmenšie "
+                              "váhy 2 a 2, kým pravidlá tohto programu spojili 3 a 2.")
+            << QStringList{"1", "3", "3", "3", "3"};
+    }
+
+    void statisticsAreExact() {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, figures);
+        QFETCH(QString, note);
+        QFETCH(QStringList, textbookLengths);
+        TTreeForm* tree = OpenTree();
+        Code(text.toStdString());
+        const QStringList shown{tree->LabelBajtyV->text(),    tree->LabelHodnotyV->text(),
+                                tree->LabelBityV->text(),     tree->LabelSuborV->text(),
+                                tree->LabelEntropiaV->text(), tree->LabelPriemerV->text(),
+                                tree->LabelUcinnostV->text(), tree->LabelPevnaV->text(),
+                                tree->LabelOsemV->text(),     tree->LabelUcebnicaV->text()};
+        QCOMPARE(shown, figures);
+        QCOMPARE(tree->LabelRozdiel->text(), note);
+        QStringList lengths;
+        for (int row = 0; row < tree->TableZnaky->rowCount(); ++row) {
+            lengths << tree->TableZnaky->item(row, 6)->text();
+        }
+        QCOMPARE(lengths, textbookLengths);
+    }
+
+    // -----------------------------------------------------------------------------------------
     // Tables that form no tree
 
     void tablesThatFormNoTreeAreDrawnInPart_data() {

@@ -1,7 +1,5 @@
 #include "ByteNames.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 
 namespace {
@@ -14,32 +12,6 @@ struct TEscapeName {
 constexpr TEscapeName kEscapeNames[] = {
     {0, "NUL"}, {9, "TAB"}, {10, "LF"}, {13, "CR"}, {32, "SP"}, {127, "DEL"},
 };
-
-std::string Trimmed(const std::string& s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    std::size_t begin = 0;
-    std::size_t end = s.size();
-    while (begin < end && blank(s[begin])) {
-        ++begin;
-    }
-    while (end > begin && blank(s[end - 1])) {
-        --end;
-    }
-    return s.substr(begin, end - begin);
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 // The length of the valid UTF-8 sequence that starts at text[i], with its code point, or 0 when
 // none starts there. The same rules as the standard's table of well-formed sequences: no
@@ -98,47 +70,14 @@ std::string ByteName(std::uint8_t byte) {
     return ByteHex(byte);
 }
 
-bool ParseByteName(const std::string& typed, std::vector<std::uint8_t>& bytes) {
-    bytes.clear();
-    if (typed.empty()) {
+bool IsOneCharacter(const std::string& text) {
+    if (text.empty()) {
         return false;
     }
-    // One character as itself comes first, so that a lone blank or a lone 'x' is found.
     std::uint32_t point = 0;
     const std::size_t length =
-        static_cast<unsigned char>(typed[0]) < 0x80 ? 1 : SequenceAt(typed, 0, point);
-    if (length != 0 && length == typed.size()) {
-        bytes.assign(typed.begin(), typed.end());
-        return true;
-    }
-    const std::string name = Trimmed(typed);
-    if (name.size() == 1 && static_cast<unsigned char>(name[0]) < 0x80) {
-        bytes.push_back(static_cast<std::uint8_t>(name[0]));
-        return true;
-    }
-    for (const TEscapeName& escape : kEscapeNames) {
-        if (name.size() == std::strlen(escape.Name) &&
-            std::equal(name.begin(), name.end(), escape.Name, [](char a, char b) {
-                return std::toupper(static_cast<unsigned char>(a)) == b;
-            })) {
-            bytes.push_back(escape.Byte);
-            return true;
-        }
-    }
-    if (name.size() >= 3 && name.size() <= 4 && name[0] == '0' &&
-        (name[1] == 'x' || name[1] == 'X')) {
-        int value = 0;
-        for (std::size_t i = 2; i < name.size(); ++i) {
-            const int digit = HexDigit(name[i]);
-            if (digit < 0) {
-                return false;
-            }
-            value = value * 16 + digit;
-        }
-        bytes.push_back(static_cast<std::uint8_t>(value));
-        return true;
-    }
-    return false;
+        static_cast<unsigned char>(text[0]) < 0x80 ? 1 : SequenceAt(text, 0, point);
+    return length != 0 && length == text.size();
 }
 
 TByteCharacters::TByteCharacters(const std::string& text) {

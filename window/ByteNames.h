@@ -1,6 +1,6 @@
-// ByteNames: how the learner's views name a byte value, and how they read one that the learner
-// types. Every view of the tree window (the tree, the tables, the search field, typed weights)
-// names bytes the same way:
+// ByteNames: how the learner's views name a byte value. Every view of the tree window (the
+// tree, the tables, the search field) names bytes the same way, the way the engine's
+// ParseByteName (Weights.h) reads them back:
 //   - a printable ASCII character (33 to 126) as itself: a;
 //   - NUL (0), TAB (9), LF (10), CR (13), SP (32, the space) and DEL (127) by these names;
 //   - every other byte, the other control bytes and all bytes of 128 or more, in hexadecimal
@@ -18,12 +18,8 @@ std::string ByteName(std::uint8_t byte);
 // The byte's value in hexadecimal, 0x00 to 0xFF.
 std::string ByteHex(std::uint8_t byte);
 
-// Reads what a learner typed for a byte value: one character as itself (its UTF-8 bytes, so a
-// character of two bytes gives both), an escape name in any case (NUL, TAB, LF, CR, SP, DEL),
-// or 0x followed by one or two hexadecimal digits. Blanks around a name or a hexadecimal value
-// are ignored; a lone blank is the character itself. Gives false, and leaves bytes empty, for
-// anything else.
-bool ParseByteName(const std::string& typed, std::vector<std::uint8_t>& bytes);
+// True when text is exactly one valid UTF-8 character (of one to four bytes).
+bool IsOneCharacter(const std::string& text);
 
 // The distinct characters of a UTF-8 text that contain each byte of 128 or more, in the order
 // they first occur, at most kMaxCharacters per byte: what a byte such as 0xC3 stands for in the

@@ -2,6 +2,7 @@
 #include "MainUnit.h"
 #include "TreeUnit.h"
 #include "TreeView.h"
+#include "Weights.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -33,6 +34,25 @@ bool EndsWith(const std::string& name, const std::string& ending) {
                .compare(QString::fromUtf8(ending.c_str()), Qt::CaseInsensitive) == 0;
 }
 
+// What the learner typed as the bytes to look for: one character as itself, with all of its
+// bytes, or else one byte as the engine reads a byte's name, blanks around it ignored.
+bool SearchedBytes(const std::string& typed, std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    if (IsOneCharacter(typed)) {
+        bytes.assign(typed.begin(), typed.end());
+        return true;
+    }
+    const std::size_t begin = typed.find_first_not_of(" \t");
+    const std::size_t end = typed.find_last_not_of(" \t");
+    std::uint8_t byte = 0;
+    if (begin == std::string::npos ||
+        !HuffUnit::ParseByteName(typed.substr(begin, end - begin + 1), byte)) {
+        return false;
+    }
+    bytes.push_back(byte);
+    return true;
+}
+
 } // namespace
 
 void TTreeForm::EditHladatChange() {
@@ -46,7 +66,7 @@ void TTreeForm::EditHladatChange() {
         return;
     }
     std::vector<std::uint8_t> bytes;
-    if (!ParseByteName(typed, bytes)) {
+    if (!SearchedBytes(typed, bytes)) {
         LabelNajdene->setText(FromUtf8(kUnknownByteText));
         return;
     }

@@ -4,6 +4,8 @@
 #include "MainUnit.h"
 #include "TreeView.h"
 
+#include <QLabel>
+
 #include <QContextMenuEvent>
 #include <QLocale>
 #include <QMenu>
@@ -294,8 +296,47 @@ void TTreeForm::FillScene(const HuffUnit::TTreeLayout& layout) {
 }
 
 void TTreeForm::FillStatistics() {
-    // TODO: the engine's statistics.
-    LabelBajtyV->setText(Slovak(FText->Bytes));
+    const std::array<QLabel*, 10> values{LabelBajtyV,    LabelHodnotyV, LabelBityV,     LabelSuborV,
+                                         LabelEntropiaV, LabelPriemerV, LabelUcinnostV, LabelPevnaV,
+                                         LabelOsemV,     LabelUcebnicaV};
+    if (Huff.Bits.empty()) {
+        FStatistics = HuffUnit::TStatistics();
+        for (QLabel* value : values) {
+            value->setText(QStringLiteral("–"));
+        }
+        LabelRozdiel->clear();
+        return;
+    }
+    FStatistics = HuffUnit::ComputeStatistics(FText->Counts, Huff.Codes,
+                                              static_cast<std::int64_t>(Huff.Bits.size()));
+    const HuffUnit::TStatistics& s = FStatistics;
+    const auto bits = [](std::int64_t n) { return Counted(n, "bit", "bity", "bitov"); };
+    const auto bytes = [](std::int64_t n) { return Counted(n, "bajt", "bajty", "bajtov"); };
+    const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
+    const auto decimal = [&slovak](double value, int decimals) {
+        return ToUtf8(slovak.toString(value, 'f', decimals));
+    };
+    LabelBajtyV->setText(FromUtf8(bytes(s.TextBytes)));
+    LabelHodnotyV->setText(Slovak(s.DistinctBytes));
+    LabelBityV->setText(FromUtf8(bits(s.Bits)));
+    LabelSuborV->setText(FromUtf8(bytes(s.FileBytes) + ": hlavička " +
+                                  ToUtf8(Slovak(s.HeaderBytes)) + ", dáta " +
+                                  ToUtf8(Slovak(s.DataBytes))));
+    LabelEntropiaV->setText(FromUtf8(decimal(s.EntropyPerByte, 3) + " bitov na bajt (spolu " +
+                                     decimal(s.EntropyBits, 2) + " bitov)"));
+    LabelPriemerV->setText(FromUtf8(decimal(s.AverageCodeLength, 3) + " bitov na bajt"));
+    LabelUcinnostV->setText(FromUtf8(decimal(100 * s.Efficiency, 2) + " %"));
+    LabelPevnaV->setText(FromUtf8(Counted(s.FixedLength, "bit", "bity", "bitov") +
+                                  " na bajt, spolu " + bits(s.FixedLengthBits)));
+    LabelOsemV->setText(FromUtf8(bits(s.PlainBits)));
+    LabelUcebnicaV->setText(FromUtf8(bits(s.TextbookBits) + " (tento kód: " + bits(s.Bits) + ")"));
+    LabelRozdiel->setText(
+        FromUtf8(s.TextbookNote.empty()
+                     ? std::string(s.Bits == s.TextbookBits
+                                       ? "Tento kód potrebuje rovnako veľa bitov ako učebnicový "
+                                         "Huffmanov kód."
+                                       : "")
+                     : s.TextbookNote));
 }
 
 namespace {
@@ -318,34 +359,28 @@ public:
 void TTreeForm::FillTable() {
     TableZnaky->setSortingEnabled(false);
     TableZnaky->clearContents();
-    std::vector<std::uint8_t> symbols;
-    if (!Huff.Bits.empty()) {
-        for (int s = 0; s < 256; ++s) {
-            if (!Huff.Codes[static_cast<std::size_t>(s)].empty()) {
-                symbols.push_back(static_cast<std::uint8_t>(s));
-            }
-        }
-    }
+    const std::vector<HuffUnit::TSymbolStats>& symbols = FStatistics.Symbols;
     TableZnaky->setRowCount(static_cast<int>(symbols.size()));
     for (int row = 0; row < static_cast<int>(symbols.size()); ++row) {
-        const std::uint8_t s = symbols[static_cast<std::size_t>(row)];
-        const std::string& code = Huff.Codes[s];
+        const HuffUnit::TSymbolStats& symbol = symbols[static_cast<std::size_t>(row)];
+        const std::uint8_t s = symbol.Symbol;
         auto* byte = new TNumberItem(QString::number(s), s);
         byte->setData(Qt::UserRole + 1, s);
         TableZnaky->setItem(row, 0, byte);
         auto* name = new QTableWidgetItem(FromUtf8(ByteName(s)));
         name->setToolTip(FromUtf8(SymbolDescription(s)));
         TableZnaky->setItem(row, 1, name);
-        TableZnaky->setItem(row, 2, new TNumberItem(Slovak(FText->Counts[s]), FText->Counts[s]));
+        TableZnaky->setItem(row, 2, new TNumberItem(Slovak(symbol.Count), symbol.Count));
         TableZnaky->setItem(row, 3,
-                            new TNumberItem(Percent(FText->Counts[s], FText->Bytes),
-                                            FText->Bytes > 0
-                                                ? double(FText->Counts[s]) / double(FText->Bytes)
-                                                : 0.0));
-        TableZnaky->setItem(row, 4, new QTableWidgetItem(FromUtf8(ShownCode(code))));
+                            new TNumberItem(Percent(symbol.Count, FText->Bytes), symbol.Share));
+        TableZnaky->setItem(row, 4, new QTableWidgetItem(FromUtf8(ShownCode(symbol.Code))));
         TableZnaky->setItem(row, 5,
-                            new TNumberItem(QString::number(code.size()), double(code.size())));
-        TableZnaky->setItem(row, 6, new TNumberItem(QString(), 0));
+                            new TNumberItem(QString::number(symbol.CodeLength), symbol.CodeLength));
+        TableZnaky->setItem(row, 6,
+                            new TNumberItem(symbol.TextbookLength > 0
+                                                ? QString::number(symbol.TextbookLength)
+                                                : QStringLiteral("–"),
+                                            symbol.TextbookLength));
     }
     TableZnaky->setSortingEnabled(true);
     TableZnaky->resizeColumnsToContents();

@@ -16,6 +16,7 @@
 #include "CodeTree.h"
 #include "HuffUnit.h"
 #include "Platform.h"
+#include "Statistics.h"
 #include "TreeScene.h"
 #include "ui_TreeForm.h"
 
@@ -94,8 +95,9 @@ private:
 
     TTreeScene FScene;
     HuffUnit::TCodeTree FTree;
-    // The text's facts as of the last Refresh.
+    // The text's facts as of the last Refresh, and the statistics of the coding.
     const TCodedText* FText = nullptr;
+    HuffUnit::TStatistics FStatistics;
     std::array<int, 256> FLeafOf{};
     // Where each byte value's entry starts among the lines (blocks) of the main window's code
     // box, -1 for a value without a code; and the value of each line.
