@@ -135,8 +135,9 @@ constexpr std::size_t kStagePad = 16;
 
 TBitStreamDecoder::TBitStreamDecoder(const TCodeTrie& trie, bool withTable)
     : FTrie(trie), FBuffer(kStageBytes + kStagePad) {
-    // A longer code could run past the bits a fast step may look at.
-    if (!withTable || trie.Longest() > 255) {
+    // A longer code could run past the bits a fast step may look at. Without a code of '0'
+    // and '1' nothing can be decoded, and the first bit ends the walk: no table then.
+    if (!withTable || trie.Longest() > 255 || trie.ShortestBinary() == 0) {
         return;
     }
     constexpr unsigned kEntries = 1u << kLookBits;

@@ -363,3 +363,18 @@ TEST(HuffmanDecodePacked, WalksThatNeverMeetLeaveTheTrueWalkToGoOn) {
     EXPECT_EQ(cut.size(), 166667u);
     EXPECT_EQ(cut.find_first_not_of('a'), std::string::npos);
 }
+
+// A table without a code of '0' and '1' decodes nothing, however long the stream: the walks
+// that split a long stream must not divide by its shortest such code, which is none.
+TEST(HuffmanDecodePacked, TablesWithoutBinaryCodesDecodeNothingFromLongStreams) {
+    TAString none;
+    TAString foreign;
+    foreign['a'] = "x";
+    foreign['b'] = "0y1";
+    for (const TAString& codes : {none, foreign}) {
+        const std::string bits(600000, '0');
+        EXPECT_EQ(HuffmanDecode(bits, codes), "");
+        const std::vector<unsigned char> data = Packed(bits);
+        EXPECT_EQ(HuffmanDecodePacked(data.data(), data.size(), bits.size(), codes), "");
+    }
+}
