@@ -369,7 +369,8 @@ public:
     TPackedDecoder(const TPackedDecoder&) = delete;
     TPackedDecoder& operator=(const TPackedDecoder&) = delete;
 
-    // The most bytes Put gives for bitCount more bits, and Finish after it.
+    // The most bytes Put gives for bitCount more bits, and Finish after it, whatever came
+    // before: one buffer of Room(n) serves every piece of up to n bits.
     std::size_t Room(std::uint64_t bitCount) const;
     // Decodes the first bitCount bits of data, following those of the earlier calls, into out,
     // which has room for Room(bitCount). Every call but the last hands over whole bytes.

@@ -175,9 +175,11 @@ std::size_t TBitStreamDecoder::Room(std::uint64_t bitCount) const {
     if (shortest == 0) {
         return 0;
     }
-    // A code under way may complete with a single new bit; every later one needs at least
-    // shortest new bits.
-    return std::size_t((FHave - FPos + bitCount) / shortest) + 1 + std::size_t(kSafeOut);
+    // Between calls at most kSafeBits wait for their code (Run stops no earlier), and a code
+    // under way may complete with a single new bit; every later one needs at least shortest
+    // new bits. The bound leaves the waiting bits' own count out, so that a caller can size
+    // one buffer for every piece.
+    return std::size_t((kSafeBits + bitCount) / shortest) + 1 + std::size_t(kSafeOut);
 }
 
 void TBitStreamDecoder::Reset() {

@@ -78,7 +78,8 @@ public:
     // costs nothing to set up: the choice for short streams.
     TBitStreamDecoder(const TCodeTrie& trie, bool withTable);
 
-    // The most bytes Put can give for bitCount more bits (and Finish after it).
+    // The most bytes Put can give for bitCount more bits (and Finish after it), whatever came
+    // before: one buffer of Room(n) serves every piece of up to n bits.
     std::size_t Room(std::uint64_t bitCount) const;
     // Appends the first bitCount bits of data to the stream and writes the bytes of the codes
     // completed to out, which has room for Room(bitCount). Every call but the last of a stream

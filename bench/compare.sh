@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Times huffkod-cli encode and decode from file to file beside the huff0 entropy coder
+# (fse -h / fse -d), zstd -1, gzip -1 and cp as the floor, on 1, 10 and 100 MB of English and
+# Slovak text, and reports medians, speed ratios, compressed sizes and peak memory.
+#
+#   bench/compare.sh                 # everything; the tables also go to build/bench-compare.md
+#   SIZES="1 10" RUNS=3 bench/compare.sh
+#
+# huff0 is built from its sources (FSE_SOURCES, default ../shared/anchors/fse) in a folder of
+# its own, build/anchors, and is never part of huffkod's build. The outputs are written to
+# build/bench-out on the same disk as the texts; each tool writes its own file, and
+# huffkod-cli's output replaces its target only once flushed to the disk, as it always does.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+for tool in hyperfine jq zstd gzip make cc; do
+    command -v "$tool" >/dev/null || { echo "compare.sh needs $tool" >&2; exit 1; }
+done
+[ -x /usr/bin/time ] || { echo "compare.sh needs /usr/bin/time (Debian package time)" >&2; exit 1; }
+
+sizes=${SIZES:-1 10 100}
+runs=${RUNS:-5}
+texts=$root/build/bench-texts
+out=$root/build/bench-out
+report=$root/build/bench-compare.md
+mkdir -p "$texts" "$out"
+
+# The 10 MB texts from documents every Debian machine here carries; 1 MB is their start and
+# 100 MB ten of them one after the other.
+bash "${HUFFKOD_TEXTS_SCRIPT:-../shared/data/make-bench-texts.sh}" "$texts" >/dev/null
+for lang in en sk; do
+    [ -s "$texts/$lang-1mb.txt" ] || head -c 1000000 "$texts/$lang-10mb.txt" >"$texts/$lang-1mb.txt"
+    if [ ! -s "$texts/$lang-100mb.txt" ]; then
+        for _ in 1 2 3 4 5 6 7 8 9 10; do cat "$texts/$lang-10mb.txt"; done >"$texts/$lang-100mb.txt"
+    fi
+done
+
+# huff0, in its own folder outside huffkod's build.
+fse_src=${FSE_SOURCES:-$root/../shared/anchors/fse}
+fse_build=$root/build/anchors/fse
+if [ ! -x "$fse_build/programs/fse" ]; then
+    rm -rf "$fse_build"
+    mkdir -p "$(dirname "$fse_build")"
+    cp -r "$fse_src" "$fse_build"
+    make -C "$fse_build/programs" fse >/dev/null
+fi
+fse=$fse_build/programs/fse
+
+# huffkod-cli in Release, without the window.
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DHUFFKOD_BENCH=ON -DHUFFKOD_WINDOW=OFF \
+    -DHUFFKOD_TESTS=OFF >/dev/null
+cmake --build build/bench -j "${JOBS:-4}" --target huffkod-cli >/dev/null
+cli=$root/build/bench/cli/huffkod-cli
+
+# The median wall time, in milliseconds, of a command given as one shell string.
+median_ms() {
+    hyperfine --style none --warmup 1 --runs "$runs" --export-json "$out/run.json" "$1" >/dev/null 2>&1
+    jq '.results[0].median * 1000' "$out/run.json"
+}
+# The peak resident memory, in MB, of one run.
+peak_mb() {
+    /usr/bin/time -f '%M' -o "$out/time.txt" sh -c "$1" >/dev/null 2>&1
+    awk '{ printf "%.1f", $1 / 1024 }' "$out/time.txt"
+}
+mb() { awk -v b="$1" 'BEGIN { printf "%.1f", b / 1000000 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+{
+    echo "| text | tool | encode ms | decode ms | huffkod's encode time / tool's | huffkod's decode time / tool's | compressed (ratio) | peak MB encode / decode |"
+    echo "|---|---|---|---|---|---|---|---|"
+} >"$report.tmp"
+summary=()
+for size in $sizes; do
+    for lang in en sk; do
+        in=$texts/$lang-${size}mb.txt
+        bytes=$(stat -c %s "$in")
+        name=$lang-${size}mb
+        # tool: encode command, decode command, compressed file
+        declare -A enc=(
+            [huffkod]="$cli encode -o $out/$name.dat $in"
+            [huff0]="$fse -h -f $in $out/$name.huf"
+            [zstd-1]="zstd -1 -q -f $in -o $out/$name.zst"
+            [gzip-1]="gzip -1 -c $in > $out/$name.gz"
+            [cp]="cp $in $out/$name.copy"
+        )
+        declare -A dec=(
+            [huffkod]="$cli decode -o $out/$name.huffkod.txt $out/$name.dat"
+            [huff0]="$fse -d -f $out/$name.huf $out/$name.huff0.txt"
+            [zstd-1]="zstd -d -q -f $out/$name.zst -o $out/$name.zstd.txt"
+            [gzip-1]="gzip -d -c $out/$name.gz > $out/$name.gzip.txt"
+            [cp]="cp $out/$name.copy $out/$name.cp.txt"
+        )
+        declare -A file=(
+            [huffkod]=$out/$name.dat [huff0]=$out/$name.huf [zstd-1]=$out/$name.zst
+            [gzip-1]=$out/$name.gz [cp]=$out/$name.copy
+        )
+        declare -A te=() td=()
+        for tool in huffkod huff0 zstd-1 gzip-1 cp; do
+            te[$tool]=$(median_ms "${enc[$tool]}")
+            td[$tool]=$(median_ms "${dec[$tool]}")
+                        case $tool in
+                huffkod) decoded=$out/$name.huffkod.txt ;;
+                huff0) decoded=$out/$name.huff0.txt ;;
+                zstd-1) decoded=$out/$name.zstd.txt ;;
+                gzip-1) decoded=$out/$name.gzip.txt ;;
+                cp) decoded=$out/$name.cp.txt ;;
+            esac
+            cmp -s "$in" "$decoded" || { echo "$tool did not give $name back" >&2; exit 1; }
+            pe=$(peak_mb "${enc[$tool]}")
+            pd=$(peak_mb "${dec[$tool]}")
+            packed=$(stat -c %s "${file[$tool]}")
+            echo "| $name | $tool | ${te[$tool]%.*} | ${td[$tool]%.*} | $(ratio "${te[huffkod]}" "${te[$tool]}") | $(ratio "${td[huffkod]}" "${td[$tool]}") | $(mb "$packed") MB ($(ratio "$packed" "$bytes")) | $pe / $pd |" >>"$report.tmp"
+            if [ "$tool" = huffkod ]; then
+                # Peak memory against the input plus the output plus 16 MB.
+                limit_e=$(awk -v i="$bytes" -v o="$packed" 'BEGIN { printf "%.1f", (i + o) / 1048576 + 16 }')
+                pe_hk=$pe
+                pd_hk=$pd
+            fi
+        done
+        summary+=("| $name | $(ratio "${te[huff0]}" "${te[huffkod]}") (>= 1) | $(ratio "${td[huff0]}" "${td[huffkod]}") (>= 0.80) | $pe_hk / $pd_hk MB (< $limit_e) |")
+        rm -f "$out/$name".*
+        unset enc dec file te td
+    done
+done
+{
+    cat "$report.tmp"
+    echo
+    echo "Against the targets: huffkod-cli's speed as a share of huff0's (its time divided into huff0's),"
+    echo "and its peak memory against the input plus the output plus 16 MB."
+    echo
+    echo "| text | encode vs fse -h | decode vs fse -d | peak memory encode / decode |"
+    echo "|---|---|---|---|"
+    printf '%s\n' "${summary[@]}"
+} >"$report"
+rm -f "$report.tmp" "$out/run.json" "$out/time.txt"
+cat "$report"
