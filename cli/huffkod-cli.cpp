@@ -3,6 +3,7 @@
 // bit string, listing and encoded file is the window's, byte for byte.
 
 #include "huffkod-cli-io.h"
+#include "huffkod-cli-packed.h"
 #include "huffkod-cli-stats.h"
 #include "huffkod-cli-steps.h"
 #include "huffkod-cli-table.h"
@@ -65,21 +66,6 @@ public:
                              " bits, more than the 2147483647 an encoded file holds") {}
 };
 
-HuffUnit::TInputFile OpenEncoded(const std::string& name) {
-    return name == kStdName ? HuffUnit::TInputFile::StandardInput(kStdinName)
-                            : HuffUnit::TInputFile(name);
-}
-
-// The size of the file in: for a pipe, what came through it, its rest read and not kept.
-std::int64_t FileBytes(HuffUnit::TInputFile& in) {
-    if (!in.HasSize()) {
-        char chunk[1 << 16];
-        while (in.Read(chunk, sizeof chunk) == sizeof chunk) {
-        }
-    }
-    return static_cast<std::int64_t>(in.HasSize() ? in.Size() : in.Position());
-}
-
 HuffUnit::THuffK LoadCoding(const std::string& name, TEncodedRead what = TEncodedRead::Everything) {
     HuffUnit::TInputFile in = OpenEncoded(name);
     return HuffUnit::ReadEncoded(in, what);
@@ -107,32 +93,40 @@ TInput ReadInput(const TCall& call, bool bits) {
 }
 
 int RunEncode(const TCall& call) {
-    const std::string text = ReadWhole(call.In);
-    HuffUnit::TFrequencies counts{};
-    HuffUnit::CountFrequencies(text, counts);
-    const std::int64_t bits = HuffUnit::TotalBits(HuffUnit::BuildCodes(counts), counts);
+    // Counted first, then coded straight into the data bytes as they are written.
+    TTextSource source(call.In);
+    const HuffUnit::TFrequencies counts = source.Count();
+    const HuffUnit::TAString codes = HuffUnit::BuildCodes(counts);
+    const std::int64_t bits = HuffUnit::TotalBits(codes, counts);
     if (bits > kMaxBits) {
         throw ETooManyBits(bits);
     }
-    const HuffUnit::THuffK coding = HuffUnit::HuffmanEncode(text);
-    std::string out = call.Has(kOutput) ? call.Value(kOutput) : call.In;
+    std::string name = call.Has(kOutput) ? call.Value(kOutput) : call.In;
     if (!call.Has(kOutput) && call.In != kStdName) {
-        out += ".dat";
+        name += ".dat";
     }
     // Unlike the window, an empty text is written too, so that every file, the empty one
     // included, survives the trip through encode and decode.
-    if (out == kStdName) {
-        WriteWhole(out, HuffUnit::SerializeEncoded(coding.Bits, coding.Codes));
-    } else {
-        HuffUnit::SaveEncoded(coding.Bits, coding.Codes, out);
-    }
+    HuffUnit::TOutputFile out = name == kStdName
+                                    ? HuffUnit::TOutputFile::StandardOutput(kStdoutName)
+                                    : HuffUnit::TOutputFile(name);
+    WriteEncoded(source, codes, bits, out);
+    out.Commit();
     return 0;
 }
 
 int RunDecode(const TCall& call) {
-    const HuffUnit::THuffK coding = LoadCoding(call.In);
-    WriteWhole(call.Has(kOutput) ? call.Value(kOutput) : kStdName,
-               HuffUnit::HuffmanDecode(coding.Bits, coding.Codes));
+    // The output is prepared once the header has proved sound, and takes the text as it is
+    // decoded; a file that ends too soon leaves no output behind.
+    std::optional<HuffUnit::TOutputFile> out;
+    const std::string name = call.Has(kOutput) ? call.Value(kOutput) : kStdName;
+    DecodeEncoded(
+        call.In, [&](const char* text, std::size_t size) { out->Write(text, size); },
+        [&] {
+            out.emplace(name == kStdName ? HuffUnit::TOutputFile::StandardOutput(kStdoutName)
+                                         : HuffUnit::TOutputFile(name));
+        });
+    out->Commit();
     return 0;
 }
 
@@ -163,33 +157,20 @@ int RunBits(const TCall& call) {
 // read: neither the bit string nor the text is ever held whole. Gives the file's codes.
 HuffUnit::TAString CountDecoded(const std::string& name, HuffUnit::TFrequencies& counts,
                                 std::int64_t& bits, std::int64_t& fileBytes) {
-    HuffUnit::TInputFile in = OpenEncoded(name);
-    HuffUnit::TEncodedReader reader(in);
-    const HuffUnit::TEncodedHead& head = reader.Head();
-    bits = static_cast<std::int64_t>(head.BitCount);
-    HuffUnit::TPackedDecoder decoder(head.Codes, head.BitCount);
-    std::vector<unsigned char> piece(1 << 16);
-    std::vector<char> text(decoder.Room(8 * piece.size()));
     std::array<std::uint64_t, 256> tally{};
-    auto count = [&](std::size_t size) {
-        for (std::size_t i = 0; i < size; ++i) {
-            ++tally[static_cast<unsigned char>(text[i])];
-        }
-    };
-    std::uint64_t left = head.BitCount;
-    for (std::size_t got; (got = reader.ReadData(piece.data(), piece.size())) > 0;) {
-        const std::uint64_t here = std::min<std::uint64_t>(left, 8 * std::uint64_t{got});
-        left -= here;
-        if (!decoder.Dead()) {
-            count(decoder.Put(piece.data(), here, text.data()));
-        }
-    }
-    count(decoder.Finish(text.data()));
+    const HuffUnit::TEncodedHead head = DecodeEncoded(
+        name,
+        [&](const char* text, std::size_t size) {
+            for (std::size_t i = 0; i < size; ++i) {
+                ++tally[static_cast<unsigned char>(text[i])];
+            }
+        },
+        nullptr, &fileBytes);
+    bits = static_cast<std::int64_t>(head.BitCount);
     // Every byte of the text takes at least one of the at most 2147483647 bits.
     for (int v = 0; v < 256; ++v) {
         counts[v] = static_cast<std::int32_t>(tally[v]);
     }
-    fileBytes = FileBytes(in);
     return head.Codes;
 }
 
@@ -203,7 +184,7 @@ int RunStats(const TCall& call) {
         // An encoded file's text is its decoding, and its size is the file's own.
         codes = CountDecoded(call.In, counts, bits, fileBytes);
     } else {
-        HuffUnit::CountFrequencies(ReadWhole(call.In), counts);
+        counts = TTextSource(call.In).Count();
         codes = HuffUnit::BuildCodes(counts);
         bits = HuffUnit::TotalBits(codes, counts);
         // No size for a file that encode would refuse to write.

@@ -6,6 +6,8 @@
 #include "BuildSteps.h"
 #include "HuffUnit.h"
 
+#include <random>
+
 #include <sys/resource.h>
 
 using CliTest::CliFixture;
@@ -161,4 +163,27 @@ TEST_F(CliFixture, StatsOfATableThatDecodesNothingSaySo) {
         Make("cut.dat", Int32(1) + "a\x02" "00" + Int32(1) + std::string(1, '\0'));
     EXPECT_NE(Run({"stats", "--dat", cut}).Out.find("decoded text          none"),
               std::string::npos);
+}
+
+// A text of 24 MB under an address limit of 64 MB: encode counts it and codes it in pieces,
+// decode decodes its data bytes as they come, and both write as they go. Holding the text
+// and its bit string (five times the text) would take several times the limit.
+TEST_F(CliFixture, EncodeAndDecodeOfABookRunInLittleMemory) {
+    std::mt19937 random(20);
+    const std::string words[] = {"Huffman ", "kód ", "strom ", "the ", "of ", "list\r\n",
+                                 "\xc4\x8d\x61sto ", "e", "0", "~"};
+    std::string text;
+    text.reserve(24 << 20);
+    while (text.size() < (24u << 20)) {
+        text += words[random() % 10 < 7 ? random() % 4 : random() % 10];
+    }
+    const std::string input = Make("book.txt", text);
+    const std::string encoded = PathOf("book.dat");
+    const TRun encode = RunWithAddressLimit({"encode", "-o", encoded, input}, 64 * kMegabyte, Dir);
+    ASSERT_EQ(encode.Status, 0) << encode.Err;
+    EXPECT_TRUE(CliTest::ReadFile(encoded) == HuffUnit::HuffmanEncodePacked(text));
+    const std::string output = PathOf("back.txt");
+    const TRun decode = RunWithAddressLimit({"decode", "-o", output, encoded}, 64 * kMegabyte, Dir);
+    ASSERT_EQ(decode.Status, 0) << decode.Err;
+    EXPECT_TRUE(CliTest::ReadFile(output) == text);
 }
