@@ -332,15 +332,16 @@ void MeasureTreeWindow(const char* name, const std::string& text, bool zoomAndPa
         }
         opening.push_back(timer.nsecsElapsed() / 1e6);
     }
-    const double update = MedianMicroseconds(runs, [&] {
-                              TreeFormHuffChange(text);
-                              painted();
-                          }) /
+    const double update = MedianMicroseconds(runs,
+                                             [&] {
+                                                 TreeFormHuffChange(text);
+                                                 painted();
+                                             }) /
                           1000;
     std::printf("tree window, %s: %d leaves, %zu bytes; opening %.1f ms (the first, creating it, "
                 "%.1f ms), update after a new coding %.1f ms (medians of %d)\n",
-                name, (TreeForm->Scene().NodeCount() + 1) / 2, text.size(),
-                Median(opening), opening.front(), update, runs);
+                name, (TreeForm->Scene().NodeCount() + 1) / 2, text.size(), Median(opening),
+                opening.front(), update, runs);
     if (!zoomAndPan) {
         return;
     }

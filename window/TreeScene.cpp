@@ -41,6 +41,13 @@ double Scale(const QStyleOptionGraphicsItem* option, const QPainter* painter) {
     return option->levelOfDetailFromTransform(painter->worldTransform());
 }
 
+// A pen width scene units wide, but at least pixels wide on the screen, so that a tree zoomed
+// out to fit its window still shows its edges and its lit path.
+QPen Pen(const QColor& color, double width, double pixels, const QStyleOptionGraphicsItem* option,
+         const QPainter* painter) {
+    return QPen(color, std::max(width, pixels / Scale(option, painter)));
+}
+
 bool Readable(const QStyleOptionGraphicsItem* option, const QPainter* painter) {
     return kFontPixels * Scale(option, painter) >= kMinReadable;
 }
@@ -80,8 +87,8 @@ public:
         const QRectF shape = Shape();
         const bool lit = Owner.IsLit(Index);
         const bool selected = Owner.Selected() == Index;
-        QPen frame(lit || selected ? kLitFrame : kFrame, selected ? 3 : (lit ? 2 : 1));
-        painter->setPen(frame);
+        painter->setPen(Pen(lit || selected ? kLitFrame : kFrame, selected ? 3 : (lit ? 2 : 1),
+                            lit || selected ? 2 : 0.6, option, painter));
         painter->setBrush(lit || selected ? kLitFill : (Node().Leaf ? kLeafFill : kInnerFill));
         if (Node().Leaf) {
             painter->drawRoundedRect(shape, 4, 4);
@@ -89,7 +96,8 @@ public:
             painter->drawRoundedRect(shape, shape.height() / 2, shape.height() / 2);
         }
         if (Owner.Marked() == Index) {
-            QPen ring(kMark, 2.5, Qt::DashLine);
+            QPen ring = Pen(kMark, 2.5, 2, option, painter);
+            ring.setStyle(Qt::DashLine);
             painter->setPen(ring);
             painter->setBrush(Qt::NoBrush);
             painter->drawRoundedRect(shape.adjusted(-4, -4, 4, 4), 7, 7);
@@ -155,7 +163,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override {
         const bool lit = Owner.IsEdgeLit(Child);
-        painter->setPen(QPen(lit ? kLitFrame : kEdge, lit ? 3.5 : 1.3));
+        painter->setPen(
+            Pen(lit ? kLitFrame : kEdge, lit ? 3.5 : 1.3, lit ? 2.5 : 1, option, painter));
         painter->drawLine(From, To);
         const char bit = Owner.Node(Child).Bit;
         if (bit != 0 && Readable(option, painter)) {

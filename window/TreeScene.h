@@ -51,9 +51,9 @@ class TTreeScene : public QGraphicsScene {
     Q_OBJECT
 public:
     // Scene units per layout column and per row; the width and height of the shapes.
-    static constexpr double kColumnWidth = 64;
+    static constexpr double kColumnWidth = 72;
     static constexpr double kRowHeight = 96;
-    static constexpr double kNodeWidth = 58;
+    static constexpr double kNodeWidth = 66;
     static constexpr double kLeafHeight = 50;
     static constexpr double kInnerHeight = 24;
     // The margin fit-to-window keeps around the drawing.

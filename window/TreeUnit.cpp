@@ -4,9 +4,8 @@
 #include "MainUnit.h"
 #include "TreeView.h"
 
-#include <QLabel>
-
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QScreen>
@@ -24,6 +23,7 @@ namespace {
 
 TCodedText CodedText;
 
+// Records the facts of text as those of the coding Huff now holds.
 void Record(const std::string& text) {
     CodedText.Counts.fill(0);
     HuffUnit::CountFrequencies(text, CodedText.Counts);
@@ -43,7 +43,6 @@ const TCodedText& CurrentText() {
     return CodedText;
 }
 
-constexpr const char* kEmptyNote = "Strom je prázdny: zakódujte text alebo otvorte súbor .dat.";
 constexpr const char* kPickHint = "Kliknite na list stromu alebo na riadok kódu v hlavnom okne.";
 
 // The gap the window keeps from the main window's frame when it opens beside it.

@@ -23,7 +23,9 @@ TTreeView::TTreeView(QWidget* parent) : QGraphicsView(parent) {
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     setTransformationAnchor(QGraphicsView::NoAnchor);
     setResizeAnchor(QGraphicsView::NoAnchor);
-    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+    // Lines keep at least a pixel's width however far the view is zoomed out, which reaches
+    // beyond the items' bounds then; repainting the whole view leaves nothing of them behind.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setOptimizationFlags(QGraphicsView::DontSavePainterState);
     setDragMode(QGraphicsView::NoDrag);
     setBackgroundBrush(Qt::white);
