@@ -4,9 +4,12 @@
 // them, with the memory the process holds before the coding and at its peak during it. Then
 // it times one step of scrolling the bit-string box (Page Down, the wheel, dragging the
 // scroll bar's slider, each painted at once) at 10 KB and at 10 MB of text, and one keystroke
-// in a 10 MB MemoText. Not a test: it prints figures and checks nothing.
+// in a 10 MB MemoText. Last it opens the text as a 10 MB and a 100 MB (ten copies) ".txt" and
+// ".dat" file through "Otvor" and "Otvor a dekóduj text", answering the file dialog as a user
+// would, beside Qt's own QPlainTextEdit::setPlainText of the same text in a box of MemoText's
+// size. Not a test: it prints figures and checks nothing.
 //
-// Run: build/scale/bench/window_measure [text file]
+// Run: build/scale/bench/window_measure [--open] [text file]   (--open: only the opening)
 // The text file defaults to $HUFFKOD_BENCH_TEXT, then build/bench-texts/en-10mb.txt (made by
 // make-bench-texts.sh); the shorter texts are its first 1,000,000 and 10,000 bytes.
 #include "MainUnit.h"
@@ -16,6 +19,9 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
@@ -396,6 +402,107 @@ std::string BinaryBytes() {
     return bytes;
 }
 
+// While it lives, confirms every file dialog that opens with the name it offers, as a user
+// presses Enter; Confirmed is restarted at that moment, so it times what follows the dialog.
+class TFileAnswer {
+public:
+    TFileAnswer() {
+        QObject::connect(&Timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* edit = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                                : nullptr;
+            if (!edit || dialog == Last) {
+                return;
+            }
+            Last = dialog;
+            (void)QTest::qWaitForWindowActive(dialog);
+            QTest::qWait(100);
+            Confirmed.start();
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        Timer.start(1);
+    }
+
+    QElapsedTimer Confirmed;
+
+private:
+    QTimer Timer;
+    QPointer<QFileDialog> Last;
+};
+
+// Milliseconds from confirming path in the dialog of button to the end of its command. The
+// dialog offers path, as it offers the name chosen last; typing a path into the offscreen
+// dialog's name box is what the tests do, and it proved unreliable to repeat in one folder.
+double OpenMilliseconds(QAbstractButton* button, const QString& path) {
+    Form().OpenDialog.FileName = path.toStdString();
+    TFileAnswer answer;
+    Click(button);
+    return answer.Confirmed.isValid() ? answer.Confirmed.nsecsElapsed() / 1e6 : -1;
+}
+
+// Qt's own QPlainTextEdit, of MemoText's size and shown, taking text with setPlainText: the
+// reference for opening a text. Milliseconds of setPlainText alone.
+double SetPlainTextMilliseconds(const QString& text) {
+    QPlainTextEdit edit;
+    edit.resize(Form().MemoText->size());
+    edit.show();
+    (void)QTest::qWaitForWindowExposed(&edit);
+    QElapsedTimer timer;
+    timer.start();
+    edit.setPlainText(text);
+    const double milliseconds = timer.nsecsElapsed() / 1e6;
+    QApplication::processEvents();
+    return milliseconds;
+}
+
+// Opens text as a ".txt" and as a ".dat" file runs times each from a cleared window, and
+// prints the medians beside setPlainText's. Gives the median of opening the ".txt".
+double MeasureOpening(const char* name, const std::string& text, int runs) {
+    QTemporaryDir folder;
+    const QString txt = folder.filePath(QStringLiteral("book.txt"));
+    const QString dat = folder.filePath(QStringLiteral("book.dat"));
+    {
+        QFile file(txt);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(txt));
+            return -1;
+        }
+    }
+    {
+        const HuffUnit::THuffK coded = HuffUnit::HuffmanEncode(text);
+        HuffUnit::SaveEncoded(coded.Bits, coded.Codes, dat.toStdString());
+    }
+    SetTimings(false);
+    std::vector<double> plain, openTxt, openDat;
+    for (int run = 0; run < runs; ++run) {
+        Click(Form().ButtonVymazat);
+        QApplication::processEvents();
+        {
+            const QString characters = QString::fromUtf8(text.data(), qsizetype(text.size()));
+            plain.push_back(SetPlainTextMilliseconds(characters));
+        }
+        Click(Form().ButtonVymazat);
+        QApplication::processEvents();
+        openTxt.push_back(OpenMilliseconds(Form().ButtonOtvorTxt, txt));
+        QApplication::processEvents();
+        Click(Form().ButtonVymazat);
+        QApplication::processEvents();
+        openDat.push_back(OpenMilliseconds(Form().ButtonOtvor, dat));
+        QApplication::processEvents();
+        std::printf("%s run %d: setPlainText %.0f ms, open .txt %.0f ms (%.2f x), open .dat %.0f "
+                    "ms (%.2f x); MemoText %zu bytes\n",
+                    name, run + 1, plain.back(), openTxt.back(), openTxt.back() / plain.back(),
+                    openDat.back(), openDat.back() / plain.back(), Form().MemoText->Length());
+    }
+    const double p = Median(plain), t = Median(openTxt), d = Median(openDat);
+    std::printf("%s median of %d: setPlainText %.0f ms; open .txt %.0f ms = %.2f x; open .dat "
+                "%.0f ms = %.2f x\n\n",
+                name, runs, p, t, t / p, d, d / p);
+    Click(Form().ButtonVymazat);
+    return t;
+}
+
 // The first size bytes of text, without a character that the cut would split.
 std::string Head(const std::string& text, std::size_t size) {
     if (size >= text.size()) {
@@ -407,7 +514,21 @@ std::string Head(const std::string& text, std::size_t size) {
     return text.substr(0, size);
 }
 
-int Measure(const std::string& path) {
+// The opening of the text at 10 MB and at ten times that, with the growth from one to the
+// other.
+void MeasureOpenings(const std::string& book) {
+    const double ten = MeasureOpening("10 MB", book, 3);
+    std::string hundred;
+    hundred.reserve(book.size() * 10);
+    for (int i = 0; i < 10; ++i) {
+        hundred += book;
+    }
+    const double hundredTimes = MeasureOpening("100 MB", hundred, 1);
+    std::printf("opening the .txt: 100 MB takes %.1f x the time of 10 MB\n",
+                hundredTimes / ten);
+}
+
+int Measure(const std::string& path, bool openOnly) {
     QFile file(QString::fromLocal8Bit(path.c_str()));
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot read %s (make it with make-bench-texts.sh)\n", path.c_str());
@@ -418,6 +539,10 @@ int Measure(const std::string& path) {
     std::printf("text: %s, %zu bytes; RSS of the shown, empty window %.1f MB\n\n", path.c_str(),
                 book.size(), Megabytes(StatusKilobytes("VmRSS")));
 
+    if (openOnly) {
+        MeasureOpenings(book);
+        return 0;
+    }
     MeasureCoding("1 MB", Head(book, 1'000'000), 5);
     MeasureCoding("10 MB", book, 3);
     MeasureScrolling("10 KB", Head(book, 10'000));
@@ -426,6 +551,7 @@ int Measure(const std::string& path) {
     MeasureKeystrokes(book);
     MeasureTreeWindow("binary file", BinaryBytes(), true);
     MeasureTreeWindow("10 MB text", book, false);
+    MeasureOpenings(book);
     std::printf("ru_maxrss of the whole run: %.1f MB\n", Megabytes(MaxRssKilobytes()));
     return 0;
 }
@@ -433,14 +559,24 @@ int Measure(const std::string& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Each figure shows as soon as it is measured, also when the output goes to a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    std::string path = "build/bench-texts/en-10mb.txt";
-    if (argc > 1) {
-        path = argv[1];
-    } else if (!qEnvironmentVariableIsEmpty("HUFFKOD_BENCH_TEXT")) {
-        path = qEnvironmentVariable("HUFFKOD_BENCH_TEXT").toStdString();
+    std::string path;
+    bool openOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--open") {
+            openOnly = true;
+        } else {
+            path = argv[i];
+        }
+    }
+    if (path.empty()) {
+        path = qEnvironmentVariableIsEmpty("HUFFKOD_BENCH_TEXT")
+                   ? std::string("build/bench-texts/en-10mb.txt")
+                   : qEnvironmentVariable("HUFFKOD_BENCH_TEXT").toStdString();
     }
 
     TApplication Application(argc, argv);
@@ -451,7 +587,7 @@ int main(int argc, char* argv[]) {
     // The measures run inside the event loop, with the window shown, as a user's clicks would.
     QTimer::singleShot(0, [&] {
         (void)QTest::qWaitForWindowExposed(MainForm);
-        result = Measure(path);
+        result = Measure(path, openOnly);
         MainForm->close();
     });
     const int loop = Application.Run();

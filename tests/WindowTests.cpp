@@ -714,7 +714,7 @@ private slots:
     }
 
     // Inside the file dialog too the texts are Slovak: sizes, kinds and dates, whatever the
-    // system's locale (pinned to C here); the date column is wide enough for its dates.
+    // system's locale (pinned to C here), each in a column wide enough for it.
     void fileDialogListsInSlovak() {
         OpenWindow();
         QTemporaryDir folder;
@@ -738,8 +738,7 @@ private slots:
         dialog.Filter = "Binárne súbory (*.dat)|*.dat";
         dialog.Title = "Otvoriť súbor so zakódovaným textom";
         QMap<QString, QStringList> rows;
-        int dateRoom = 0;
-        int dateNeeds = 0;
+        QStringList cutOff;
         ModalAnswer answer([&](QWidget* modal) {
             auto* list = modal->findChild<QTreeView*>(QStringLiteral("treeView"));
             QVERIFY(list);
@@ -750,11 +749,13 @@ private slots:
                 QStringList texts;
                 for (int column = 0; column < 4; ++column) {
                     texts << model->index(row, column, root).data().toString();
+                    const int needs = list->fontMetrics().horizontalAdvance(texts.back());
+                    if (column > 0 && needs > list->header()->sectionSize(column)) {
+                        cutOff << texts.back();
+                    }
                 }
-                dateNeeds = std::max(dateNeeds, list->fontMetrics().horizontalAdvance(texts[3]));
                 rows[texts[0]] = texts.mid(1);
             }
-            dateRoom = list->header()->sectionSize(3);
             QTest::keyClick(modal, Qt::Key_Escape);
         });
         QVERIFY(!dialog.Execute());
@@ -771,7 +772,7 @@ private slots:
             QVERIFY2(!row.value(1).contains(QStringLiteral("unknown"), Qt::CaseInsensitive),
                      qPrintable(row.value(1)));
         }
-        QVERIFY2(dateRoom >= dateNeeds, qPrintable(QStringLiteral("%1 < %2").arg(dateRoom).arg(dateNeeds)));
+        QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QStringLiteral(", "))));
     }
 
     void saveDialogDoesNotAskBeforeReplacing() {

@@ -335,9 +335,15 @@ bool TFileDialog::Execute() {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setProxyModel(new TSlovakFileModel(&dialog));
-    // The date column is as wide as its Slovak dates, which the dialog's default cuts off.
+    // Size, kind and date are as wide as their Slovak texts, which the dialog's default
+    // widths cut off; the name takes the rest.
     if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
-        list->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column <= 3; ++column) {
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
     }
     const QString filters = FromUtf8(ToQtFilter(Filter));
     if (!filters.isEmpty()) {
