@@ -8,6 +8,7 @@
 #include "TreeView.h"
 #include "WindowTestSupport.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QCompleter>
 #include <QContextMenuEvent>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -258,6 +260,13 @@ private slots:
         QCOMPARE(TreeForm->Scene().NodeCount(), 0);
         QVERIFY(TreeForm->LabelPoznamka->isVisibleTo(TreeForm));
         QVERIFY(!TreeForm->ButtonUlozitObrazok->isEnabled());
+    }
+
+    void theCodeBoxsTooltipPointsToTheTree() {
+        const QString tip = Form->MemoKody->toolTip();
+        QVERIFY2(tip.contains(QStringLiteral("Huffmanov strom")) &&
+                     tip.contains(QStringLiteral("Ctrl+T")),
+                 qPrintable(tip));
     }
 
     void opensOneWindowAtMost() {
@@ -674,6 +683,47 @@ private slots:
 
     // -----------------------------------------------------------------------------------------
     // The view
+
+    // Labels are left out where they would be too small to read, shapes and edges never.
+    void labelsAreLeftOutWhenZoomedOutTooFar_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<bool>("labels");
+        QTest::newRow("full size") << 1.0 << true;
+        QTest::newRow("just readable") << 0.6 << true;
+        QTest::newRow("too small to read") << 0.5 << false;
+        QTest::newRow("a 256-leaf tree fitted") << 0.05 << false;
+    }
+
+    void labelsAreLeftOutWhenZoomedOutTooFar() {
+        QFETCH(double, zoom);
+        QFETCH(bool, labels);
+        TTreeForm* tree = OpenTree();
+        Code("abracadabra");
+        const QRectF drawing = tree->Scene().DrawingRect();
+        QByteArray svg;
+        QBuffer buffer(&svg);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize((drawing.size() * zoom).toSize());
+        {
+            QPainter painter(&generator);
+            tree->Scene().render(&painter, QRectF(QPointF(), drawing.size() * zoom), drawing);
+        }
+        QCOMPARE(svg.contains("<text"), labels);
+        // Nine nodes and eight edges are drawn whatever the zoom.
+        QVERIFY(svg.count("<path") + svg.count("<polyline") + svg.count("<rect") >= 17);
+    }
+
+    void aLoneByteValueHangsOnTheZeroSide() {
+        TTreeForm* tree = OpenTree();
+        Code("aaaa");
+        QCOMPARE(Leaves(tree), QStringList{"a 4× 0"});
+        QCOMPARE(tree->Scene().NodeCount(), 2);
+        QCOMPARE(tree->Scene().Node(1).Bit, '0');
+        QVERIFY(tree->Scene().Node(1).X < tree->Scene().Node(0).X);
+        QCOMPARE(tree->LabelUcebnicaV->text(), QStringLiteral("4 bity (tento kód: 4 bity)"));
+    }
 
     void zoomsAndFits() {
         TTreeForm* tree = OpenTree();
