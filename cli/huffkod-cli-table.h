@@ -23,6 +23,8 @@ struct TOption {
     std::vector<const char*> Choices;
     // The wrong-call text for an empty value; nullptr when an empty value is fine.
     const char* EmptyText;
+    // Given, it makes IN an encoded file (--dat); shell completion then offers ".dat" files.
+    bool EncodedIn = false;
 };
 
 // One line of a command's help: the option, or one of its choices, and what it does there.
@@ -55,6 +57,8 @@ struct TCommand {
     // each of them.
     std::vector<TOptionLine> Options;
     int (*Run)(const TCall&);
+    // IN is always an encoded file (decode); shell completion then offers ".dat" files.
+    bool EncodedIn = false;
 };
 
 // The whole tool: its commands and the texts of its overview around them.

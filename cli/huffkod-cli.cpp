@@ -2,6 +2,7 @@
 // texts and ".dat" files through the same engine routines the window calls, so every code,
 // bit string, listing and encoded file is the window's, byte for byte.
 
+#include "huffkod-cli-completion.h"
 #include "huffkod-cli-io.h"
 #include "huffkod-cli-packed.h"
 #include "huffkod-cli-stats.h"
@@ -35,7 +36,7 @@ namespace {
 // The options, as every command that takes one spells it.
 const TOption kOutput{"-o", "--output", "OUT", {}, "the output name is empty"};
 const TOption kEscape{nullptr, "--escape", nullptr, {}, nullptr};
-const TOption kDat{nullptr, "--dat", nullptr, {}, nullptr};
+const TOption kDat{nullptr, "--dat", nullptr, {}, nullptr, true};
 const TOption kJson{nullptr, "--json", nullptr, {}, nullptr};
 const TOption kFormat{nullptr, "--format", nullptr, {"dot", "svg"}, nullptr};
 // The tool's own.
@@ -235,7 +236,8 @@ const std::vector<TCommand> kCommands = {
      "decode an encoded file into the text's bytes",
      "Decodes the encoded file IN and writes the text's bytes exactly.\n",
      {{&kOutput, nullptr, "the text file; standard output when not given or \"-\""}},
-     RunDecode},
+     RunDecode,
+     true},
     {"codes",
      "write the code listing",
      "Writes the code listing as the window's code box holds it: \"'\", the raw byte, \"': \",\n"
@@ -311,6 +313,10 @@ int Main(const std::vector<std::string>& args) {
         }
         if (Names(kVersion, args[0])) {
             std::printf("%s %s\n", kTool.Program, HUFFKOD_VERSION);
+            return 0;
+        }
+        if (args[0] == kBashCompletionOption) {
+            std::fputs(BashCompletion(kTool, kHelp).c_str(), stdout);
             return 0;
         }
         const TCommand* command = FindCommand(kTool, args[0]);
