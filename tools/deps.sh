@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the build needs are present. As root it installs what is
 # missing; otherwise it prints the command to run as root and fails.
-# Usage: tools/deps.sh [build|test|full]
+# Usage: tools/deps.sh [build|package|test|full]
 #   build  the program itself
+#   package  that and what tools/package.sh needs to make its Debian package
 #   test   the program, its tests and benchmarks (what HUFFKOD_QUICK=1 tools/test.sh builds)
 #   full   all of that and the fuzzing tools (what tools/test.sh builds)
 set -euo pipefail
@@ -14,9 +15,16 @@ kind=${1:-build}
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     qt6-svg-dev libgl-dev libxkbcommon-dev qt6-wayland fonts-wine fonts-dejavu-core
     fonts-dejavu-extra)
+# CPack asks file(1) which installed files are programs and dpkg-shlibdeps (dpkg-dev) which
+# libraries they need.
+package_tools=(dpkg-dev file)
 case "$kind" in
 build) ;;
+package) packages+=("${package_tools[@]}") ;;
 test | full)
+    # The package test checks the package and what it installs with lintian,
+    # desktop-file-validate, appstreamcli and bash-completion's loader.
+    packages+=("${package_tools[@]}" lintian desktop-file-utils appstream bash-completion)
     # qt6-base-private-dev for the window tests that see what Qt hands the windowing system.
     packages+=(googletest libgtest-dev libbenchmark-dev qt6-base-private-dev)
     if [ "$kind" = full ]; then
@@ -26,7 +34,7 @@ test | full)
     fi
     ;;
 *)
-    echo "usage: tools/deps.sh [build|test|full]" >&2
+    echo "usage: tools/deps.sh [build|package|test|full]" >&2
     exit 2
     ;;
 esac

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs every test; then the same suite under the
-# address and undefined-behaviour sanitizers; then, where clang has libFuzzer, each fuzz target
-# for a bounded time.
+# Builds everything with warnings as errors and runs every test; then builds and checks the
+# Debian package; then the same suite under the address and undefined-behaviour sanitizers;
+# then, where clang has libFuzzer, each fuzz target for a bounded time.
 #   HUFFKOD_QUICK=1  only the first suite, for a quick local run (CI runs everything)
 #   FUZZ_SECONDS     time per fuzz target, 60 unless set
 set -euo pipefail
@@ -20,9 +20,12 @@ cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
 
 if [ "${HUFFKOD_QUICK:-0}" = 1 ]; then
-    echo "HUFFKOD_QUICK=1: sanitizer suite and fuzz runs skipped"
+    echo "HUFFKOD_QUICK=1: package test, sanitizer suite and fuzz runs skipped"
     exit 0
 fi
+
+# The Debian package, built and checked as a user's machine would see it.
+tools/package-test.sh
 
 # The whole suite again, window tests included, with every sanitizer finding fatal and leaks
 # reported at each test program's exit. Warnings are not errors here: g++ gives false
