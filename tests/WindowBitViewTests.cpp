@@ -202,6 +202,39 @@ private slots:
         QCOMPARE(Box()->Text(), kAbracadabraBits); // Tab inserts nothing
     }
 
+    // Where the focus is shows: with the focus the box draws a caret at the caret position
+    // and nothing else changes; the caret blinks.
+    void focusShowsAsACaret() {
+        Code("abracadabra");
+        Box()->SetSelection(3, 3);
+        Form->ButtonZakoduj->setFocus();
+        const QImage unfocused = Box()->viewport()->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box()));
+        const QImage focused = Box()->viewport()->grab().toImage();
+        QCOMPARE(focused.size(), unfocused.size());
+        const int caretX = PointOf(3).x();
+        int changed = 0;
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                    QVERIFY2(std::abs(x - caretX) <= 1,
+                             qPrintable(QStringLiteral("pixel %1,%2 changed").arg(x).arg(y)));
+                    QVERIFY2(PointOf(3).y() - y <= Box()->fontMetrics().lineSpacing() &&
+                                 y - PointOf(3).y() <= Box()->fontMetrics().lineSpacing(),
+                             qPrintable(QStringLiteral("pixel %1,%2 changed").arg(x).arg(y)));
+                    ++changed;
+                }
+            }
+        }
+        QVERIFY2(changed >= Box()->fontMetrics().height() / 2, qPrintable(QString::number(changed)));
+        if (QApplication::cursorFlashTime() > 0) {
+            QTRY_VERIFY(Box()->viewport()->grab().toImage() == unfocused);
+        }
+        QTest::keyClick(Box(), Qt::Key_Tab);
+        QCOMPARE(Box()->viewport()->grab().toImage(), unfocused);
+    }
+
     void theBoxRefusesTyping() {
         Code("abracadabra");
         QSignalSpy changes(Box(), &TBitView::Change);

@@ -294,6 +294,43 @@ void TBitView::paintEvent(QPaintEvent* event) {
         painter.setPen(highlightedText);
         DrawCells(painter, xOf(from), top, baseline, bytes + (from - start), to - from);
     }
+    if (hasFocus() && FCaretOn) {
+        painter.fillRect(CaretRect(), text);
+    }
+}
+
+QRect TBitView::CaretRect() const {
+    const std::size_t row = CaretRow();
+    if (row < FTopRow || row > FTopRow + FPageRows) {
+        return QRect();
+    }
+    const qreal x = kMargin + static_cast<qreal>(FCaret - row * FColumns) * FCellWidth;
+    const int top = kMargin + static_cast<int>(row - FTopRow) * FLineHeight;
+    return QRect(static_cast<int>(x), top, 1, FLineHeight);
+}
+
+void TBitView::RestartBlink() {
+    FCaretOn = true;
+    // Qt's setting for every text box's caret: the time of one whole blink, none when 0.
+    const int flash = QApplication::cursorFlashTime();
+    if (hasFocus() && flash > 0) {
+        FCaretBlink.start(flash / 2, this);
+    } else {
+        FCaretBlink.stop();
+    }
+    viewport()->update();
+}
+
+void TBitView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    RestartBlink();
+}
+
+void TBitView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    FCaretBlink.stop();
+    // The selection takes the inactive colours.
+    viewport()->update();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -403,6 +440,7 @@ void TBitView::MoveCaret(TMove move, bool select) {
 }
 
 void TBitView::EnsureCaretVisible() {
+    RestartBlink();
     const std::size_t row = CaretRow();
     if (row < FTopRow) {
         SetTopRow(row);
@@ -507,6 +545,11 @@ void TBitView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TBitView::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == FCaretBlink.timerId()) {
+        FCaretOn = !FCaretOn;
+        viewport()->update(CaretRect());
+        return;
+    }
     if (event->timerId() != FAutoScroll.timerId()) {
         QAbstractScrollArea::timerEvent(event);
         return;

@@ -17,6 +17,7 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QPoint>
+#include <QRect>
 
 #include "BitText.h"
 
@@ -58,7 +59,8 @@ public:
     void SetWordWrap(bool) {}
 
     // The selection runs from the anchor to the caret, positions between bytes from 0 to
-    // Length(). The caret is not drawn: a read-only box shows none.
+    // Length(). While the box has the focus the caret blinks there, as in the window's other
+    // boxes, so that one can see where the focus is.
     std::size_t SelectionStart() const;
     std::size_t SelectionLength() const;
     std::string SelectedText() const;
@@ -100,6 +102,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // What a key does to the caret; the Select variants keep the anchor.
@@ -128,6 +132,11 @@ private:
     std::size_t CaretRow() const;
     void MoveCaret(TMove move, bool select);
     void EnsureCaretVisible();
+    // Where the caret is drawn in the viewport: a line of the text's height before the cell
+    // at the caret, or after the last cell of its row.
+    QRect CaretRect() const;
+    // Shows the caret at once and blinks it from there on, as a text box does after a move.
+    void RestartBlink();
     std::size_t PositionAt(QPoint point, bool* atRowEnd) const;
     void DragTo(QPoint point);
     void DrawCells(QPainter& painter, qreal x, int top, int baseline, const char* bytes,
@@ -159,4 +168,7 @@ private:
     bool FDragging = false;
     QPoint FDragPoint;
     QBasicTimer FAutoScroll;
+    // The caret's blinking while the box has the focus; FCaretOn says it is drawn now.
+    QBasicTimer FCaretBlink;
+    bool FCaretOn = true;
 };
