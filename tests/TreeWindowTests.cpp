@@ -20,14 +20,17 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -744,6 +747,38 @@ private slots:
         // The whole drawing is in sight.
         const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
         QVERIFY(shown.adjusted(-1, -1, 1, 1).contains(tree->Scene().DrawingRect()));
+    }
+
+    // The wheel zooms around the pointer; dragging pans without selecting what it started on,
+    // a click without dragging selects.
+    void theWheelZoomsAtThePointerAndDraggingPans() {
+        TTreeForm* tree = OpenTree();
+        Code("abracadabra");
+        TTreeView* view = tree->ViewStrom;
+        QWidget* viewport = view->viewport();
+        const int leaf = tree->LeafOf('r');
+        const QPoint at = view->mapFromScene(tree->Scene().NodeRect(leaf).center());
+        const QPointF under = view->mapToScene(at);
+        const double before = view->Zoom();
+        for (int notch = 0; notch < 3; ++notch) {
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+        }
+        QVERIFY(qAbs(view->Zoom() - before * std::pow(TTreeView::kZoomStep, 3)) < 1e-9);
+        QVERIFY((view->mapToScene(at) - under).manhattanLength() < 2 / view->Zoom() + 1);
+
+        const int horizontal = view->horizontalScrollBar()->value();
+        const int vertical = view->verticalScrollBar()->value();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseMove(viewport, at + QPoint(-30, -20));
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at + QPoint(-30, -20));
+        QCOMPARE(view->horizontalScrollBar()->value(), horizontal + 30);
+        QCOMPARE(view->verticalScrollBar()->value(), vertical + 20);
+        QCOMPARE(tree->SelectedSymbol(), -1);
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier,
+                          view->mapFromScene(tree->Scene().NodeRect(leaf).center()));
+        QCOMPARE(tree->SelectedSymbol(), int('r'));
     }
 };
 

@@ -64,14 +64,15 @@ void TTreeView::SetZoom(double zoom, QPoint at) {
     const double lowest = std::min(FitZoom(), 1.0) / 2;
     zoom = std::clamp(zoom, lowest, std::max(lowest, kMaxZoom));
     const QPointF fixed = mapToScene(at);
+    FFitted = false;
     setTransform(QTransform::fromScale(zoom, zoom));
+    UpdateSceneRect();
     // Puts the scene point that was under at back under it.
     const QPointF moved = mapFromScene(fixed);
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() +
                                     static_cast<int>(std::lround(moved.x() - at.x())));
     verticalScrollBar()->setValue(verticalScrollBar()->value() +
                                   static_cast<int>(std::lround(moved.y() - at.y())));
-    FFitted = false;
     emit ZoomChanged();
 }
 
@@ -92,6 +93,7 @@ void TTreeView::FitToWindow() {
 void TTreeView::ApplyFit() {
     const double zoom = std::min(FitZoom(), kMaxZoom);
     setTransform(QTransform::fromScale(zoom, zoom));
+    UpdateSceneRect();
     if (FScene && FScene->NodeCount() > 0) {
         centerOn(FScene->DrawingRect().center());
     }
@@ -112,7 +114,29 @@ void TTreeView::ShowNode(int node) {
 void TTreeView::SceneChanged() {
     if (FFitted) {
         ApplyFit();
+    } else {
+        UpdateSceneRect();
     }
+}
+
+// Fitted, the view shows the drawing and nothing around it. Zoomed or dragged, it may scroll a
+// viewport's width and height past each side of the drawing: without that room, a drawing
+// smaller than the view would stay centred, and zooming could not keep the point under the
+// pointer where it is.
+void TTreeView::UpdateSceneRect() {
+    if (!FScene) {
+        return;
+    }
+    const QRectF drawing = FScene->DrawingRect();
+    if (FFitted || drawing.isEmpty()) {
+        setSceneRect(drawing);
+        return;
+    }
+    const QPointF centre = mapToScene(viewport()->rect().center());
+    const double width = viewport()->width() / Zoom();
+    const double height = viewport()->height() / Zoom();
+    setSceneRect(drawing.adjusted(-width, -height, width, height));
+    centerOn(centre);
 }
 
 void TTreeView::wheelEvent(QWheelEvent* event) {
@@ -161,12 +185,15 @@ void TTreeView::mouseMoveEvent(QMouseEvent* event) {
         (point - FPressPoint).manhattanLength() >= QApplication::startDragDistance()) {
         FDragging = true;
         viewport()->setCursor(Qt::ClosedHandCursor);
+        if (FFitted) {
+            FFitted = false;
+            UpdateSceneRect();
+        }
     }
     if (FDragging) {
         const QPoint delta = point - FLastPoint;
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() - delta.x());
         verticalScrollBar()->setValue(verticalScrollBar()->value() - delta.y());
-        FFitted = false;
     }
     FLastPoint = point;
     event->accept();
@@ -193,5 +220,7 @@ void TTreeView::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
     if (FFitted) {
         ApplyFit();
+    } else {
+        UpdateSceneRect();
     }
 }

@@ -57,6 +57,7 @@ private:
     double FitZoom() const;
     void ApplyFit();
     void SceneChanged();
+    void UpdateSceneRect();
 
     TTreeScene* FScene = nullptr;
     bool FFitted = true;
