@@ -22,8 +22,8 @@ std::string Quoted(const std::string& word) {
 std::string FunctionName(const std::string& program) {
     std::string name = "_";
     for (const char c : program) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || c == '_';
+        const bool plain =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
         name += plain ? c : '_';
     }
     return name;
@@ -88,8 +88,8 @@ std::string BashCompletion(const TTool& tool, const TOption& help) {
     }
 
     std::string out;
-    out += "# bash completion for " + std::string(tool.Program) + ", written by \"" +
-           tool.Program + " " + kBashCompletionOption + "\"\n";
+    out += "# bash completion for " + std::string(tool.Program) + ", written by \"" + tool.Program +
+           " " + kBashCompletionOption + "\"\n";
     out += "# from the tool's table of commands: change the table, not this file.\n\n";
 
     // The words that match cur, one reply each. The functions hold even under "set -u".

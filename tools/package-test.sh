@@ -86,14 +86,15 @@ spec=$(BASH_COMPLETION_USER_DIR=$work/none XDG_DATA_DIRS=$root/usr/share bash -c
 
 echo "lintian:"
 # (Run as root, lintian adds a line of advice against it.)
-lintian --fail-on error --display-info --pedantic "$deb" 2>&1 | { grep -v 'root privileges' || true; } ||
-    fail "lintian reports errors"
+lintian --fail-on error --display-info --pedantic "$deb" 2>&1 |
+    { grep -v 'root privileges' || true; } || fail "lintian reports errors"
 desktop-file-validate "$root/usr/share/applications/huffkod.desktop" ||
     fail "desktop-file-validate fails"
-appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/sk.huffkod.huffkod.metainfo.xml" ||
-    fail "appstreamcli validate fails"
+metainfo=$root/usr/share/metainfo/sk.huffkod.huffkod.metainfo.xml
+appstreamcli validate --no-net --strict --pedantic "$metainfo" || fail "appstreamcli validate fails"
 # The whole tree: the metainfo's desktop entry and icon found where it says.
-appstreamcli validate-tree --no-net --pedantic "$root" || fail "appstreamcli validate-tree fails"
+appstreamcli validate-tree --no-net --strict --pedantic "$root" ||
+    fail "appstreamcli validate-tree fails"
 
 [ $failed = 0 ] || exit 1
 echo "package test passed: $deb ($((SECONDS - start)) s)"
