@@ -8,8 +8,10 @@
 #
 # huff0 is built from its sources (FSE_SOURCES, default ../shared/anchors/fse) in a folder of
 # its own, build/anchors, and is never part of huffkod's build. The outputs are written to
-# build/bench-out on the same disk as the texts; each tool writes its own file, and
-# huffkod-cli's output replaces its target only once flushed to the disk, as it always does.
+# build/bench-out on the same disk as the texts, each tool's into its own file. "huffkod"
+# writes to standard output redirected into the file, as the other tools write theirs;
+# "huffkod-o" names the file with -o, which replaces its target only once the new content is
+# flushed to the disk (the others never wait for the disk).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -77,29 +79,32 @@ for size in $sizes; do
         name=$lang-${size}mb
         # tool: encode command, decode command, compressed file
         declare -A enc=(
-            [huffkod]="$cli encode -o $out/$name.dat $in"
+            [huffkod]="$cli encode -o - $in > $out/$name.dat"
+            [huffkod-o]="$cli encode -o $out/$name.o.dat $in"
             [huff0]="$fse -h -f $in $out/$name.huf"
             [zstd-1]="zstd -1 -q -f $in -o $out/$name.zst"
             [gzip-1]="gzip -1 -c $in > $out/$name.gz"
             [cp]="cp $in $out/$name.copy"
         )
         declare -A dec=(
-            [huffkod]="$cli decode -o $out/$name.huffkod.txt $out/$name.dat"
+            [huffkod]="$cli decode $out/$name.dat > $out/$name.huffkod.txt"
+            [huffkod-o]="$cli decode -o $out/$name.huffkod-o.txt $out/$name.o.dat"
             [huff0]="$fse -d -f $out/$name.huf $out/$name.huff0.txt"
             [zstd-1]="zstd -d -q -f $out/$name.zst -o $out/$name.zstd.txt"
             [gzip-1]="gzip -d -c $out/$name.gz > $out/$name.gzip.txt"
             [cp]="cp $out/$name.copy $out/$name.cp.txt"
         )
         declare -A file=(
-            [huffkod]=$out/$name.dat [huff0]=$out/$name.huf [zstd-1]=$out/$name.zst
+            [huffkod]=$out/$name.dat [huffkod-o]=$out/$name.o.dat [huff0]=$out/$name.huf [zstd-1]=$out/$name.zst
             [gzip-1]=$out/$name.gz [cp]=$out/$name.copy
         )
         declare -A te=() td=()
-        for tool in huffkod huff0 zstd-1 gzip-1 cp; do
+        for tool in huffkod huffkod-o huff0 zstd-1 gzip-1 cp; do
             te[$tool]=$(median_ms "${enc[$tool]}")
             td[$tool]=$(median_ms "${dec[$tool]}")
                         case $tool in
                 huffkod) decoded=$out/$name.huffkod.txt ;;
+                huffkod-o) decoded=$out/$name.huffkod-o.txt ;;
                 huff0) decoded=$out/$name.huff0.txt ;;
                 zstd-1) decoded=$out/$name.zstd.txt ;;
                 gzip-1) decoded=$out/$name.gzip.txt ;;
@@ -125,8 +130,9 @@ done
 {
     cat "$report.tmp"
     echo
-    echo "Against the targets: huffkod-cli's speed as a share of huff0's (its time divided into huff0's),"
-    echo "and its peak memory against the input plus the output plus 16 MB."
+    echo "Against the targets: huffkod-cli's speed as a share of huff0's (huff0's time divided by"
+    echo "huffkod-cli's, both writing their output the same way), and huffkod-cli's peak memory"
+    echo "against the input plus the output plus 16 MB."
     echo
     echo "| text | encode vs fse -h | decode vs fse -d | peak memory encode / decode |"
     echo "|---|---|---|---|"

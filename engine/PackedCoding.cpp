@@ -65,6 +65,38 @@ const unsigned char* CodeGroups(const unsigned char* in, const unsigned char* en
     return in;
 }
 
+// Groups of Group bytes whose codes together fit the 56 bits free after a flush, whatever the
+// longest code: a group that does not fit (a rare long code) is coded one code a flush.
+template <unsigned Group>
+const unsigned char* CodeFitting(const unsigned char* in, const unsigned char* end, char*& out,
+                                 std::uint64_t& acc, unsigned& held,
+                                 const std::array<std::uint64_t, 256>& words,
+                                 const std::array<std::uint32_t, 256>& lengths) {
+    while (std::size_t(end - in) >= Group) {
+        unsigned sum = 0;
+        for (unsigned j = 0; j < Group; ++j) {
+            sum += lengths[in[j]];
+        }
+        if (sum <= 56) {
+            for (unsigned j = 0; j < Group; ++j) {
+                const unsigned char b = in[j];
+                acc |= words[b] >> held;
+                held += lengths[b];
+            }
+            FlushBytes(out, acc, held);
+        } else {
+            for (unsigned j = 0; j < Group; ++j) {
+                const unsigned char b = in[j];
+                acc |= words[b] >> held;
+                held += lengths[b];
+                FlushBytes(out, acc, held);
+            }
+        }
+        in += Group;
+    }
+    return in;
+}
+
 } // namespace
 
 namespace Internal {
@@ -519,6 +551,11 @@ std::size_t TPackedEncoder::Code(const char* text, std::size_t size, char* out) 
     const unsigned heldBefore = held;
     if (FLongest <= 56) {
         // As many codes between two flushes as the longest allows; the compiler unrolls each.
+        // Tables with codes too long for four in a group (most real texts have a few rare
+        // bytes with such codes) check each group's sum instead.
+        if (FLongest > 14) {
+            in = CodeFitting<4>(in, end, at, acc, held, FWords, FLengths);
+        }
         switch (FLongest <= 7 ? 8 : 56 / FLongest) {
         case 8: in = CodeGroups<8>(in, end, at, acc, held, FWords, FLengths); break;
         case 7: in = CodeGroups<7>(in, end, at, acc, held, FWords, FLengths); break;
