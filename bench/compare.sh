@@ -54,9 +54,12 @@ cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DHUFFKOD_BENCH=ON -DHUFFKO
 cmake --build build/bench -j "${JOBS:-4}" --target huffkod-cli >/dev/null
 cli=$root/build/bench/cli/huffkod-cli
 
-# The median wall time, in milliseconds, of a command given as one shell string.
+# The median wall time, in milliseconds, of a command given as one shell string that writes
+# the file $2. The file is removed before every run: truncating the last run's file would wait
+# for its pages still on their way to the disk, whichever tool wrote it.
 median_ms() {
-    hyperfine --style none --warmup 1 --runs "$runs" --export-json "$out/run.json" "$1" >/dev/null 2>&1
+    hyperfine --style none --warmup 1 --runs "$runs" --prepare "rm -f $2" \
+        --export-json "$out/run.json" "$1" >/dev/null 2>&1
     jq '.results[0].median * 1000' "$out/run.json"
 }
 # The peak resident memory, in MB, of one run.
@@ -100,9 +103,7 @@ for size in $sizes; do
         )
         declare -A te=() td=()
         for tool in huffkod huffkod-o huff0 zstd-1 gzip-1 cp; do
-            te[$tool]=$(median_ms "${enc[$tool]}")
-            td[$tool]=$(median_ms "${dec[$tool]}")
-                        case $tool in
+            case $tool in
                 huffkod) decoded=$out/$name.huffkod.txt ;;
                 huffkod-o) decoded=$out/$name.huffkod-o.txt ;;
                 huff0) decoded=$out/$name.huff0.txt ;;
@@ -110,7 +111,9 @@ for size in $sizes; do
                 gzip-1) decoded=$out/$name.gzip.txt ;;
                 cp) decoded=$out/$name.cp.txt ;;
             esac
-            cmp -s "$in" "$decoded" || { echo "$tool did not give $name back" >&2; exit 1; }
+            te[$tool]=$(median_ms "${enc[$tool]}" "${file[$tool]}")
+            td[$tool]=$(median_ms "${dec[$tool]}" "$decoded")
+                        cmp -s "$in" "$decoded" || { echo "$tool did not give $name back" >&2; exit 1; }
             pe=$(peak_mb "${enc[$tool]}")
             pd=$(peak_mb "${dec[$tool]}")
             packed=$(stat -c %s "${file[$tool]}")

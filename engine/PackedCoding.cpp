@@ -144,9 +144,10 @@ TCodeTrie::TCodeTrie(const TAString& codes) {
 //
 // A table entry, for the next kLookBits bits read from the root, in 32 bits so that the whole
 // table stays in the first-level cache:
-//   bits 0-5    how many bits the entry takes: those of the codes it gives;
-//   bits 6-7    how many bytes it gives, 0 to 3;
-//   bits 8-31   the bytes given, the first in the lowest byte.
+//   bits 0-23   the bytes given, the first in the lowest byte, so that the entry is stored
+//               as it is (its fourth byte lands where the next bytes will go);
+//   bits 24-29  how many bits the entry takes: those of the codes it gives;
+//   bits 30-31  how many bytes it gives, 0 to 3.
 // An entry that gives none has its trie node, reached after all kLookBits bits, in a table of
 // its own: there a longer code continues, and 0 means the walk died on the way. A node index
 // fits 16 bits: a trie has at most one node per code character plus the root, 256 * 255 + 1
@@ -197,7 +198,8 @@ TBitStreamDecoder::TBitStreamDecoder(const TCodeTrie& trie, bool withTable)
                 node = child;
             }
         }
-        FTable[pattern] = given > 0 ? std::uint32_t(taken | (given << 6) | (bytes << 8)) : 0u;
+        FTable[pattern] =
+            given > 0 ? std::uint32_t(bytes | (std::uint64_t(taken) << 24) | (given << 30)) : 0u;
         FLongNodes[pattern] = given > 0 || dead ? 0 : static_cast<std::uint16_t>(node);
     }
 }
@@ -272,21 +274,22 @@ struct TStepTables {
     char* out = lane.Out;
     for (int step = 0; step < 4; ++step) {
         const std::uint32_t e = tables.Steps[w >> kShift];
-        const unsigned given = (e >> 6) & 3u;
+        const unsigned given = e >> 30;
         if (given == 0) {
-            lane.Pos += used;
+            lane.Pos += used & 63u;
             lane.Out = out;
             lane = LongStep(tables.LongNodes[w >> kShift], trie, buf, lane);
             return;
         }
-        const std::uint32_t bytes = e >> 8;
-        std::memcpy(out, &bytes, 4);
+        std::memcpy(out, &e, 4);
         out += given;
-        // The shift is the entry's low six bits.
-        w <<= (e & 63u);
-        used += e & 63u;
+        const unsigned meta = e >> 24;
+        w <<= (meta & 63u);
+        // The bits taken add up in the low six bits (at most 48 in four steps); the bytes
+        // given land above them and are masked off.
+        used += meta;
     }
-    lane.Pos += used;
+    lane.Pos += used & 63u;
     lane.Out = out;
 }
 
