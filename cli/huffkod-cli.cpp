@@ -223,7 +223,9 @@ int RunTree(const TCall& call) {
 // ---------------------------------------------------------------------------------------------
 // The table
 
-// Adding a command takes a row here and its Run function above.
+// Adding a command takes a row here and its Run function above; the help, the parsing and the
+// bash completion follow from the row. A command whose IN is always an encoded file ends its
+// row with true (EncodedIn), so that completion offers ".dat" files for it.
 const std::vector<TCommand> kCommands = {
     {"encode",
      "code IN into an encoded file (OUT: IN.dat)",

@@ -65,6 +65,12 @@ for program in huffkod huffkod-cli; do
     ! ldd "$root/usr/bin/$program" | grep 'not found' >&2 || fail "$program misses libraries"
     file "$root/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
 done
+# The window starts and keeps running until it is ended (timeout's status 124).
+status=0
+mkdir -m 700 "$work/run"
+XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=offscreen timeout 2 "$root/usr/bin/huffkod" ||
+    status=$?
+[ $status = 124 ] || fail "the window ended by itself, with status $status"
 cli=$root/usr/bin/huffkod-cli
 [ "$("$cli" --version)" = "huffkod-cli $version" ] || fail "--version says $("$cli" --version)"
 # abracadabra: its five codes, the 23 bits and the 35-byte file, byte for byte.
