@@ -5,6 +5,8 @@
 #include "TreeView.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -48,8 +50,14 @@ constexpr const char* kPickHint = "Kliknite na list stromu alebo na riadok kódu
 // The gap the window keeps from the main window's frame when it opens beside it.
 constexpr int kBesideGap = 8;
 
+// Numbers as a Slovak reader writes them (1 234,5), whatever the machine's own settings.
+const QLocale& SlovakLocale() {
+    static const QLocale locale(QLocale::Slovak, QLocale::Slovakia);
+    return locale;
+}
+
 QString Slovak(std::int64_t n) {
-    return QLocale(QLocale::Slovak, QLocale::Slovakia).toString(static_cast<qlonglong>(n));
+    return SlovakLocale().toString(static_cast<qlonglong>(n));
 }
 
 // The Slovak noun for n things: one, two to four, five and more (and none).
@@ -61,8 +69,7 @@ std::string Counted(std::int64_t n, const char* one, const char* few, const char
 QString Percent(std::int64_t part, std::int64_t whole) {
     const double share =
         whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
-    return QLocale(QLocale::Slovak, QLocale::Slovakia).toString(share, 'f', 2) +
-           QStringLiteral(" %");
+    return SlovakLocale().toString(share, 'f', 2) + QStringLiteral(" %");
 }
 
 // A code read from a file may hold any characters; the ones that cannot be shown as they are
@@ -311,9 +318,8 @@ void TTreeForm::FillStatistics() {
     const HuffUnit::TStatistics& s = FStatistics;
     const auto bits = [](std::int64_t n) { return Counted(n, "bit", "bity", "bitov"); };
     const auto bytes = [](std::int64_t n) { return Counted(n, "bajt", "bajty", "bajtov"); };
-    const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
-    const auto decimal = [&slovak](double value, int decimals) {
-        return ToUtf8(slovak.toString(value, 'f', decimals));
+    const auto decimal = [](double value, int decimals) {
+        return ToUtf8(SlovakLocale().toString(value, 'f', decimals));
     };
     LabelBajtyV->setText(FromUtf8(bytes(s.TextBytes)));
     LabelHodnotyV->setText(Slovak(s.DistinctBytes));
@@ -382,7 +388,28 @@ void TTreeForm::FillTable() {
                                             symbol.TextbookLength));
     }
     TableZnaky->setSortingEnabled(true);
-    TableZnaky->resizeColumnsToContents();
+    FitColumns();
+}
+
+// As wide as the widest text of each column, measured directly: the table's own
+// resizeColumnsToContents asks every cell for its size hint and takes 10 ms for 256 rows.
+void TTreeForm::FitColumns() {
+    const QFontMetrics cells(TableZnaky->font());
+    const QFontMetrics headings(TableZnaky->horizontalHeader()->font());
+    // Room for the cell's margins, and in a heading for the sort indicator.
+    constexpr int kCellPadding = 14;
+    constexpr int kHeadingPadding = 28;
+    constexpr int kWidest = 360;
+    for (int column = 0; column < TableZnaky->columnCount(); ++column) {
+        int width = headings.horizontalAdvance(TableZnaky->horizontalHeaderItem(column)->text()) +
+                    kHeadingPadding;
+        for (int row = 0; row < TableZnaky->rowCount(); ++row) {
+            if (const QTableWidgetItem* item = TableZnaky->item(row, column)) {
+                width = std::max(width, cells.horizontalAdvance(item->text()) + kCellPadding);
+            }
+        }
+        TableZnaky->setColumnWidth(column, std::min(width, kWidest));
+    }
 }
 
 void TTreeForm::FillProblems() {

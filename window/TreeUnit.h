@@ -87,6 +87,7 @@ private:
     void FillScene(const HuffUnit::TTreeLayout& layout);
     void FillStatistics();
     void FillTable();
+    void FitColumns();
     void FillProblems();
     void MapCodeLines();
     // The label a leaf's tooltip and the selection describe it with.

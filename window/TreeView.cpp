@@ -30,6 +30,8 @@ TTreeView::TTreeView(QWidget* parent) : QGraphicsView(parent) {
     setDragMode(QGraphicsView::NoDrag);
     setBackgroundBrush(Qt::white);
     setFocusPolicy(Qt::StrongFocus);
+    // For the pointing hand over a node, which tells that a click there does something.
+    viewport()->setMouseTracking(true);
 }
 
 void TTreeView::SetTreeScene(TTreeScene* scene) {
@@ -178,6 +180,13 @@ void TTreeView::mousePressEvent(QMouseEvent* event) {
 void TTreeView::mouseMoveEvent(QMouseEvent* event) {
     if (!FPressed) {
         QGraphicsView::mouseMoveEvent(event);
+        const bool overNode =
+            FScene && FScene->NodeAt(mapToScene(event->position().toPoint())) >= 0;
+        if (overNode) {
+            viewport()->setCursor(Qt::PointingHandCursor);
+        } else {
+            viewport()->unsetCursor();
+        }
         return;
     }
     const QPoint point = event->position().toPoint();
