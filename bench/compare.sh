@@ -11,14 +11,13 @@
 # build/bench-out on the same disk as the texts, each tool's into its own file. "huffkod"
 # writes to standard output redirected into the file, as the other tools write theirs;
 # "huffkod-o" names the file with -o, which replaces its target only once the new content is
-# flushed to the disk (the others never wait for the disk).
+# flushed to the disk. huffkod-cli flushes a regular file it writes as standard output too,
+# which none of the others does, so huffkod-cli and huff0 are timed writing into /dev/null as
+# well: the coding alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-for tool in hyperfine jq zstd gzip make cc; do
-    command -v "$tool" >/dev/null || { echo "compare.sh needs $tool" >&2; exit 1; }
-done
-[ -x /usr/bin/time ] || { echo "compare.sh needs /usr/bin/time (Debian package time)" >&2; exit 1; }
+tools/deps.sh compare
 
 sizes=${SIZES:-1 10 100}
 runs=${RUNS:-5}
@@ -113,7 +112,7 @@ for size in $sizes; do
             esac
             te[$tool]=$(median_ms "${enc[$tool]}" "${file[$tool]}")
             td[$tool]=$(median_ms "${dec[$tool]}" "$decoded")
-                        cmp -s "$in" "$decoded" || { echo "$tool did not give $name back" >&2; exit 1; }
+            cmp -s "$in" "$decoded" || { echo "$tool did not give $name back" >&2; exit 1; }
             pe=$(peak_mb "${enc[$tool]}")
             pd=$(peak_mb "${dec[$tool]}")
             packed=$(stat -c %s "${file[$tool]}")
@@ -125,7 +124,12 @@ for size in $sizes; do
                 pd_hk=$pd
             fi
         done
-        summary+=("| $name | $(ratio "${te[huff0]}" "${te[huffkod]}") (>= 1) | $(ratio "${td[huff0]}" "${td[huffkod]}") (>= 0.80) | $pe_hk / $pd_hk MB (< $limit_e) |")
+        # The coding alone: both write to /dev/null, where nothing waits for a disk.
+        ne_hk=$(median_ms "$cli encode -o /dev/null $in" /nonexistent)
+        nd_hk=$(median_ms "$cli decode -o /dev/null $out/$name.dat" /nonexistent)
+        ne_f=$(median_ms "$fse -h -f $in /dev/null" /nonexistent)
+        nd_f=$(median_ms "$fse -d -f $out/$name.huf /dev/null" /nonexistent)
+        summary+=("| $name | $(ratio "${te[huff0]}" "${te[huffkod]}") | $(ratio "${td[huff0]}" "${td[huffkod]}") | $(ratio "$ne_f" "$ne_hk") (${ne_hk%.*} / ${ne_f%.*} ms) | $(ratio "$nd_f" "$nd_hk") (${nd_hk%.*} / ${nd_f%.*} ms) | $pe_hk / $pd_hk MB (< $limit_e) |")
         rm -f "$out/$name".*
         unset enc dec file te td
     done
@@ -134,11 +138,13 @@ done
     cat "$report.tmp"
     echo
     echo "Against the targets: huffkod-cli's speed as a share of huff0's (huff0's time divided by"
-    echo "huffkod-cli's, both writing their output the same way), and huffkod-cli's peak memory"
-    echo "against the input plus the output plus 16 MB."
+    echo "huffkod-cli's; targets encode >= 1, decode >= 0.80), file to file and into /dev/null, and"
+    echo "huffkod-cli's peak memory against the input plus the output plus 16 MB. File to file,"
+    echo "huffkod-cli flushes its output to the disk before it ends, standard output included;"
+    echo "huff0 does not."
     echo
-    echo "| text | encode vs fse -h | decode vs fse -d | peak memory encode / decode |"
-    echo "|---|---|---|---|"
+    echo "| text | encode vs fse -h, files | decode vs fse -d, files | encode, into /dev/null (huffkod / huff0) | decode, into /dev/null | peak memory encode / decode |"
+    echo "|---|---|---|---|---|---|"
     printf '%s\n' "${summary[@]}"
 } >"$report"
 rm -f "$report.tmp" "$out/run.json" "$out/time.txt"

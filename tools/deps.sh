@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the build needs are present. As root it installs what is
 # missing; otherwise it prints the command to run as root and fails.
-# Usage: tools/deps.sh [build|package|test|full]
+# Usage: tools/deps.sh [build|package|test|full|compare]
 #   build  the program itself
 #   package  that and what tools/package.sh needs to make its Debian package
 #   test   the program, its tests and benchmarks (what HUFFKOD_QUICK=1 tools/test.sh builds)
 #   full   all of that and the fuzzing tools (what tools/test.sh builds)
+#   compare  the test set and what bench/compare.sh times and measures with
 set -euo pipefail
 kind=${1:-build}
 # libxkbcommon-dev is part of what Qt's CMake files look for, though qt6-base-dev does not
@@ -21,12 +22,17 @@ package_tools=(dpkg-dev file)
 case "$kind" in
 build) ;;
 package) packages+=("${package_tools[@]}") ;;
-test | full)
+test | full | compare)
     # The package test checks the package and what it installs with lintian,
     # desktop-file-validate, appstreamcli and bash-completion's loader.
     packages+=("${package_tools[@]}" lintian desktop-file-utils appstream bash-completion)
     # qt6-base-private-dev for the window tests that see what Qt hands the windowing system.
     packages+=(googletest libgtest-dev libbenchmark-dev qt6-base-private-dev)
+    if [ "$kind" = compare ]; then
+        # bench/compare.sh: the tools it times and times with, and the documents its texts
+        # come from (Vim's manual, the Slovak message catalogues read with msgunfmt).
+        packages+=(hyperfine jq zstd gzip time vim-runtime gettext)
+    fi
     if [ "$kind" = full ]; then
         # clang and libclang-rt-14-dev for the fuzz targets, llvm for the llvm-symbolizer that
         # gives their sanitizer reports file and line.
@@ -34,7 +40,7 @@ test | full)
     fi
     ;;
 *)
-    echo "usage: tools/deps.sh [build|package|test|full]" >&2
+    echo "usage: tools/deps.sh [build|package|test|full|compare]" >&2
     exit 2
     ;;
 esac
