@@ -15,8 +15,10 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -600,11 +602,35 @@ class MemoEditTests : public QObject {
     Q_OBJECT
 
 private:
-    // The document read afresh, the slow way: block separators as CR LF.
+    // The document read afresh, the slow way, character by character: block separators as CR
+    // LF, and a U+2028 as CR LF too (a line break inside a block) unless it is marked as the
+    // U+2028 or U+2029 it stands for; a marked U+FFFD is the frame marker it stands for.
     static std::string Fresh(const TMemo& memo) {
-        QString raw = memo.document()->toRawText();
-        raw.replace(QChar(QChar::ParagraphSeparator), QStringLiteral("\r\n"));
-        return ToUtf8(raw);
+        QString out;
+        for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+            if (block != memo.document()->begin()) {
+                out += QStringLiteral("\r\n");
+            }
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QVariant mark = fragment.charFormat().property(QTextFormat::UserProperty + 1);
+                for (const QChar c : fragment.text()) {
+                    const bool standsIn = mark.isValid() &&
+                                          (c == QChar(QChar::LineSeparator) ||
+                                           c == QChar(QChar::ReplacementCharacter)) &&
+                                          (mark.toUInt() == 0x2028 || mark.toUInt() == 0x2029) ==
+                                              (c == QChar(QChar::LineSeparator));
+                    if (standsIn) {
+                        out += QChar(static_cast<char16_t>(mark.toUInt()));
+                    } else if (c == QChar(QChar::LineSeparator)) {
+                        out += QStringLiteral("\r\n");
+                    } else {
+                        out += c;
+                    }
+                }
+            }
+        }
+        return ToUtf8(out);
     }
 
     static void Place(TMemo& memo, int position, int anchor = -1) {
@@ -680,12 +706,30 @@ private slots:
 
     // A long run of mixed edits from a fixed seed: keys, pastes of several lines, removed
     // selections, select-all, undo and redo. After each, the text is what the document holds,
-    // and Change() came once when it changed and not at all when it did not.
+    // and Change() came once when it changed and not at all when it did not. A book-sized text
+    // is set with many lines to a block, and edits there cross lines inside blocks as well.
+    void randomEditsKeepTheTextExact_data() {
+        QTest::addColumn<std::string>("text");
+        QTest::newRow("a few lines") << std::string("first line\r\nsecond \xC3\xA1 line\r\n\r\nlast");
+        std::string book;
+        for (int line = 0; line < 6000; ++line) {
+            book += "line " + std::to_string(line) + (line % 7 == 0 ? " \xE2\x80\xA8 " : " \xC3\xA1") +
+                    (line % 11 == 0 ? "\r\n\r\n" : "\r\n");
+        }
+        QTest::newRow("a book, many lines to a block") << book;
+    }
+
     void randomEditsKeepTheTextExact() {
+        QFETCH(std::string, text);
         TMemo memo;
         memo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&memo));
-        memo.SetText("first line\r\nsecond \xC3\xA1 line\r\n\r\nlast");
+        memo.SetText(text);
+        QCOMPARE(memo.Text(), text);
+        QCOMPARE(Fresh(memo), text);
+        if (text.size() > 65536) {
+            QVERIFY(memo.document()->blockCount() < 1000);
+        }
         int changes = 0;
         connect(&memo, &TMemo::Change, this, [&changes] { ++changes; });
         const QStringList pieces = {
@@ -703,7 +747,8 @@ private slots:
         for (int step = 0; step < 600; ++step) {
             const std::string before = memo.Text();
             const int length = memo.document()->characterCount() - 1;
-            const int at = int(next(std::uint32_t(length + 1)));
+            // Mostly near the start, where the book's blocks are short enough to check fast.
+            const int at = int(next(std::uint32_t(std::min(length, 4000) + 1)));
             switch (next(8)) {
             case 0:
                 Place(memo, at);

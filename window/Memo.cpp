@@ -27,15 +27,27 @@
 // stored as a stand-in that looks right, marked with a character format property naming the
 // original; reading the document gives the original back. A character typed next to a marked
 // one inherits the mark, which is harmless: only the stand-in itself is ever replaced.
+//
+// A line break is a block separator, or, in a book-sized text, a U+2028 line separator without
+// a mark: filling the document costs Qt about the same for each block as for a whole line of
+// text, so a book set by SetText gets a block for every kLinesPerBlock lines, which it lays out
+// like a wrapped paragraph. A U+2028 of the text itself is therefore marked as what it is.
 
 namespace {
 
 constexpr int kOriginalProperty = QTextFormat::UserProperty + 1;
 
-// The stand-in shown for a character the document cannot hold, or a null QChar for one it can.
+// Texts from this size on are set with kLinesPerBlock lines to a block; smaller ones keep one
+// line to a block, as Qt's own text boxes do.
+constexpr std::size_t kGroupFrom = std::size_t(64) << 10;
+constexpr std::size_t kLinesPerBlock = 32;
+
+// The stand-in shown for a character the document cannot hold as itself, or a null QChar for
+// one it can.
 QChar StandIn(QChar c) {
     switch (c.unicode()) {
     case 0x2029: // A line separator shows the break the paragraph separator means.
+    case 0x2028: // Itself, marked, which an unmarked one is not: a line break.
         return QChar(QChar::LineSeparator);
     case 0xFDD0:
     case 0xFDD1:
@@ -46,7 +58,8 @@ QChar StandIn(QChar c) {
 }
 
 // The document's characters from position from up to to, one per document position, with the
-// originals of the stand-ins and '\n' for each block separator.
+// originals of the stand-ins, '\n' for each block separator and '\r' for each line break
+// inside a block (the document holds no CR of its own: Qt makes a CR a block separator).
 QString DocumentCharacters(const QTextDocument& document, int from, int to) {
     QString out;
     out.reserve(to - from);
@@ -61,13 +74,15 @@ QString DocumentCharacters(const QTextDocument& document, int from, int to) {
             }
             QString text = fragment.text().mid(begin - fragment.position(), end - begin);
             const QVariant original = fragment.charFormat().property(kOriginalProperty);
-            if (original.isValid()) {
-                const QChar originalChar(static_cast<char16_t>(original.toUInt()));
-                const QChar standIn = StandIn(originalChar);
-                for (QChar& c : text) {
-                    if (c == standIn) {
-                        c = originalChar;
-                    }
+            const QChar originalChar = original.isValid()
+                                           ? QChar(static_cast<char16_t>(original.toUInt()))
+                                           : QChar();
+            const QChar standIn = original.isValid() ? StandIn(originalChar) : QChar();
+            for (QChar& c : text) {
+                if (!standIn.isNull() && c == standIn) {
+                    c = originalChar;
+                } else if (c == QChar(QChar::LineSeparator)) {
+                    c = QLatin1Char('\r');
                 }
             }
             out += text;
@@ -84,27 +99,60 @@ QString DocumentCharacters(const QTextDocument& document) {
     return DocumentCharacters(document, 0, document.characterCount() - 1);
 }
 
-// characters with every block separator as CR LF, in UTF-8.
+// characters with every line break (block separators and breaks inside blocks) as CR LF, in
+// UTF-8.
 std::string CrLfText(QString characters) {
+    characters.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     characters.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return ToUtf8(characters);
 }
 
+// The bytes of characters as CrLfText gives them, and those of each of its blocks (the pieces
+// between its block separators '\n') on their own.
+std::string CrLfBlocks(const QString& characters, std::vector<std::size_t>& blockBytes) {
+    std::string text;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = characters.indexOf(QLatin1Char('\n'), from);
+        const std::string piece =
+            CrLfText(characters.mid(from, at < 0 ? characters.size() - from : at - from));
+        blockBytes.push_back(piece.size());
+        text += piece;
+        if (at < 0) {
+            return text;
+        }
+        text += "\r\n";
+        from = at + 1;
+    }
+}
+
 // Walks units UTF-16 units (document positions) through text, valid UTF-8 with CR LF breaks,
-// from the byte at: a CR LF pair is one position, a character outside the BMP two. Gives the
-// byte reached, or npos when text ends first; separators counts the CR LF pairs passed, and
-// lineStart moves to the byte after each.
-std::size_t SkipPositions(const std::string& text, std::size_t at, int units, int& separators,
-                          std::size_t& lineStart) {
+// from the byte at in block block, which starts at blockStart; blockBytes gives the length of
+// every block without the CR LF that ends it. A CR LF pair is one position, a character outside
+// the BMP two. Where crossing is allowed, the walk goes on past the end of a block into the
+// next, moving block and blockStart along. Gives the byte reached, or npos when the walk would
+// leave the block (or the text) or end inside a character.
+std::size_t WalkPositions(const std::string& text, const std::vector<std::size_t>& blockBytes,
+                          std::size_t at, int units, bool crossing, std::size_t& block,
+                          std::size_t& blockStart) {
     while (units > 0) {
-        if (at >= text.size()) {
+        const std::size_t blockEnd = blockStart + blockBytes[block];
+        if (at == blockEnd) {
+            if (!crossing || block + 1 >= blockBytes.size()) {
+                return std::string::npos;
+            }
+            at += 2;
+            ++block;
+            blockStart = at;
+            units -= 1;
+            continue;
+        }
+        if (at > blockEnd || at >= text.size()) {
             return std::string::npos;
         }
         const auto lead = static_cast<unsigned char>(text[at]);
         if (lead == '\r') {
             at += 2;
-            ++separators;
-            lineStart = at;
             units -= 1;
         } else if (lead < 0x80) {
             at += 1;
@@ -120,11 +168,7 @@ std::size_t SkipPositions(const std::string& text, std::size_t at, int units, in
             units -= 2;
         }
     }
-    return units == 0 && at <= text.size() ? at : std::string::npos;
-}
-
-std::string DocumentText(const QTextDocument& document) {
-    return CrLfText(DocumentCharacters(document));
+    return units == 0 && at <= blockStart + blockBytes[block] ? at : std::string::npos;
 }
 
 } // namespace
@@ -196,12 +240,21 @@ void TMemo::SetText(std::string text) {
     QString plain = decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
     const bool keptBytes = decoder.hasError();
     plain.remove(QLatin1Char('\r'));
+    const std::size_t linesPerBlock = text.size() >= kGroupFrom ? kLinesPerBlock : 1;
     std::vector<std::pair<int, QChar>> marked;
+    std::size_t lines = 0;
     QChar* characters = plain.data();
     for (qsizetype i = 0; i < plain.size(); ++i) {
-        const QChar standIn = StandIn(characters[i]);
+        const QChar c = characters[i];
+        if (c == QLatin1Char('\n')) {
+            if (++lines % linesPerBlock != 0) {
+                characters[i] = QChar(QChar::LineSeparator);
+            }
+            continue;
+        }
+        const QChar standIn = StandIn(c);
         if (!standIn.isNull()) {
-            marked.emplace_back(static_cast<int>(i), characters[i]);
+            marked.emplace_back(static_cast<int>(i), c);
             characters[i] = standIn;
         }
     }
@@ -217,7 +270,7 @@ void TMemo::SetText(std::string text) {
     plain = QString();
     FText = std::move(text);
     FKeptBytes = keptBytes;
-    CountBlocks();
+    CountBlocks(linesPerBlock);
     // Setting a book-sized text goes through a few whole-text copies. glibc keeps freed blocks
     // of that size in the heap rather than returning them, so without this the program would
     // go on holding several times the text's size after the copies are gone.
@@ -287,8 +340,10 @@ QMimeData* TMemo::createMimeDataFromSelection() const {
     const QTextCursor cursor = textCursor();
     const QString characters = DocumentCharacters(*document());
     auto* data = new QMimeData;
-    data->setText(
-        characters.mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
+    QString selected =
+        characters.mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
+    selected.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    data->setText(selected);
     return data;
 }
 
@@ -323,20 +378,23 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
 }
 
 void TMemo::ReadDocument() {
-    FText = DocumentText(*document());
+    FBlockBytes.clear();
+    FText = CrLfBlocks(DocumentCharacters(*document()), FBlockBytes);
     FKeptBytes = false;
-    CountBlocks();
 }
 
-void TMemo::CountBlocks() {
+void TMemo::CountBlocks(std::size_t linesPerBlock) {
     FBlockBytes.clear();
-    std::size_t lineStart = 0;
+    std::size_t blockStart = 0;
+    std::size_t lines = 0;
     for (std::size_t at = FText.find('\r'); at != std::string::npos;
-         at = FText.find('\r', lineStart)) {
-        FBlockBytes.push_back(at - lineStart);
-        lineStart = at + 2;
+         at = FText.find('\r', at + 2)) {
+        if (++lines % linesPerBlock == 0) {
+            FBlockBytes.push_back(at - blockStart);
+            blockStart = at + 2;
+        }
     }
-    FBlockBytes.push_back(FText.size() - lineStart);
+    FBlockBytes.push_back(FText.size() - blockStart);
 }
 
 bool TMemo::ApplyEdit(int position, int removed, int added) {
@@ -365,37 +423,29 @@ bool TMemo::ApplyEdit(int position, int removed, int added) {
     for (std::size_t i = 0; i < first; ++i) {
         blockStart += FBlockBytes[i] + 2;
     }
-    int separators = 0;
-    std::size_t lineStart = blockStart;
-    const std::size_t start =
-        SkipPositions(FText, blockStart, position - block.position(), separators, lineStart);
-    if (start == std::string::npos || separators != 0) {
+    std::size_t last = first;
+    std::size_t lastStart = blockStart;
+    const std::size_t start = WalkPositions(FText, FBlockBytes, blockStart,
+                                            position - block.position(), false, last, lastStart);
+    if (start == std::string::npos) {
         return false;
     }
-    const std::size_t end = SkipPositions(FText, start, removed, separators, lineStart);
-    const std::size_t last = first + static_cast<std::size_t>(separators);
-    if (end == std::string::npos || last >= FBlockBytes.size() ||
-        lineStart + FBlockBytes[last] < end) {
+    const std::size_t end =
+        WalkPositions(FText, FBlockBytes, start, removed, true, last, lastStart);
+    if (end == std::string::npos) {
         return false;
     }
 
+    // The new blocks from first on: the head of the first old one, the inserted blocks, the
+    // tail of the last old one.
+    std::vector<std::size_t> lines;
     const std::string inserted =
-        CrLfText(DocumentCharacters(*document(), position, position + added));
+        CrLfBlocks(DocumentCharacters(*document(), position, position + added), lines);
     if (FText.compare(start, end - start, inserted) == 0) {
         return true;
     }
-    // The new blocks from first on: the head of the first old one, the inserted lines, the
-    // tail of the last old one.
-    std::vector<std::size_t> lines;
-    std::size_t from = 0;
-    for (std::size_t at = inserted.find('\r'); at != std::string::npos;
-         at = inserted.find('\r', from)) {
-        lines.push_back(at - from);
-        from = at + 2;
-    }
-    lines.push_back(inserted.size() - from);
     lines.front() += start - blockStart;
-    lines.back() += lineStart + FBlockBytes[last] - end;
+    lines.back() += lastStart + FBlockBytes[last] - end;
     if (FBlockBytes.size() - (last - first + 1) + lines.size() !=
         static_cast<std::size_t>(document()->blockCount())) {
         return false;
@@ -403,9 +453,9 @@ bool TMemo::ApplyEdit(int position, int removed, int added) {
 
     FText.replace(start, end - start, inserted);
     FBlockBytes.erase(FBlockBytes.begin() + static_cast<std::ptrdiff_t>(first),
-                     FBlockBytes.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+                      FBlockBytes.begin() + static_cast<std::ptrdiff_t>(last) + 1);
     FBlockBytes.insert(FBlockBytes.begin() + static_cast<std::ptrdiff_t>(first), lines.begin(),
-                      lines.end());
+                       lines.end());
     FChanged = true;
     return true;
 }

@@ -68,8 +68,9 @@ private:
     void DocumentChanged();
     // Reads FText and FBlockBytes afresh from the whole document.
     void ReadDocument();
-    // Finds the blocks of FText, for a FText that the document shows.
-    void CountBlocks();
+    // Finds the blocks of FText, for a FText that the document shows with linesPerBlock lines
+    // to a block.
+    void CountBlocks(std::size_t linesPerBlock);
     // Puts plain (one character per document position, '\n' between blocks) into a fresh
     // document with the marks of the stand-ins at their positions, and shows that document.
     void ShowDocument(const QString& plain, const std::vector<std::pair<int, QChar>>& marked);
@@ -86,8 +87,8 @@ private:
     // replacement characters; positions in the document then do not map to FText.
     bool FKeptBytes = false;
     // The length in bytes within FText of every block of the document, without the CR LF
-    // that ends it: where a document position lies in FText, found without reading the text
-    // before it.
+    // that ends it (those of the line breaks inside a block count): where a document position
+    // lies in FText, found without reading the text before it.
     std::vector<std::size_t> FBlockBytes;
     // Set while SetText rebuilds the document, whose change is then not the user's.
     bool FSetting = false;
