@@ -511,13 +511,26 @@ private slots:
         }
     }
 
-    void copyAndPasteKeepsEveryCharacter() {
-        TMemo memo;
-        memo.show();
-        memo.setFocus();
+    // A book is set with many lines to a block, whose breaks copy and paste as line breaks
+    // while a U+2028 of the text stays one.
+    void copyAndPasteKeepsEveryCharacter_data() {
+        QTest::addColumn<std::string>("text");
         // U+2029, U+FDD0 and U+FDD1 are the characters the document cannot hold as they are.
         const std::string text = "a\xE2\x80\xA9\xE2\x80\xA8"
                                  "b\xEF\xB7\x90\xEF\xB7\x91\r\nc";
+        QTest::newRow("every kind of character") << text;
+        std::string book;
+        for (int line = 0; book.size() < 100'000; ++line) {
+            book += line % 50 == 0 ? text + "\r\n" : "line " + std::to_string(line) + "\r\n";
+        }
+        QTest::newRow("a book with them") << book + "end";
+    }
+
+    void copyAndPasteKeepsEveryCharacter() {
+        QFETCH(std::string, text);
+        TMemo memo;
+        memo.show();
+        memo.setFocus();
         memo.SetText(text);
         int raised = 0;
         connect(&memo, &TMemo::Change, &memo, [&] { ++raised; });
