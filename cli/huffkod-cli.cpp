@@ -26,6 +26,13 @@
 #include <utility>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
+#include <windows.h>
+#endif
+
 #ifndef HUFFKOD_VERSION
 #error "HUFFKOD_VERSION must be defined by the build"
 #endif
@@ -350,6 +357,54 @@ int Main(const std::vector<std::string>& args) {
 } // namespace
 } // namespace HuffkodCli
 
+#ifdef _WIN32
+namespace {
+
+// The arguments as Windows has them, in UTF-16, turned into UTF-8: the char arguments of main
+// would be in the ANSI code page, which cannot hold every file name.
+std::vector<std::string> Utf8Arguments(int argc, wchar_t** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        const int size =
+            ::WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string arg(size > 0 ? static_cast<std::size_t>(size) : 1, '\0');
+        ::WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, &arg[0], size, nullptr, nullptr);
+        arg.pop_back(); // the terminating NUL
+        args.push_back(std::move(arg));
+    }
+    return args;
+}
+
+// A console shows the tool's UTF-8 texts as the characters they are while the tool runs, and
+// gets its own code page back afterwards.
+class TUtf8Console {
+public:
+    TUtf8Console() : FOld(::GetConsoleOutputCP()) { ::SetConsoleOutputCP(CP_UTF8); }
+    ~TUtf8Console() {
+        if (FOld != 0) {
+            ::SetConsoleOutputCP(FOld);
+        }
+    }
+    TUtf8Console(const TUtf8Console&) = delete;
+    TUtf8Console& operator=(const TUtf8Console&) = delete;
+
+private:
+    UINT FOld;
+};
+
+} // namespace
+
+// wmain (MinGW: linked with -municode) rather than CommandLineToArgvW, which would load
+// shell32 and its dependencies into every run of the tool.
+int wmain(int argc, wchar_t** argv) {
+    // Every byte goes in and out as it is: no CR LF made of LF, no end at a Ctrl+Z byte.
+    ::_setmode(::_fileno(stdin), _O_BINARY);
+    ::_setmode(::_fileno(stdout), _O_BINARY);
+    ::_setmode(::_fileno(stderr), _O_BINARY);
+    const TUtf8Console console;
+    return HuffkodCli::Main(Utf8Arguments(argc, argv));
+}
+#else
 int main(int argc, char** argv) {
     // Past a file size limit the kernel would end the tool with SIGXFSZ, silently and with a
     // temporary file left behind; ignored, the write fails with EFBIG and is reported as an
@@ -360,3 +415,4 @@ int main(int argc, char** argv) {
     HuffUnit::RemoveTemporaryFilesOnSignals();
     return HuffkodCli::Main(std::vector<std::string>(argv + 1, argv + argc));
 }
+#endif

@@ -3,6 +3,7 @@
 
 #include "BitPacking.h"
 #include "HuffUnit.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,13 @@
 #include <utility>
 #include <vector>
 
+#ifdef _WIN32
+#include "WindowsTestSupport.h"
+
+#include <thread>
+
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
@@ -30,6 +38,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -39,6 +48,36 @@ using HuffUnit::TAString;
 using HuffUnit::THuffK;
 
 namespace fs = std::filesystem;
+
+#ifndef _WIN32
+// Windows' numbers for the errors the cases below share with POSIX.
+constexpr unsigned long ERROR_PATH_NOT_FOUND = 3;
+constexpr unsigned long ERROR_ACCESS_DENIED = 5;
+#endif
+
+#ifdef _WIN32
+// A name for a named pipe of this process, Windows' counterpart of a FIFO.
+std::string NamedPipe(const std::string& role) {
+    return "\\\\.\\pipe\\huffkod-" + role + "-" + std::to_string(::GetCurrentProcessId());
+}
+
+HANDLE MakeNamedPipe(const std::string& name) {
+    const std::wstring wide(name.begin(), name.end());
+    return ::CreateNamedPipeW(wide.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1,
+                              4096, 4096, 0, nullptr);
+}
+#endif
+
+// The reason the file layer gives for a failure of the system: its words for the POSIX error,
+// or on Windows for the Windows error that the same fault gives there.
+std::string Reason([[maybe_unused]] int posixError, [[maybe_unused]] unsigned long windowsError) {
+#ifdef _WIN32
+    return SystemReason(windowsError);
+#else
+    return std::strerror(posixError);
+#endif
+}
+
 
 // "03 00 61" -> the three bytes.
 std::string FromHex(const std::string& hex) {
@@ -124,6 +163,7 @@ std::string DamagedText(const std::string& path, const std::string& what) {
     return "Súbor \"" + path + "\" je poškodený: " + what;
 }
 
+#ifndef _WIN32
 // What a child process reports back: the text of the error the action threw.
 struct TChildOutcome {
     bool Skipped = false; // the setup could not be had (no unprivileged user, say)
@@ -179,18 +219,22 @@ bool BecomeUnprivileged() {
     return ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0 &&
            ::geteuid() != 0;
 }
+#endif
 
-// Each test works in a folder of its own under /tmp with the umask 022.
+// Each test works in a folder of its own in the temporary folder, on POSIX with the umask 022.
 class EncodedFileTest : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/huffkod-file-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        Dir = pattern;
+        Dir = MakeTempFolder("huffkod-file-");
+        ASSERT_FALSE(Dir.empty());
+#ifndef _WIN32
         OldMask = ::umask(022);
+#endif
     }
     void TearDown() override {
+#ifndef _WIN32
         ::umask(OldMask);
+#endif
         std::error_code ignored;
         for (const auto& entry : fs::recursive_directory_iterator(Dir, ignored)) {
             fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
@@ -209,14 +253,16 @@ protected:
         return names;
     }
 
+#ifndef _WIN32
     static mode_t ModeOf(const std::string& path) {
         struct stat info {};
         EXPECT_EQ(::stat(path.c_str(), &info), 0);
         return info.st_mode & 07777;
     }
 
-    std::string Dir;
     mode_t OldMask = 0;
+#endif
+    std::string Dir;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -607,6 +653,10 @@ TEST_F(EncodedFileTest, CodeLongerThan255IsARangeErrorAndWritesNothing) {
 }
 
 TEST_F(EncodedFileTest, FullDiskIsReportedAndKeepsTheOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a write is made to fail by a file size limit (RLIMIT_FSIZE), which Windows "
+                    "does not have, and no small full volume can be made here";
+#else
     const std::string path = PathOf("old.dat");
     HuffUnit::SaveEncoded("0100110", kAbc, path);
     const std::string before = ReadBytes(path);
@@ -623,6 +673,7 @@ TEST_F(EncodedFileTest, FullDiskIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(outcome.Error, "Unable to write file \"" + path + "\": " + std::strerror(EFBIG));
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(Names(Dir), std::set<std::string>{"old.dat"});
+#endif
 }
 
 TEST_F(EncodedFileTest, SaveBytesReplacesWholeOrNotAtAll) {
@@ -634,6 +685,7 @@ TEST_F(EncodedFileTest, SaveBytesReplacesWholeOrNotAtAll) {
     EXPECT_EQ(ReadBytes(path), "") << "an empty content empties the file";
     HuffUnit::SaveBytes(first, path);
 
+#ifndef _WIN32 // the failed write needs a file size limit (RLIMIT_FSIZE), which Windows lacks
     const TChildOutcome outcome = RunInChild(
         [] {
             std::signal(SIGXFSZ, SIG_IGN);
@@ -645,6 +697,7 @@ TEST_F(EncodedFileTest, SaveBytesReplacesWholeOrNotAtAll) {
     EXPECT_EQ(outcome.Error, "Unable to write file \"" + path + "\": " + std::strerror(EFBIG));
     EXPECT_EQ(ReadBytes(path), first);
     EXPECT_EQ(Names(Dir), std::set<std::string>{"out.bin"});
+#endif
 
     const std::string missing = PathOf("no such folder/out.bin");
     try {
@@ -652,13 +705,18 @@ TEST_F(EncodedFileTest, SaveBytesReplacesWholeOrNotAtAll) {
         ADD_FAILURE() << "saved into a missing folder";
     } catch (const HuffUnit::EFileError& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Unable to create file \"" + missing + "\": " + std::strerror(ENOENT));
+                  "Unable to create file \"" + missing + "\": " +
+                      Reason(ENOENT, ERROR_PATH_NOT_FOUND));
     }
 }
 
 // A folder that refuses the temporary file while the file itself may be written: the file is
 // written in place, as the shell's ">" would; a new file there is refused, saying why.
 TEST_F(EncodedFileTest, ReadOnlyFolderWritesAWritableFileInPlace) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder that refuses new names needs permission bits: Windows ignores the "
+                    "read-only attribute of a folder, and Wine does not enforce access lists";
+#else
     const std::string folder = PathOf("readonly");
     ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
     const std::string path = folder + "/old.dat";
@@ -684,12 +742,27 @@ TEST_F(EncodedFileTest, ReadOnlyFolderWritesAWritableFileInPlace) {
     EXPECT_EQ(ReadBytes(path), HuffUnit::SerializeEncoded("0100110", kAbc));
     EXPECT_EQ(ModeOf(path), 0666u);
     EXPECT_EQ(Names(folder), std::set<std::string>{"old.dat"});
+#endif
 }
 
 TEST_F(EncodedFileTest, WriteProtectedFileIsNotReplaced) {
     const std::string path = PathOf("protected.dat");
     HuffUnit::SaveEncoded("0100110", kAbc, path);
     const std::string before = ReadBytes(path);
+#ifdef _WIN32
+    // Windows' write protection is the read-only attribute, which binds every user alike.
+    ASSERT_NE(::SetFileAttributesW(fs::path(path).c_str(), FILE_ATTRIBUTE_READONLY), 0);
+    std::string error;
+    try {
+        HuffUnit::SaveEncoded("1", kAbc, path);
+    } catch (const EFileError& e) {
+        error = e.what();
+    }
+    EXPECT_EQ(error,
+              "Unable to create file \"" + path + "\": " + SystemReason(ERROR_ACCESS_DENIED));
+    EXPECT_NE(::GetFileAttributesW(fs::path(path).c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    ::SetFileAttributesW(fs::path(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+#else
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     ASSERT_EQ(::chmod(Dir.c_str(), 0777), 0); // the folder would allow a new name
 
@@ -699,23 +772,27 @@ TEST_F(EncodedFileTest, WriteProtectedFileIsNotReplaced) {
         GTEST_SKIP() << "no unprivileged user to run as";
     }
     EXPECT_EQ(outcome.Error, "Unable to create file \"" + path + "\": " + std::strerror(EACCES));
+#endif
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(Names(Dir), std::set<std::string>{"protected.dat"});
 }
 
 TEST_F(EncodedFileTest, TargetsThatCannotBeCreated) {
     const std::string folder = PathOf("a folder.dat");
-    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
-    const std::pair<std::string, int> cases[] = {
-        {PathOf("missing/x.dat"), ENOENT}, {folder, EISDIR}, {std::string(), ENOENT}};
-    for (const auto& [path, error] : cases) {
+    ASSERT_TRUE(fs::create_directory(folder));
+    // Windows opens no folder as a file, and says so with "access denied".
+    const std::pair<std::string, std::string> cases[] = {
+        {PathOf("missing/x.dat"), Reason(ENOENT, ERROR_PATH_NOT_FOUND)},
+        {folder, Reason(EISDIR, ERROR_ACCESS_DENIED)},
+        {std::string(), Reason(ENOENT, ERROR_PATH_NOT_FOUND)}};
+    for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         try {
             HuffUnit::SaveEncoded("0", kAbc, path);
             ADD_FAILURE() << "saved";
         } catch (const EFileError& e) {
             EXPECT_EQ(std::string(e.what()),
-                      "Unable to create file \"" + path + "\": " + std::strerror(error));
+                      "Unable to create file \"" + path + "\": " + reason);
         }
     }
     EXPECT_EQ(Names(Dir), std::set<std::string>{"a folder.dat"});
@@ -723,7 +800,7 @@ TEST_F(EncodedFileTest, TargetsThatCannotBeCreated) {
 
 TEST_F(EncodedFileTest, FilesThatCannotBeOpened) {
     const std::string folder = PathOf("a folder.dat");
-    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    ASSERT_TRUE(fs::create_directory(folder));
     const std::pair<std::string, std::string> cases[] = {
         {PathOf("missing.dat"), ""}, {folder, ": Not a regular file"}};
     for (const auto& [path, reason] : cases) {
@@ -736,6 +813,11 @@ TEST_F(EncodedFileTest, FilesThatCannotBeOpened) {
         }
     }
 
+#ifdef _WIN32
+    GTEST_SKIP() << "a file without read permission needs an access list that denies reading, "
+                    "which Wine does not enforce; FileLockedByAnotherProcessIsRefused holds a file "
+                    "open without sharing in its place";
+#else
     const std::string secret = PathOf("secret.dat");
     HuffUnit::SaveEncoded("0", kAbc, secret);
     ASSERT_EQ(::chmod(secret.c_str(), 0200), 0);
@@ -746,9 +828,14 @@ TEST_F(EncodedFileTest, FilesThatCannotBeOpened) {
         GTEST_SKIP() << "no unprivileged user to run as";
     }
     EXPECT_EQ(outcome.Error, "Unable to open file \"" + secret + "\"");
+#endif
 }
 
 TEST_F(EncodedFileTest, ReplacedFileKeepsItsPermissionsAndNewFilesFollowTheUmask) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no permission bits and no umask; ReplacedFileKeepsItsAttributes "
+                    "checks what a replaced file keeps there";
+#else
     const std::string kept = PathOf("kept.dat");
     HuffUnit::SaveEncoded("0", kAbc, kept);
     ASSERT_EQ(::chmod(kept.c_str(), 0640), 0);
@@ -761,13 +848,27 @@ TEST_F(EncodedFileTest, ReplacedFileKeepsItsPermissionsAndNewFilesFollowTheUmask
     ::umask(027);
     HuffUnit::SaveEncoded("0", kAbc, PathOf("new027.dat"));
     EXPECT_EQ(ModeOf(PathOf("new027.dat")), 0640u);
+#endif
 }
 
 TEST_F(EncodedFileTest, SavingThroughALinkReplacesTheFileItPointsTo) {
     const std::string real = PathOf("real.dat");
     const std::string link = PathOf("link.dat");
     HuffUnit::SaveEncoded("0", kAbc, real);
+#ifdef _WIN32
+    // MinGW's std::filesystem makes no links; Windows lets a user without the privilege make
+    // one only in developer mode, and Wine 8 reports success but makes none.
+    ::CreateSymbolicLinkW(fs::path(link).c_str(), L"real.dat",
+                          SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+    const DWORD linkAttributes = ::GetFileAttributesW(fs::path(link).c_str());
+    if (linkAttributes == INVALID_FILE_ATTRIBUTES ||
+        (linkAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        GTEST_SKIP() << "no symbolic link can be made here: Windows needs the privilege or "
+                        "developer mode, and Wine makes none";
+    }
+#else
     ASSERT_EQ(::symlink("real.dat", link.c_str()), 0);
+#endif
     HuffUnit::SaveEncoded("0100110", kAbc, link);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(HuffUnit::LoadEncoded(real).Bits, "0100110");
@@ -777,6 +878,33 @@ TEST_F(EncodedFileTest, SavingThroughALinkReplacesTheFileItPointsTo) {
 // What the shell's ">" writes, a save writes too: a device or a pipe directly, and through a
 // link whose file does not exist yet, that file.
 TEST_F(EncodedFileTest, NonRegularTargetsAreWrittenDirectly) {
+#ifdef _WIN32
+    // NUL, and a named pipe of this process that a thread reads to its end.
+    HuffUnit::SaveEncoded("0100110", kAbc, "NUL");
+    HuffUnit::SaveBytes("nothing kept", "NUL");
+    const std::string pipe = NamedPipe("target");
+    const HANDLE server = MakeNamedPipe(pipe);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    std::string got;
+    std::thread reader([&] {
+        ::ConnectNamedPipe(server, nullptr);
+        char chunk[256];
+        DWORD read = 0;
+        while (::ReadFile(server, chunk, sizeof chunk, &read, nullptr) != 0 && read > 0) {
+            got.append(chunk, read);
+        }
+    });
+    try {
+        HuffUnit::SaveEncoded("0100110", kAbc, pipe);
+    } catch (const EFileError& e) {
+        ADD_FAILURE() << e.what();
+    }
+    reader.join();
+    ::CloseHandle(server);
+    EXPECT_EQ(got, HuffUnit::SerializeEncoded("0100110", kAbc))
+        << "the reader got the file's bytes through the pipe";
+    EXPECT_TRUE(Names(Dir).empty()) << "no temporary file in the test's folder";
+#else
     HuffUnit::SaveEncoded("0100110", kAbc, "/dev/null");
     HuffUnit::SaveBytes("nothing kept", "/dev/null");
 
@@ -801,9 +929,14 @@ TEST_F(EncodedFileTest, NonRegularTargetsAreWrittenDirectly) {
     int status = 0;
     ASSERT_EQ(::waitpid(reader, &status, 0), reader);
     EXPECT_EQ(Names(Dir), std::set<std::string>{"pipe"}) << "no temporary file beside a pipe";
+#endif
 }
 
 TEST_F(EncodedFileTest, ALinkToAMissingFileCreatesThatFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no symbolic link can be made here: Windows needs the privilege or "
+                    "developer mode, and Wine makes none";
+#else
     ASSERT_EQ(::mkdir(PathOf("real").c_str(), 0755), 0);
     const std::string link = PathOf("link.dat");
     ASSERT_EQ(::symlink("real/made.dat", link.c_str()), 0);
@@ -816,13 +949,22 @@ TEST_F(EncodedFileTest, ALinkToAMissingFileCreatesThatFile) {
     EXPECT_EQ(HuffUnit::LoadEncoded(PathOf("real/made.dat")).Bits, "0100110");
     EXPECT_EQ(ModeOf(PathOf("real/made.dat")), 0644u) << "made as any new file";
     EXPECT_EQ(Names(PathOf("real")), std::set<std::string>{"made.dat"});
+#endif
 }
 
 TEST_F(EncodedFileTest, InputsThatAreNoRegularFileSaySo) {
+#ifdef _WIN32
+    const std::string fifo = NamedPipe("input");
+    const HANDLE server = MakeNamedPipe(fifo);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    const std::string null = "NUL";
+#else
     const std::string fifo = PathOf("pipe.dat");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    ASSERT_EQ(::mkdir(PathOf("folder.dat").c_str(), 0755), 0);
-    for (const std::string& path : {fifo, PathOf("folder.dat"), std::string("/dev/null")}) {
+    const std::string null = "/dev/null";
+#endif
+    ASSERT_TRUE(fs::create_directory(PathOf("folder.dat")));
+    for (const std::string& path : {fifo, PathOf("folder.dat"), null}) {
         SCOPED_TRACE(path);
         try {
             HuffUnit::LoadEncoded(path);
@@ -832,6 +974,9 @@ TEST_F(EncodedFileTest, InputsThatAreNoRegularFileSaySo) {
                       "Unable to open file \"" + path + "\": Not a regular file");
         }
     }
+#ifdef _WIN32
+    ::CloseHandle(server);
+#endif
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -841,7 +986,45 @@ TEST_F(EncodedFileTest, FileLockedByAnotherProcessIsRefused) {
     const std::string path = PathOf("held.dat");
     HuffUnit::SaveEncoded("0100110", kAbc, path);
     const std::string before = ReadBytes(path);
+    const auto expectRefused = [&] {
+        try {
+            HuffUnit::LoadEncoded(path);
+            ADD_FAILURE() << "read while held";
+        } catch (const EFileError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Unable to open file \"" + path + "\": File is in use by another program");
+        }
+        try {
+            HuffUnit::SaveEncoded("1", kAbc, path);
+            ADD_FAILURE() << "saved while held";
+        } catch (const EFileError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Unable to create file \"" + path + "\": File is in use by another program");
+        }
+        EXPECT_EQ(Names(Dir), std::set<std::string>{"held.dat"});
+    };
 
+#ifdef _WIN32
+    // Locks and share modes belong to a handle, not to a process: a second handle of this
+    // process holds the file as another instance (a lock on a shared handle) or another
+    // program (a handle that shares nothing) would.
+    for (const bool byLock : {true, false}) {
+        SCOPED_TRACE(byLock ? "locked by LockFileEx" : "held open without sharing");
+        const DWORD share = byLock ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE : 0;
+        const HANDLE holder = ::CreateFileW(fs::path(path).c_str(), GENERIC_READ, share, nullptr,
+                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+        OVERLAPPED whole{};
+        if (byLock) {
+            ASSERT_NE(::LockFileEx(holder, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
+                                   MAXDWORD, MAXDWORD, &whole),
+                      0);
+        }
+        expectRefused();
+        ::CloseHandle(holder);
+        EXPECT_EQ(ReadBytes(path), before);
+    }
+#else
     int ready[2];
     int release[2];
     ASSERT_EQ(::pipe(ready), 0);
@@ -867,28 +1050,15 @@ TEST_F(EncodedFileTest, FileLockedByAnotherProcessIsRefused) {
     ASSERT_EQ(::read(ready[0], &answer, 1), 1);
     ASSERT_EQ(answer, 'y');
 
-    try {
-        HuffUnit::LoadEncoded(path);
-        ADD_FAILURE() << "read while held";
-    } catch (const EFileError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Unable to open file \"" + path + "\": File is in use by another program");
-    }
-    try {
-        HuffUnit::SaveEncoded("1", kAbc, path);
-        ADD_FAILURE() << "saved while held";
-    } catch (const EFileError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Unable to create file \"" + path + "\": File is in use by another program");
-    }
-    EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_EQ(Names(Dir), std::set<std::string>{"held.dat"});
+    expectRefused();
 
     ::close(release[1]);
     ::close(ready[0]);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadBytes(path), before);
+#endif
 
     HuffUnit::SaveEncoded("1", kAbc, path);
     EXPECT_EQ(HuffUnit::LoadEncoded(path).Bits, "1");

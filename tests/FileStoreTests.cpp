@@ -2,6 +2,7 @@
 // file written in chunks that replaces the old one only on Commit, and the locks between them.
 
 #include "FileStore.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,18 @@
 #include <set>
 #include <string>
 
+#ifdef _WIN32
+#include <thread>
+
+#include <windows.h>
+#else
 #include <csignal>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -50,9 +57,8 @@ template <class Action> std::string ErrorOf(Action action) {
 class FileStoreTest : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/huffkod-store-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        Dir = pattern;
+        Dir = MakeTempFolder("huffkod-store-");
+        ASSERT_FALSE(Dir.empty());
     }
     void TearDown() override {
         std::error_code ignored;
@@ -110,6 +116,41 @@ TEST_F(FileStoreTest, InputFileReadsInPiecesAndAtPositions) {
 }
 
 TEST_F(FileStoreTest, InputFileOfAPipeIsReadOnlyWhenAnyFileIsAsked) {
+#ifdef _WIN32
+    // Named pipes of this process: one refused as no regular file, then one that a thread
+    // writes once the reader is there.
+    const std::string pipe =
+        "\\\\.\\pipe\\huffkod-store-" + std::to_string(::GetCurrentProcessId());
+    const std::wstring pipeName(pipe.begin(), pipe.end());
+    const auto makePipe = [&] {
+        return ::CreateNamedPipeW(pipeName.c_str(), PIPE_ACCESS_OUTBOUND,
+                                  PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+    };
+    const HANDLE refused = makePipe();
+    ASSERT_NE(refused, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(ErrorOf([&] { TInputFile in(pipe); }),
+              "Unable to open file \"" + pipe + "\": Not a regular file")
+        << "a file that must be regular is refused";
+    ::CloseHandle(refused);
+
+    const HANDLE server = makePipe();
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    std::thread writer([server] {
+        ::ConnectNamedPipe(server, nullptr); // at once when the reader came first
+        DWORD written = 0;
+        ::WriteFile(server, "through the pipe", 16, &written, nullptr);
+        ::FlushFileBuffers(server); // until the reader has it all
+        ::CloseHandle(server);      // the reader's end of the stream
+    });
+    try {
+        TInputFile in(pipe, TInputKind::AnyFile);
+        EXPECT_FALSE(in.HasSize());
+        EXPECT_EQ(in.ReadRest(), "through the pipe");
+    } catch (const EFileError& e) {
+        ADD_FAILURE() << e.what();
+    }
+    writer.join();
+#else
     const std::string fifo = PathOf("pipe");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_EQ(ErrorOf([&] { TInputFile in(fifo); }),
@@ -129,6 +170,7 @@ TEST_F(FileStoreTest, InputFileOfAPipeIsReadOnlyWhenAnyFileIsAsked) {
     int status = 0;
     ASSERT_EQ(::waitpid(writer, &status, 0), writer);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+#endif
 }
 
 TEST_F(FileStoreTest, OutputFileReplacesOnlyOnCommit) {
@@ -139,7 +181,12 @@ TEST_F(FileStoreTest, OutputFileReplacesOnlyOnCommit) {
         TOutputFile out(path);
         out.Write(content.data(), 70000);
         out.Write(content.substr(70000));
+#ifdef _WIN32
+        // The save holds the old file unshared: only its size can be seen meanwhile.
+        EXPECT_EQ(fs::file_size(path), 3u) << "not before the commit";
+#else
         EXPECT_EQ(ReadBytes(path), "old") << "not before the commit";
+#endif
         out.Commit();
     }
     EXPECT_EQ(ReadBytes(path), content);
@@ -180,6 +227,10 @@ TEST_F(FileStoreTest, OutputFileMakesNothingBeforeItsFirstBytes) {
 
 // A write that fails takes its temporary file with it at once, before the object goes.
 TEST_F(FileStoreTest, AFailedWriteRemovesItsTemporaryFileAtOnce) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the write is made to fail by a file size limit (RLIMIT_FSIZE) in a forked "
+                    "child; Windows has neither, and no small full volume can be made here";
+#else
     const pid_t child = ::fork();
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -198,6 +249,7 @@ TEST_F(FileStoreTest, AFailedWriteRemovesItsTemporaryFileAtOnce) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+#endif
 }
 
 TEST_F(FileStoreTest, ReadersShareAFileThatASaveHoldsAlone) {
@@ -224,7 +276,15 @@ TEST_F(FileStoreTest, ReadersShareAFileThatASaveHoldsAlone) {
 
 TEST_F(FileStoreTest, FileExistsIsTrueForFilesAndLinksToThemOnly) {
     WriteBytes(PathOf("file"), "");
-    ASSERT_EQ(::mkdir(PathOf("folder").c_str(), 0755), 0);
+    ASSERT_TRUE(fs::create_directory(PathOf("folder")));
+#ifdef _WIN32
+    EXPECT_TRUE(HuffUnit::FileExists(PathOf("file")));
+    EXPECT_TRUE(HuffUnit::FileExists("NUL"));
+    EXPECT_FALSE(HuffUnit::FileExists(PathOf("folder")));
+    EXPECT_FALSE(HuffUnit::FileExists(PathOf("missing")));
+    GTEST_SKIP() << "the links need symbolic links, which Windows makes only with the privilege "
+                    "or in developer mode, and Wine not at all";
+#else
     ASSERT_EQ(::symlink("file", PathOf("link").c_str()), 0);
     ASSERT_EQ(::symlink("missing", PathOf("dangling").c_str()), 0);
     EXPECT_TRUE(HuffUnit::FileExists(PathOf("file")));
@@ -233,6 +293,7 @@ TEST_F(FileStoreTest, FileExistsIsTrueForFilesAndLinksToThemOnly) {
     EXPECT_FALSE(HuffUnit::FileExists(PathOf("folder")));
     EXPECT_FALSE(HuffUnit::FileExists(PathOf("dangling")));
     EXPECT_FALSE(HuffUnit::FileExists(PathOf("missing")));
+#endif
 }
 
 } // namespace

@@ -18,10 +18,12 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 using namespace HuffUnit;
 
@@ -47,7 +49,8 @@ std::vector<std::int32_t> Weights(const TStrom& forest) {
     return weights;
 }
 
-std::string Bytes(std::initializer_list<int> values) {
+// The Windows build skips the tests that use these two.
+[[maybe_unused]] std::string Bytes(std::initializer_list<int> values) {
     std::string bytes;
     for (const int v : values) {
         bytes.push_back(static_cast<char>(v));
@@ -55,7 +58,7 @@ std::string Bytes(std::initializer_list<int> values) {
     return bytes;
 }
 
-std::string DamagedText(const std::string& file, const std::string& fault) {
+[[maybe_unused]] std::string DamagedText(const std::string& file, const std::string& fault) {
     return "Súbor \"" + file + "\" je poškodený: " + fault;
 }
 
@@ -233,6 +236,21 @@ TEST(CountFrequencies, CountAtTheLimitAndOnePast) {
 // ---------------------------------------------------------------------------------------------
 // Encoded files claiming huge sizes
 
+#ifdef _WIN32
+// The child's limit comes from setrlimit(RLIMIT_AS). Its Windows counterpart, a job object's
+// memory limit, is not enforced under Wine, where these programs are tested.
+constexpr const char* kNoAddressSpaceLimit =
+    "an address-space limit (RLIMIT_AS) exists only on POSIX; Wine does not enforce the memory "
+    "limit of a Windows job object";
+
+TEST(AddressSpaceLimit, HoldsBackAnAllocationOfAQuarterGigabyte) {
+    GTEST_SKIP() << kNoAddressSpaceLimit;
+}
+
+TEST(HugeClaims, AreRefusedWithLittleMemory) {
+    GTEST_SKIP() << kNoAddressSpaceLimit;
+}
+#else
 // Runs body in a child process whose address space may grow by little more than what the
 // file handling needs, and passes when body refuses data with exactly the expected text. A
 // reader that reserved room for the claimed count would run into the limit: glibc's malloc
@@ -407,5 +425,6 @@ TEST_F(HugeClaims, HugeSparseFilesWithSmallCodingsOpenUnderTheLimit) {
             ::testing::ExitedWithCode(0), "");
     }
 }
+#endif
 
 } // namespace

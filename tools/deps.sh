@@ -5,7 +5,8 @@
 #   build  the program itself
 #   package  that and what tools/package.sh needs to make its Debian package
 #   test   the program, its tests and benchmarks (what HUFFKOD_QUICK=1 tools/test.sh builds)
-#   full   all of that and the fuzzing tools (what tools/test.sh builds)
+#   full   all of that, the fuzzing tools and the Windows cross build with Wine (what
+#          tools/test.sh builds)
 #   compare  the test set and what bench/compare.sh times and measures with
 set -euo pipefail
 kind=${1:-build}
@@ -37,6 +38,10 @@ test | full | compare)
         # clang and libclang-rt-14-dev for the fuzz targets, llvm for the llvm-symbolizer that
         # gives their sanitizer reports file and line.
         packages+=(clang libclang-rt-14-dev llvm)
+        # The Windows build: MinGW-w64's C++ compiler (the posix flavour, for std::thread) and
+        # binutils with windres, and Wine to run its tests; GoogleTest is built for it from the
+        # googletest sources above.
+        packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64)
     fi
     ;;
 *)

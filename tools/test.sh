@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs every test; then builds and checks the
-# Debian package; then the same suite under the address and undefined-behaviour sanitizers;
-# then, where clang has libFuzzer, each fuzz target for a bounded time.
+# Builds everything with warnings as errors and runs every test; then the engine, huffkod-cli
+# and their tests for Windows, run under Wine; then builds and checks the Debian package; then
+# the same suite under the address and undefined-behaviour sanitizers; then, where clang has
+# libFuzzer, each fuzz target for a bounded time.
 #   HUFFKOD_QUICK=1  only the first suite, for a quick local run (CI runs everything)
 #   FUZZ_SECONDS     time per fuzz target, 60 unless set
 set -euo pipefail
@@ -20,8 +21,25 @@ cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
 
 if [ "${HUFFKOD_QUICK:-0}" = 1 ]; then
-    echo "HUFFKOD_QUICK=1: package test, sanitizer suite and fuzz runs skipped"
+    echo "HUFFKOD_QUICK=1: Windows build, package test, sanitizer suite and fuzz runs skipped"
     exit 0
+fi
+
+# The engine, huffkod-cli and their tests built for Windows with MinGW-w64 and run under Wine, in
+# a Wine prefix of their own in build/windows; the Windows tool's files are compared with those
+# of the Linux tool just built. tools/deps.sh full installs both; where either is missing all
+# the same, the phase says so and the run goes on.
+if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null; then
+    windows_start=$(date +%s)
+    cmake -S . -B build/windows --toolchain cmake/mingw-w64-x86_64.cmake \
+        -DCMAKE_BUILD_TYPE=Release -DHUFFKOD_WERROR=ON -DHUFFKOD_WINDOW=OFF \
+        -DHUFFKOD_LINUX_CLI="$PWD/build/ci/cli/huffkod-cli"
+    cmake --build build/windows -j "$jobs"
+    ctest --test-dir build/windows --output-on-failure -j "$jobs"
+    echo "Windows build and tests under Wine: $(($(date +%s) - windows_start)) s"
+else
+    echo "MinGW-w64 (x86_64-w64-mingw32-g++-posix) or Wine (wine) not found: Windows build" \
+        "skipped; tools/deps.sh full installs them"
 fi
 
 # The Debian package, built and checked as a user's machine would see it.

@@ -8,8 +8,12 @@
 #include <csignal>
 #include <random>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <spawn.h>
 #include <sys/resource.h>
+#endif
 
 using CliTest::CliFixture;
 using CliTest::TRun;
@@ -221,6 +225,59 @@ TEST_F(CliFixture, OutputThatCannotBeCreatedIsReportedLikeTheEngineReportsIt) {
     }
 }
 
+#ifdef _WIN32
+TEST_F(CliFixture, OutputThatHitsTheFileSizeLimitIsAnErrorAndLeavesTheOldFile) {
+    GTEST_SKIP() << "the failing write needs a file size limit (RLIMIT_FSIZE), which Windows "
+                    "does not have; OutputHeldOpenByAnotherProgramIsAnErrorAndLeavesTheOldFile "
+                    "makes a save fail there";
+}
+
+// Another program holding the output open without sharing, as an editor or a virus scanner
+// may, refuses the save; the old file stays and nothing is left beside it.
+TEST_F(CliFixture, OutputHeldOpenByAnotherProgramIsAnErrorAndLeavesTheOldFile) {
+    const std::string input = Make("t.txt", "abracadabra");
+    const std::string dat = Make("t.dat", Coded("abracadabra"));
+    const std::string old = "the file that was there before";
+    for (const auto& [out, args] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {PathOf("coded.dat"), {"encode", "-o", PathOf("coded.dat"), input}},
+             {PathOf("back.txt"), {"decode", "-o", PathOf("back.txt"), dat}}}) {
+        SCOPED_TRACE(args.front());
+        Make(std::filesystem::path(out).filename().string(), old);
+        const HANDLE holder =
+            ::CreateFileW(std::filesystem::path(out).c_str(), GENERIC_READ, 0, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+        const TRun run = Run(args);
+        const std::string expected = "huffkod-cli: " + EngineSaveError(out) + "\n";
+        // No temporary file (".coded.dat.x1y2z3") beside the old one, only the streams.
+        for (const auto& entry : std::filesystem::directory_iterator(Dir)) {
+            const std::string name = entry.path().filename().u8string();
+            EXPECT_TRUE(name[0] != '.' || name == ".stdin" || name == ".stdout" ||
+                        name == ".stderr")
+                << name;
+        }
+        ::CloseHandle(holder);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, expected);
+        EXPECT_EQ(CliTest::ReadFile(out), old);
+    }
+}
+
+// Names the ANSI code page cannot hold reach the tool whole and name its files.
+TEST_F(CliFixture, FileNamesOutsideTheAnsiCodePageWork) {
+    const std::string text = "Kôň čítal \xF0\x9F\x98\x80";
+    const std::string input = Make(u8"čítanka ô \U0001F600.txt", text);
+    const TRun encoded = Run({"encode", input});
+    ASSERT_EQ(encoded.Status, 0) << encoded.Err;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::u8path(input + ".dat")));
+    const std::string back = PathOf(u8"späť \U0001D11E.txt");
+    const TRun decoded = Run({"decode", "-o", back, input + ".dat"});
+    ASSERT_EQ(decoded.Status, 0) << decoded.Err;
+    EXPECT_EQ(CliTest::ReadFile(std::filesystem::u8path(back)), text);
+    const TRun missing = Run({"codes", PathOf(u8"chýba ô.txt")});
+    EXPECT_EQ(missing.Err, "huffkod-cli: " + EngineLoadError(PathOf(u8"chýba ô.txt")) + "\n");
+}
+#else
 // Runs huffkod-cli as a shell with "ulimit -f" would: every file it writes is limited to limit
 // bytes, as a nearly full disk would stop it, and SIGXFSZ keeps its default action, which ends
 // a program that has not set it aside. Standard output goes to /dev/null. Gives the exit status
@@ -297,7 +354,14 @@ TEST_F(CliFixture, OutputThatHitsTheFileSizeLimitIsAnErrorAndLeavesTheOldFile) {
         std::filesystem::remove(PathOf(".stderr"));
     }
 }
+#endif
 
+#ifdef _WIN32
+TEST_F(CliFixture, ASignalDuringASaveLeavesNoTemporaryFileAndTheOldFileWhole) {
+    GTEST_SKIP() << "Windows sends a console program no SIGTERM or SIGHUP; Ctrl+C reaches it "
+                    "only through a console, and a program under Wine's test run has none";
+}
+#else
 // Starts huffkod-cli with args and its standard streams on /dev/null, with SIGINT, SIGTERM and
 // SIGHUP at their default actions whatever the test runner set; gives its process id.
 pid_t StartQuietly(const std::vector<std::string>& args) {
@@ -391,6 +455,7 @@ TEST_F(CliFixture, ASignalDuringASaveLeavesNoTemporaryFileAndTheOldFileWhole) {
         EXPECT_TRUE(killedMidSave) << "no run was caught in the middle of its save";
     }
 }
+#endif
 
 // ---------------------------------------------------------------------------------------------
 // Standard input and output

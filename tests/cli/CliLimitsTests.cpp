@@ -8,7 +8,9 @@
 
 #include <random>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 using CliTest::CliFixture;
 using CliTest::TRun;
@@ -23,6 +25,13 @@ std::string Int32(std::int32_t v) {
     return out;
 }
 
+#ifdef _WIN32
+// The limit is setrlimit(RLIMIT_AS) in a forked child. Its Windows counterpart, a job object's
+// memory limit, is not enforced under Wine, where these programs are tested.
+constexpr const char* kNoAddressLimit =
+    "an address-space limit (RLIMIT_AS) exists only on POSIX; Wine does not enforce the memory "
+    "limit of a Windows job object";
+#else
 // Runs huffkod-cli with args, its address space limited to limit bytes, standard input from
 // /dev/null and standard output and error into files of folder. A command that unpacked two
 // billion bits (2 GB) or coded a text into them runs out of memory under the limit.
@@ -71,6 +80,7 @@ std::string StatsRow(const std::string& stats, const std::string& label) {
     const std::size_t end = stats.find('\n', at);
     return stats.substr(at + 22, end - at - 22);
 }
+#endif
 
 } // namespace
 
@@ -78,6 +88,9 @@ std::string StatsRow(const std::string& stats, const std::string& label) {
 // holds. encode says so before coding (coding would need 2 GB for the bits, beyond the limit),
 // and stats gives no file size.
 TEST_F(CliFixture, TextWhoseBitsTheFormatCannotHoldIsRefusedBeforeCoding) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNoAddressLimit;
+#else
     std::string text(std::size_t{1} << 28, '\0');
     for (std::size_t i = 0; i < text.size(); ++i) {
         text[i] = static_cast<char>(i);
@@ -104,12 +117,16 @@ TEST_F(CliFixture, TextWhoseBitsTheFormatCannotHoldIsRefusedBeforeCoding) {
     const TRun json = RunWithAddressLimit({"stats", "--json", input}, 1024 * kMegabyte, Dir);
     EXPECT_NE(json.Out.find("\"encoded_bytes\": null,"), std::string::npos) << json.Out;
     EXPECT_NE(json.Out.find("\"ratio\": null,"), std::string::npos) << json.Out;
+#endif
 }
 
 // An encoded file of 2^28 + 3 bits, its data a sparse run of zeros: codes and tree read only
 // the table, stats decodes the data bytes as they come; none of them holds the bit string,
 // which alone would take four times the limit.
 TEST_F(CliFixture, CommandsThatNeedNoBitStringRunInLittleMemory) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNoAddressLimit;
+#else
     constexpr std::int32_t kBits = (1 << 28) + 3;
     const std::string head = Int32(2) + "a\x01" "0" "b\x01" "1" + Int32(kBits);
     const std::string path = Make("huge.dat", head);
@@ -129,6 +146,7 @@ TEST_F(CliFixture, CommandsThatNeedNoBitStringRunInLittleMemory) {
     EXPECT_EQ(RunWithAddressLimit({"bits", "--dat", path}, 64 * kMegabyte, Dir).Err,
               "huffkod-cli: out of memory\n")
         << "the limit holds back the bit string";
+#endif
 }
 
 // Bits that complete no code: the text is empty, and stats says so instead of comparing it.
@@ -169,6 +187,9 @@ TEST_F(CliFixture, StatsOfATableThatDecodesNothingSaySo) {
 // decode decodes its data bytes as they come, and both write as they go. Holding the text
 // and its bit string (five times the text) would take several times the limit.
 TEST_F(CliFixture, EncodeAndDecodeOfABookRunInLittleMemory) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNoAddressLimit;
+#else
     std::mt19937 random(20);
     const std::string words[] = {"Huffman ", "kód ", "strom ", "the ", "of ", "list\r\n",
                                  "\xc4\x8d\x61sto ", "e", "0", "~"};
@@ -186,4 +207,5 @@ TEST_F(CliFixture, EncodeAndDecodeOfABookRunInLittleMemory) {
     const TRun decode = RunWithAddressLimit({"decode", "-o", output, encoded}, 64 * kMegabyte, Dir);
     ASSERT_EQ(decode.Status, 0) << decode.Err;
     EXPECT_TRUE(CliTest::ReadFile(output) == text);
+#endif
 }

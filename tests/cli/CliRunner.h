@@ -2,6 +2,8 @@
 // wrote, so the tests see exactly what a shell would.
 #pragma once
 
+#include "../TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -14,10 +16,16 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include "../WindowsTestSupport.h"
+
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #ifndef HUFFKOD_CLI_PATH
 #error "HUFFKOD_CLI_PATH must name the built huffkod-cli"
@@ -31,15 +39,32 @@ struct TRun {
     std::string Err;
 };
 
+// The file under its full name; MinGW's streams would take a path in the ANSI code page.
+inline std::FILE* OpenFile(const std::filesystem::path& path, bool writing) {
+#ifdef _WIN32
+    return ::_wfopen(path.c_str(), writing ? L"wb" : L"rb");
+#else
+    return std::fopen(path.c_str(), writing ? "wb" : "rb");
+#endif
+}
+
 inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    if (std::FILE* in = OpenFile(path, false)) {
+        char chunk[1 << 16];
+        for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, in)) > 0;) {
+            bytes.append(chunk, got);
+        }
+        std::fclose(in);
+    }
+    return bytes;
 }
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << path;
+    std::FILE* out = OpenFile(path, true);
+    ASSERT_NE(out, nullptr) << path;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    ASSERT_TRUE(std::fclose(out) == 0 && written) << path;
 }
 
 // A fresh folder of its own for every test, removed afterwards, and a runner whose standard
@@ -47,25 +72,115 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
 class CliFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "huffkod-cli-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
-        Dir = pattern;
+        Dir = std::filesystem::u8path(MakeTempFolder("huffkod-cli-"));
+        ASSERT_FALSE(Dir.empty());
     }
     void TearDown() override {
         std::error_code ignored;
         std::filesystem::remove_all(Dir, ignored);
     }
 
-    std::string PathOf(const std::string& name) const { return (Dir / name).string(); }
+    // Names are UTF-8 as the tool takes them, on Windows too, where a plain std::string path
+    // would be read in the ANSI code page.
+    std::string PathOf(const std::string& name) const {
+        return (Dir / std::filesystem::u8path(name)).u8string();
+    }
 
     // A file of the test folder holding bytes; gives its full name.
     std::string Make(const std::string& name, const std::string& bytes) const {
-        WriteFile(Dir / name, bytes);
+        WriteFile(Dir / std::filesystem::u8path(name), bytes);
         return PathOf(name);
     }
 
     // Runs huffkod-cli with args, input on its standard input, in the "C" locale with no other
     // environment, so nothing of the developer's shell leaks in.
+#ifdef _WIN32
+    TRun Run(const std::vector<std::string>& args, const std::string& input = "") const {
+        const auto in = Dir / ".stdin";
+        const auto out = Dir / ".stdout";
+        const auto err = Dir / ".stderr";
+        WriteFile(in, input);
+        SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+        const auto open = [&](const std::filesystem::path& path, bool reading) {
+            return ::CreateFileW(path.c_str(), reading ? GENERIC_READ : GENERIC_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                                 reading ? OPEN_EXISTING : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                 nullptr);
+        };
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = open(in, true);
+        startup.hStdOutput = open(out, false);
+        startup.hStdError = open(err, false);
+
+        // The arguments as UTF-8 turned into UTF-16 and quoted as the C run-time library and
+        // CommandLineToArgvW split them again.
+        std::wstring commandLine = Quoted(HostPath(HUFFKOD_CLI_PATH));
+        for (const std::string& arg : args) {
+            commandLine += L" " + Quoted(arg);
+        }
+        // The same pinned environment as on POSIX; SystemRoot is what every Windows program
+        // may expect to find.
+        std::wstring environment = L"LC_ALL=C";
+        environment.push_back(L'\0');
+        for (const wchar_t* name : {L"TMP", L"TEMP", L"TMPDIR"}) {
+            environment += std::wstring(name) + L"=" + Dir.wstring();
+            environment.push_back(L'\0');
+        }
+        wchar_t systemRoot[MAX_PATH];
+        if (::GetEnvironmentVariableW(L"SystemRoot", systemRoot, MAX_PATH) != 0) {
+            environment += L"SystemRoot=" + std::wstring(systemRoot);
+            environment.push_back(L'\0');
+        }
+        environment.push_back(L'\0');
+
+        PROCESS_INFORMATION process{};
+        const BOOL started = ::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE,
+                                              CREATE_UNICODE_ENVIRONMENT, &environment[0],
+                                              nullptr, &startup, &process);
+        const DWORD startError = ::GetLastError();
+        for (const HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) {
+            ::CloseHandle(handle);
+        }
+        TRun run;
+        if (started == 0) {
+            ADD_FAILURE() << "cannot start " << HUFFKOD_CLI_PATH << ": error " << startError;
+            return run;
+        }
+        ::WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD status = 0;
+        ::GetExitCodeProcess(process.hProcess, &status);
+        ::CloseHandle(process.hThread);
+        ::CloseHandle(process.hProcess);
+        run.Status = static_cast<int>(status);
+        run.Out = ReadFile(out);
+        run.Err = ReadFile(err);
+        return run;
+    }
+
+    static std::wstring Quoted(const std::string& utf8) {
+        const std::wstring arg = std::filesystem::u8path(utf8).wstring();
+        if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
+            return arg;
+        }
+        std::wstring quoted = L"\"";
+        std::size_t backslashes = 0;
+        for (const wchar_t c : arg) {
+            if (c == L'\\') {
+                ++backslashes;
+                continue;
+            }
+            // Backslashes double only before a quote, which itself gets one more.
+            quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+            quoted.push_back(c);
+            backslashes = 0;
+        }
+        quoted.append(2 * backslashes, L'\\');
+        quoted.push_back(L'"');
+        return quoted;
+    }
+#else
     TRun Run(const std::vector<std::string>& args, const std::string& input = "") const {
         const auto in = Dir / ".stdin";
         const auto out = Dir / ".stdout";
@@ -105,6 +220,8 @@ protected:
         run.Err = ReadFile(err);
         return run;
     }
+
+#endif
 
     std::filesystem::path Dir;
 };
