@@ -2,6 +2,7 @@
 // saving through the file layer (SaveEncoded, LoadEncoded).
 
 #include "BitPacking.h"
+#include "FileAnatomy.h"
 #include "FileStore.h"
 #include "HuffUnit.h"
 #include "Internal.h"
@@ -160,12 +161,21 @@ private:
 };
 
 // Reads the entry count, the entries and the bit count into result.Codes and gives the bit
-// count. Every fault is reported with the offset of the field it was found in.
+// count. Every fault is reported with the offset of the field it was found in. sink, when
+// given, hears of each field once it has proved sound.
 template <class Reader>
-std::int32_t ParseHeader(Reader& in, TAString& codes, const std::string& fileName) {
+std::int32_t ParseHeader(Reader& in, TAString& codes, const std::string& fileName,
+                         TEncodedFieldSink* sink) {
+    const auto tell = [&](TFieldKind kind, std::uint64_t offset, std::size_t length,
+                          std::int64_t value, const unsigned char* bytes) {
+        if (sink != nullptr) {
+            sink->Field(kind, offset, length, value, bytes);
+        }
+    };
     if (!in.Has(4)) {
         ThrowDamaged(fileName, kNoEntryCount, in.Offset());
     }
+    tell(TFieldKind::EntryCount, in.Offset(), 4, TByteReader::Int32At(in.Here()), in.Here());
     const std::int32_t entries = in.TakeInt32();
     // The count only bounds the loop; each entry is at least two bytes, so a count far above
     // what the file holds runs out of bytes after size / 2 rounds at the latest.
@@ -174,18 +184,22 @@ std::int32_t ParseHeader(Reader& in, TAString& codes, const std::string& fileNam
         if (!in.Has(1)) {
             ThrowDamaged(fileName, WithNumbers(kNoEntry, std::int64_t{k} + 1, entries), entryAt);
         }
+        tell(TFieldKind::EntrySymbol, entryAt, 1, *in.Here(), in.Here());
         const std::uint8_t symbol = in.TakeByte();
         if (!in.Has(1)) {
             ThrowDamaged(fileName, WithNumbers(kShortEntry, symbol), entryAt);
         }
         const std::uint64_t lengthAt = in.Offset();
-        const std::uint8_t length = in.TakeByte();
+        const std::uint8_t length = *in.Here();
         if (length == 0) {
             ThrowDamaged(fileName, WithNumbers(kEmptyCode, symbol), lengthAt);
         }
+        tell(TFieldKind::EntryLength, lengthAt, 1, length, in.Here());
+        in.Skip(1);
         if (!in.Has(length)) {
             ThrowDamaged(fileName, WithNumbers(kShortEntry, symbol), entryAt);
         }
+        tell(TFieldKind::EntryCode, in.Offset(), length, symbol, in.Here());
         // Stored as they are: the reader does not insist on '0' and '1'.
         codes[symbol].assign(reinterpret_cast<const char*>(in.Here()), length);
         in.Skip(length);
@@ -193,6 +207,7 @@ std::int32_t ParseHeader(Reader& in, TAString& codes, const std::string& fileNam
     if (!in.Has(4)) {
         ThrowDamaged(fileName, kNoBitCount, in.Offset());
     }
+    tell(TFieldKind::BitCount, in.Offset(), 4, TByteReader::Int32At(in.Here()), in.Here());
     return in.TakeInt32();
 }
 
@@ -305,10 +320,11 @@ std::string SerializeEncoded(const std::string& bits, const TAString& codes) {
     return out;
 }
 
-TEncodedHead ParseEncodedHead(const char* data, std::size_t size, const std::string& fileName) {
+TEncodedHead ParseEncodedHead(const char* data, std::size_t size, const std::string& fileName,
+                              TEncodedFieldSink* sink) {
     TByteReader in(data, size);
     TEncodedHead head;
-    const std::int32_t bitCount = ParseHeader(in, head.Codes, fileName);
+    const std::int32_t bitCount = ParseHeader(in, head.Codes, fileName, sink);
     head.DataOffset = static_cast<std::size_t>(in.Offset());
     // Bytes beyond the bit count are read and cut off.
     if (DataBytesOf(bitCount) > in.Left()) {
@@ -362,9 +378,10 @@ struct TEncodedReader::TImpl {
     std::size_t DataLeft = 0;
 };
 
-TEncodedReader::TEncodedReader(TInputFile& file) : FImpl(std::make_unique<TImpl>(file)) {
+TEncodedReader::TEncodedReader(TInputFile& file, TEncodedFieldSink* sink)
+    : FImpl(std::make_unique<TImpl>(file)) {
     TImpl& f = *FImpl;
-    f.StoredBitCount = ParseHeader(f.In, FHead.Codes, f.Name);
+    f.StoredBitCount = ParseHeader(f.In, FHead.Codes, f.Name, sink);
     f.BitCountAt = f.In.Offset() - 4;
     FHead.DataOffset = static_cast<std::size_t>(f.In.Offset());
     FHead.BitCount = f.StoredBitCount > 0 ? static_cast<std::uint64_t>(f.StoredBitCount) : 0;

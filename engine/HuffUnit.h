@@ -29,7 +29,8 @@
 
 namespace HuffUnit {
 
-class TInputFile; // FileStore.h
+class TInputFile;        // FileStore.h
+class TEncodedFieldSink; // FileAnatomy.h
 
 // ---------------------------------------------------------------------------------------------
 // Shared types
@@ -259,8 +260,9 @@ struct TEncodedHead {
 };
 // The codes and the bit count of the size bytes at data, with the same checks and errors as
 // ParseEncoded, which then only unpacks the data bytes; the bytes the bit count needs are
-// present.
-TEncodedHead ParseEncodedHead(const char* data, std::size_t size, const std::string& fileName);
+// present. sink, when given, hears of every field of the header as it proves sound.
+TEncodedHead ParseEncodedHead(const char* data, std::size_t size, const std::string& fileName,
+                              TEncodedFieldSink* sink = nullptr);
 
 // Writes bits and codes to fileName. The existing file is replaced only once the whole new
 // content is written and flushed; on any failure it stays as it was and EFileError (or
@@ -279,8 +281,9 @@ class TEncodedReader {
 public:
     // Reads the header of the coding in file from its current position on. EFileError, with
     // the texts of ParseEncoded naming file.Name(), for a damaged header and for a file of
-    // known size too short for its data.
-    explicit TEncodedReader(TInputFile& file);
+    // known size too short for its data. sink, when given, hears of every field of the header
+    // as it proves sound.
+    explicit TEncodedReader(TInputFile& file, TEncodedFieldSink* sink = nullptr);
     ~TEncodedReader();
     TEncodedReader(const TEncodedReader&) = delete;
     TEncodedReader& operator=(const TEncodedReader&) = delete;

@@ -1,0 +1,293 @@
+// The anatomy of an encoded file: the engine's reader reports the header's fields as it takes
+// them; the data bytes, the padding and the surplus follow from the bit count and the size.
+
+#include "FileAnatomy.h"
+
+#include "BuildSteps.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace HuffUnit {
+
+namespace {
+
+// The Slovak noun after a count: one, two to four, five and more (and zero, and negatives).
+std::string Counted(std::int64_t n, const char* one, const char* few, const char* many) {
+    const char* noun = n == 1 ? one : (n >= 2 && n <= 4 ? few : many);
+    return std::to_string(n) + " " + noun;
+}
+
+std::string BitsText(std::int64_t n) {
+    return Counted(n, "bit", "bity", "bitov");
+}
+
+std::string BytesText(std::int64_t n) {
+    return Counted(n, "bajt", "bajty", "bajtov");
+}
+
+// Collects the fields the reader reports, each with its meaning.
+class TCollector : public TEncodedFieldSink {
+public:
+    explicit TCollector(TFileAnatomy& anatomy) : FAnatomy(anatomy) {}
+
+    void Field(TFieldKind kind, std::uint64_t offset, std::size_t length, std::int64_t value,
+               const unsigned char* bytes) override {
+        TFileField field;
+        field.Kind = kind;
+        field.Offset = offset;
+        field.Length = length;
+        field.Value = value;
+        field.Bytes.assign(reinterpret_cast<const char*>(bytes), length);
+        switch (kind) {
+        case TFieldKind::EntryCount:
+            field.Meaning =
+                value > 0
+                    ? "Počet kódov: tabuľka kódov má " + Counted(value, "kód", "kódy", "kódov") +
+                          ", každý ako znak, dĺžka kódu a znaky kódu."
+                    : "Počet kódov je " + std::to_string(value) + ": nenasleduje žiaden kód.";
+            break;
+        case TFieldKind::EntrySymbol:
+            FSymbol = static_cast<std::uint8_t>(value);
+            ++FEntry;
+            field.Meaning = "Znak " + std::to_string(FEntry + 1) + ". kódu: bajt " +
+                            ByteLabel(FSymbol) + " s hodnotou " + std::to_string(value) + ".";
+            break;
+        case TFieldKind::EntryLength:
+            field.Meaning = "Dĺžka kódu znaku " + ByteLabel(FSymbol) + ": kód má " +
+                            Counted(value, "znak", "znaky", "znakov") + ".";
+            break;
+        case TFieldKind::EntryCode:
+            field.Value = static_cast<std::int64_t>(length);
+            field.Meaning = "Kód znaku " + ByteLabel(FSymbol) + ": " + EscapeBytes(field.Bytes) +
+                            ", každý znak kódu v jednom bajte ('0' ako 0x30, '1' ako 0x31).";
+            break;
+        case TFieldKind::BitCount:
+            field.Meaning = value > 0 ? "Počet bitov: bitový reťazec má " + BitsText(value) +
+                                            ", v dátach po osem v bajte."
+                                      : "Počet bitov je " + std::to_string(value) +
+                                            ": bitový reťazec je prázdny.";
+            break;
+        default:
+            break;
+        }
+        if (kind == TFieldKind::EntrySymbol || kind == TFieldKind::EntryLength ||
+            kind == TFieldKind::EntryCode) {
+            field.Entry = FEntry;
+            field.Symbol = FSymbol;
+        }
+        FAnatomy.HeaderBytes = offset + length;
+        FAnatomy.Fields.push_back(std::move(field));
+    }
+
+private:
+    TFileAnatomy& FAnatomy;
+    std::int32_t FEntry = -1;
+    std::uint8_t FSymbol = 0;
+};
+
+std::uint64_t DataBytesOf(std::uint64_t bitCount) {
+    return (bitCount + 7) / 8;
+}
+
+// The fields after the header of a sound file: the data bytes, the padding in the last of
+// them, and the surplus. first holds up to kShownBytes of the bytes after the header.
+void AddDataFields(TFileAnatomy& a, std::uint64_t dataOffset, const std::string& first) {
+    const std::uint64_t n = a.BitCount;
+    a.DataBytes = DataBytesOf(n);
+    const std::uint64_t after = a.FileSize - dataOffset;
+    std::uint64_t at = dataOffset;
+    if (a.DataBytes > 0) {
+        TFileField data;
+        data.Kind = TFieldKind::DataBytes;
+        data.Offset = at;
+        data.Length = a.DataBytes;
+        data.Value = static_cast<std::int64_t>(n);
+        data.Bytes = first.substr(0, std::min<std::uint64_t>(a.DataBytes, first.size()));
+        data.Meaning = "Dáta: " + BitsText(static_cast<std::int64_t>(n)) + " v " +
+                       BytesText(static_cast<std::int64_t>(a.DataBytes)) +
+                       ", po osem v bajte, prvý bit v najvyššom ráde bajtu.";
+        a.Fields.push_back(std::move(data));
+        at += a.DataBytes;
+        a.PaddingBits = 8 * a.DataBytes - n;
+        if (a.PaddingBits > 0) {
+            TFileField padding;
+            padding.Kind = TFieldKind::Padding;
+            padding.Offset = at - 1;
+            padding.Length = 1;
+            padding.Value = static_cast<std::int64_t>(a.PaddingBits);
+            padding.Meaning = "Výplň: " + BitsText(padding.Value) +
+                              " na konci posledného bajtu dát za koncom bitového reťazca, "
+                              "zapísané ako nuly; čítanie ich odreže.";
+            a.Fields.push_back(std::move(padding));
+        }
+    } else if (after > 0) {
+        // The one byte 0x00 that the writer puts after the bit count of an empty bit string.
+        TFileField padding;
+        padding.Kind = TFieldKind::Padding;
+        padding.Offset = at;
+        padding.Length = 1;
+        padding.Value = 8;
+        padding.Bytes = first.substr(0, 1);
+        padding.Meaning = "Výplň: súbor bez bitov končí jedným bajtom 0x00, celý je výplň.";
+        a.Fields.push_back(std::move(padding));
+        a.DataBytes = 1;
+        a.PaddingBits = 8;
+        at += 1;
+    }
+    if (a.FileSize > at) {
+        a.SurplusBytes = a.FileSize - at;
+        TFileField surplus;
+        surplus.Kind = TFieldKind::Surplus;
+        surplus.Offset = at;
+        surplus.Length = a.SurplusBytes;
+        surplus.Value = static_cast<std::int64_t>(a.SurplusBytes);
+        const std::uint64_t skip = at - dataOffset;
+        if (skip < first.size()) {
+            surplus.Bytes = first.substr(static_cast<std::size_t>(skip));
+        }
+        surplus.Meaning = "Prebytok: " + BytesText(surplus.Value) +
+                          " za dátami, ktoré počet bitov nepotrebuje; čítanie ich odreže.";
+        a.Fields.push_back(std::move(surplus));
+    }
+}
+
+} // namespace
+
+const char* FieldKindName(TFieldKind kind) {
+    switch (kind) {
+    case TFieldKind::EntryCount:
+        return "entry count";
+    case TFieldKind::EntrySymbol:
+        return "symbol";
+    case TFieldKind::EntryLength:
+        return "length";
+    case TFieldKind::EntryCode:
+        return "code";
+    case TFieldKind::BitCount:
+        return "bit count";
+    case TFieldKind::DataBytes:
+        return "data";
+    case TFieldKind::Padding:
+        return "padding";
+    case TFieldKind::Surplus:
+        return "surplus";
+    }
+    return "";
+}
+
+const char* FieldKindLabel(TFieldKind kind) {
+    switch (kind) {
+    case TFieldKind::EntryCount:
+        return "počet kódov";
+    case TFieldKind::EntrySymbol:
+        return "znak";
+    case TFieldKind::EntryLength:
+        return "dĺžka kódu";
+    case TFieldKind::EntryCode:
+        return "kód";
+    case TFieldKind::BitCount:
+        return "počet bitov";
+    case TFieldKind::DataBytes:
+        return "dáta";
+    case TFieldKind::Padding:
+        return "výplň";
+    case TFieldKind::Surplus:
+        return "prebytok";
+    }
+    return "";
+}
+
+int TFileAnatomy::FieldAt(std::uint64_t offset) const {
+    // The fields stand in the order of the file; the padding shares the last data byte and
+    // comes after it, so the first field whose end lies past offset is the one to name.
+    const auto it = std::upper_bound(
+        Fields.begin(), Fields.end(), offset,
+        [](std::uint64_t at, const TFileField& field) { return at < field.Offset + field.Length; });
+    if (it == Fields.end() || it->Offset > offset) {
+        return -1;
+    }
+    return static_cast<int>(it - Fields.begin());
+}
+
+TFileAnatomy AnatomyOf(const char* data, std::size_t size, const std::string& fileName) {
+    TFileAnatomy anatomy;
+    anatomy.FileSize = size;
+    TCollector collector(anatomy);
+    try {
+        const TEncodedHead head = ParseEncodedHead(data, size, fileName, &collector);
+        anatomy.HeaderBytes = head.DataOffset;
+        anatomy.BitCount = head.BitCount;
+        const std::size_t shown = std::min(size - head.DataOffset, TFileField::kShownBytes);
+        AddDataFields(anatomy, head.DataOffset, std::string(data + head.DataOffset, shown));
+    } catch (const EFileError& e) {
+        anatomy.Damage = e.what();
+    }
+    return anatomy;
+}
+
+TFileAnatomy ReadAnatomy(TInputFile& file) {
+    TFileAnatomy anatomy;
+    TCollector collector(anatomy);
+    const std::uint64_t start = file.Position();
+    try {
+        TEncodedReader reader(file, &collector);
+        const TEncodedHead& head = reader.Head();
+        anatomy.HeaderBytes = head.DataOffset;
+        anatomy.BitCount = head.BitCount;
+        TPackedDecoder decoder(head.Codes, head.BitCount);
+        constexpr std::size_t kPiece = 1 << 16;
+        std::vector<unsigned char> piece(kPiece);
+        std::vector<char> out(decoder.Room(8 * kPiece));
+        std::string first;
+        std::uint64_t textBytes = 0;
+        std::uint64_t bitsLeft = head.BitCount;
+        for (std::size_t got; (got = reader.ReadData(piece.data(), kPiece)) > 0;) {
+            if (first.size() < TFileField::kShownBytes) {
+                first.append(reinterpret_cast<const char*>(piece.data()),
+                             std::min(got, TFileField::kShownBytes - first.size()));
+            }
+            const std::uint64_t bits = std::min<std::uint64_t>(bitsLeft, 8 * std::uint64_t{got});
+            textBytes += decoder.Put(piece.data(), bits, out.data());
+            bitsLeft -= bits;
+        }
+        textBytes += decoder.Finish(out.data());
+        anatomy.TextBytes = textBytes;
+        const std::uint64_t dataEnd = head.DataOffset + DataBytesOf(head.BitCount);
+        anatomy.FileSize = file.HasSize() ? file.Size() - start : dataEnd;
+        if (first.size() < TFileField::kShownBytes && anatomy.FileSize > dataEnd &&
+            file.HasSize()) {
+            // The padding byte of an empty bit string and the start of a surplus, for the
+            // line that shows them; the reader itself never reads past the data.
+            std::string more(std::min<std::uint64_t>(anatomy.FileSize - dataEnd,
+                                                     TFileField::kShownBytes - first.size()),
+                             '\0');
+            more.resize(file.ReadAt(start + dataEnd, more.data(), more.size()));
+            first += more;
+        }
+        AddDataFields(anatomy, head.DataOffset, first);
+    } catch (const EFileError& e) {
+        // A file that cannot be read further is described as far as it was read, with the
+        // text that opening it gives, as a damaged one is.
+        anatomy.Damage = e.what();
+        anatomy.FileSize = file.HasSize() ? file.Size() - start : anatomy.HeaderBytes;
+    }
+    return anatomy;
+}
+
+std::string AnatomySummary(const TFileAnatomy& a) {
+    std::string text = "Hlavička " + BytesText(static_cast<std::int64_t>(a.HeaderBytes)) +
+                       ", dáta " + BytesText(static_cast<std::int64_t>(a.DataBytes)) + " (" +
+                       BitsText(static_cast<std::int64_t>(a.BitCount)) + "), výplň " +
+                       BitsText(static_cast<std::int64_t>(a.PaddingBits));
+    if (a.SurplusBytes > 0) {
+        text += ", prebytok " + BytesText(static_cast<std::int64_t>(a.SurplusBytes));
+    }
+    text += "; súbor má spolu " + BytesText(static_cast<std::int64_t>(a.FileSize));
+    if (a.TextBytes) {
+        text += ", text " + BytesText(static_cast<std::int64_t>(*a.TextBytes));
+    }
+    return text + ".";
+}
+
+} // namespace HuffUnit
