@@ -3,6 +3,7 @@
 // bit string, listing and encoded file is the window's, byte for byte.
 
 #include "huffkod-cli-completion.h"
+#include "huffkod-cli-inspect.h"
 #include "huffkod-cli-io.h"
 #include "huffkod-cli-packed.h"
 #include "huffkod-cli-stats.h"
@@ -227,6 +228,18 @@ int RunTree(const TCall& call) {
     return 0;
 }
 
+int RunInspect(const TCall& call) {
+    // The reader takes the header and then the data bytes in pieces, decoding them only to
+    // count the text: a book-sized file is never held in memory.
+    HuffUnit::TInputFile in = OpenEncoded(call.In);
+    const HuffUnit::TFileAnatomy anatomy = HuffUnit::ReadAnatomy(in);
+    WriteWhole(kStdName, call.Has(kJson) ? AnatomyJson(anatomy) : AnatomyText(anatomy));
+    if (anatomy.Damaged()) {
+        throw HuffUnit::EFileError(anatomy.Damage);
+    }
+    return 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The table
 
@@ -291,6 +304,20 @@ const std::vector<TCommand> kCommands = {
       {&kFormat, "svg", "an SVG picture, no Graphviz needed"},
       {&kDat, nullptr, "IN is an encoded file: draw the tree of its stored codes"}},
      RunTree},
+    {"inspect",
+     "the fields of an encoded file and what makes its size",
+     "Writes the fields of the encoded file IN, one a line: its offset, its bytes in\n"
+     "hexadecimal (at most eight, then \"...\") and what it means there, in Slovak as the\n"
+     "window says it: the number of codes, each entry's byte, code length and code, the number\n"
+     "of bits, the data bytes, the padding bits in the last of them and any bytes past the\n"
+     "data; then how many bytes are header, data and padding against the file and the text.\n"
+     "A damaged file is written as far as it is sound, then its fault is reported as opening\n"
+     "it reports it, with exit status 1.\n",
+     {{&kJson, nullptr,
+       "one JSON object: \"fields\", an array of {\"offset\", \"length\", \"field\",\n"
+       "\"value\", \"meaning\"}, \"totals\" and \"damage\" (null for a sound file)"}},
+     RunInspect,
+     true},
 };
 
 const TTool kTool{

@@ -79,6 +79,7 @@ TEST(FileAnatomy, NamesEveryFieldOfAbracadabra) {
     EXPECT_EQ(a.FileSize, 35u);
     EXPECT_EQ(a.Fields[15].Bytes, "111");
     EXPECT_EQ(a.Fields[17].Bytes, "\x5d\x8d\x5c");
+    EXPECT_EQ(a.Fields[18].Bytes, "\x5c");
     EXPECT_EQ(a.Fields[13].Entry, 4);
     EXPECT_EQ(a.Fields[13].Symbol, 'r');
     EXPECT_EQ(a.Fields[0].Meaning,

@@ -76,6 +76,7 @@ cases=(
     "dot,svg|tree --format ="
     "svg|tree --format = s"
     "book.txt.dat,old,two words.dat|decode ''"
+    "book.txt.dat,old,two words.dat|inspect --json ''"
     "book.txt,book.txt.dat,notes.md,old,two words.dat|codes ''"
     "book.txt.dat,old,two words.dat|codes --dat ''"
     "book.txt.dat,old,two words.dat|tree --format = svg --dat ''"
