@@ -91,8 +91,9 @@ std::uint64_t DataBytesOf(std::uint64_t bitCount) {
 }
 
 // The fields after the header of a sound file: the data bytes, the padding in the last of
-// them, and the surplus. first holds up to kShownBytes of the bytes after the header.
-void AddDataFields(TFileAnatomy& a, std::uint64_t dataOffset, const std::string& first) {
+// them, and the surplus. first holds up to kShownBytes of the bytes after the header, last the
+// last data byte the bit count needs.
+void AddDataFields(TFileAnatomy& a, std::uint64_t dataOffset, const std::string& first, char last) {
     const std::uint64_t n = a.BitCount;
     a.DataBytes = DataBytesOf(n);
     const std::uint64_t after = a.FileSize - dataOffset;
@@ -104,9 +105,10 @@ void AddDataFields(TFileAnatomy& a, std::uint64_t dataOffset, const std::string&
         data.Length = a.DataBytes;
         data.Value = static_cast<std::int64_t>(n);
         data.Bytes = first.substr(0, std::min<std::uint64_t>(a.DataBytes, first.size()));
-        data.Meaning = "Dáta: " + BitsText(static_cast<std::int64_t>(n)) + " v " +
+        data.Meaning = "Dáta: " + BitsText(static_cast<std::int64_t>(n)) +
+                       " bitového reťazca po osem v bajte (" +
                        BytesText(static_cast<std::int64_t>(a.DataBytes)) +
-                       ", po osem v bajte, prvý bit v najvyššom ráde bajtu.";
+                       "), prvý bit v najvyššom ráde bajtu.";
         a.Fields.push_back(std::move(data));
         at += a.DataBytes;
         a.PaddingBits = 8 * a.DataBytes - n;
@@ -116,6 +118,7 @@ void AddDataFields(TFileAnatomy& a, std::uint64_t dataOffset, const std::string&
             padding.Offset = at - 1;
             padding.Length = 1;
             padding.Value = static_cast<std::int64_t>(a.PaddingBits);
+            padding.Bytes.assign(1, last);
             padding.Meaning = "Výplň: " + BitsText(padding.Value) +
                               " na konci posledného bajtu dát za koncom bitového reťazca, "
                               "zapísané ako nuly; čítanie ich odreže.";
@@ -219,7 +222,9 @@ TFileAnatomy AnatomyOf(const char* data, std::size_t size, const std::string& fi
         anatomy.HeaderBytes = head.DataOffset;
         anatomy.BitCount = head.BitCount;
         const std::size_t shown = std::min(size - head.DataOffset, TFileField::kShownBytes);
-        AddDataFields(anatomy, head.DataOffset, std::string(data + head.DataOffset, shown));
+        const std::uint64_t dataBytes = DataBytesOf(head.BitCount);
+        AddDataFields(anatomy, head.DataOffset, std::string(data + head.DataOffset, shown),
+                      dataBytes > 0 ? data[head.DataOffset + dataBytes - 1] : '\0');
     } catch (const EFileError& e) {
         anatomy.Damage = e.what();
     }
@@ -240,6 +245,7 @@ TFileAnatomy ReadAnatomy(TInputFile& file) {
         std::vector<unsigned char> piece(kPiece);
         std::vector<char> out(decoder.Room(8 * kPiece));
         std::string first;
+        char last = '\0';
         std::uint64_t textBytes = 0;
         std::uint64_t bitsLeft = head.BitCount;
         for (std::size_t got; (got = reader.ReadData(piece.data(), kPiece)) > 0;) {
@@ -247,6 +253,7 @@ TFileAnatomy ReadAnatomy(TInputFile& file) {
                 first.append(reinterpret_cast<const char*>(piece.data()),
                              std::min(got, TFileField::kShownBytes - first.size()));
             }
+            last = static_cast<char>(piece[got - 1]);
             const std::uint64_t bits = std::min<std::uint64_t>(bitsLeft, 8 * std::uint64_t{got});
             textBytes += decoder.Put(piece.data(), bits, out.data());
             bitsLeft -= bits;
@@ -265,7 +272,7 @@ TFileAnatomy ReadAnatomy(TInputFile& file) {
             more.resize(file.ReadAt(start + dataEnd, more.data(), more.size()));
             first += more;
         }
-        AddDataFields(anatomy, head.DataOffset, first);
+        AddDataFields(anatomy, head.DataOffset, first, last);
     } catch (const EFileError& e) {
         // A file that cannot be read further is described as far as it was read, with the
         // text that opening it gives, as a damaged one is.
