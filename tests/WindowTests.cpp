@@ -758,17 +758,24 @@ private slots:
             const QAbstractItemModel* model = list->model();
             const QModelIndex root = list->rootIndex();
             QTRY_COMPARE(model->rowCount(root), 4);
-            for (int row = 0; row < 4; ++row) {
-                QStringList texts;
-                for (int column = 0; column < 4; ++column) {
-                    texts << model->index(row, column, root).data().toString();
-                    const int needs = list->fontMetrics().horizontalAdvance(texts.back());
-                    if (column > 0 && needs > list->header()->sectionSize(column)) {
-                        cutOff << texts.back();
+            // The model learns the kinds and sizes in the background and the columns follow
+            // it, so the widths are read once the view has settled.
+            const auto readRows = [&] {
+                cutOff.clear();
+                for (int row = 0; row < 4; ++row) {
+                    QStringList texts;
+                    for (int column = 0; column < 4; ++column) {
+                        texts << model->index(row, column, root).data().toString();
+                        const int needs = list->fontMetrics().horizontalAdvance(texts.back());
+                        if (column > 0 && needs > list->header()->sectionSize(column)) {
+                            cutOff << texts.back();
+                        }
                     }
+                    rows[texts[0]] = texts.mid(1);
                 }
-                rows[texts[0]] = texts.mid(1);
-            }
+                return cutOff.isEmpty();
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(readRows(), 5000);
             QTest::keyClick(modal, Qt::Key_Escape);
         });
         QVERIFY(!dialog.Execute());

@@ -32,6 +32,25 @@ constexpr const char* kNoAddressLimit =
     "an address-space limit (RLIMIT_AS) exists only on POSIX; Wine does not enforce the memory "
     "limit of a Windows job object";
 #else
+// The address sanitizer reserves terabytes of shadow memory as a program starts, which no
+// address-space limit leaves room for: under it these runs show nothing about our memory.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#define SKIP_UNDER_ADDRESS_SANITIZER()                                                          \
+    if (kAddressSanitizer) {                                                                    \
+        GTEST_SKIP() << "an address-space limit cannot be set on a program built with the "    \
+                        "address sanitizer";                                                    \
+    }
+
 // Runs huffkod-cli with args, its address space limited to limit bytes, standard input from
 // /dev/null and standard output and error into files of folder. A command that unpacked two
 // billion bits (2 GB) or coded a text into them runs out of memory under the limit.
@@ -91,6 +110,7 @@ TEST_F(CliFixture, TextWhoseBitsTheFormatCannotHoldIsRefusedBeforeCoding) {
 #ifdef _WIN32
     GTEST_SKIP() << kNoAddressLimit;
 #else
+    SKIP_UNDER_ADDRESS_SANITIZER();
     std::string text(std::size_t{1} << 28, '\0');
     for (std::size_t i = 0; i < text.size(); ++i) {
         text[i] = static_cast<char>(i);
@@ -127,6 +147,7 @@ TEST_F(CliFixture, CommandsThatNeedNoBitStringRunInLittleMemory) {
 #ifdef _WIN32
     GTEST_SKIP() << kNoAddressLimit;
 #else
+    SKIP_UNDER_ADDRESS_SANITIZER();
     constexpr std::int32_t kBits = (1 << 28) + 3;
     const std::string head = Int32(2) + "a\x01" "0" "b\x01" "1" + Int32(kBits);
     const std::string path = Make("huge.dat", head);
@@ -190,6 +211,7 @@ TEST_F(CliFixture, EncodeAndDecodeOfABookRunInLittleMemory) {
 #ifdef _WIN32
     GTEST_SKIP() << kNoAddressLimit;
 #else
+    SKIP_UNDER_ADDRESS_SANITIZER();
     std::mt19937 random(20);
     const std::string words[] = {"Huffman ", "kód ", "strom ", "the ", "of ", "list\r\n",
                                  "\xc4\x8d\x61sto ", "e", "0", "~"};
