@@ -163,13 +163,15 @@ TEST(HuffmanEncodePacked, EqualsTheBitStringPathOnRandomAndRealTexts) {
 
 TEST(TPackedEncoder, PiecesOfAnySizeGiveTheBytesOfTheWhole) {
     std::mt19937 rng(11);
-    const std::string text = Reference::SkewedText(rng, 50000, 256);
+    const std::string text = Reference::SkewedText(rng, 400000, 256);
     const THuffK coded = HuffmanEncode(text);
     const std::vector<unsigned char> expected = Packed(coded.Bits);
     TPackedEncoder encoder(coded.Codes);
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t n = std::min<std::size_t>(text.size() - at, rng() % 100);
+        // Mostly small pieces, now and then one long enough to be coded in two halves.
+        const std::size_t n =
+            std::min<std::size_t>(text.size() - at, rng() % 8 == 0 ? rng() % 70000 : rng() % 100);
         std::string room(encoder.Room(n), '\0');
         out.append(room.data(), encoder.Code(text.data() + at, n, room.data()));
         at += n;
@@ -194,7 +196,8 @@ TEST(TPackedEncoder, AnyTableCodesAsTheFilePacksItsBitString) {
             }
             codes[std::size_t(v)] = code;
         }
-        std::string text(1 + rng() % 2000, '\0');
+        // Short texts, and long ones coded in two halves at once.
+        std::string text(round % 5 == 4 ? 40000 + rng() % 30000 : 1 + rng() % 2000, '\0');
         for (auto& c : text) {
             c = static_cast<char>(rng());
         }
