@@ -21,6 +21,7 @@
 #include <QTranslator>
 #include <QTreeView>
 #include <QWindow>
+#include <algorithm>
 #include <exception>
 
 QString FromUtf8(const std::string& text) {
@@ -63,6 +64,31 @@ QWidget* DialogParent() {
     return QApplication::activeWindow();
 }
 
+// Places dialog, about to be shown, centred on the window it belongs to, frame on frame. Qt
+// centres it by a frame it guesses before the window manager has framed it, which leaves the
+// dialog half a title bar or more too high; the main window's frame, already known, is the one
+// the dialog will get too. Within the screen, as Qt keeps it.
+void PlaceOverParent(QWidget& dialog) {
+    const QWidget* parent = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    if (parent == nullptr || parent->windowHandle() == nullptr || !parent->isVisible()) {
+        return;
+    }
+    dialog.ensurePolished();
+    dialog.adjustSize();
+    (void)dialog.winId();
+    QRect frame =
+        QRect(QPoint(), dialog.size()).marginsAdded(parent->windowHandle()->frameMargins());
+    frame.moveCenter(parent->frameGeometry().center());
+    if (const QScreen* screen = parent->screen()) {
+        const QRect room = screen->availableGeometry();
+        frame.moveLeft(
+            std::max(room.left(), std::min(frame.left(), room.right() - frame.width() + 1)));
+        frame.moveTop(
+            std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height() + 1)));
+    }
+    dialog.windowHandle()->setFramePosition(frame.topLeft());
+}
+
 // Room that a window manager's title bar takes beside the caption: the window's icon and its
 // buttons (close, perhaps minimise and maximise) with their spacing.
 constexpr int kTitleBarReserve = 150;
@@ -74,14 +100,15 @@ int ExecBox(QMessageBox& box) {
     box.setWindowModality(Qt::ApplicationModal);
     QFont titleFont = box.font();
     titleFont.setBold(true);
-    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) +
-                      kTitleBarReserve;
+    const int width =
+        QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarReserve;
     // A message box sizes itself to its layout when shown; a row that is as wide as the
     // caption needs is what makes it wide enough.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    PlaceOverParent(box);
     return box.exec();
 }
 
@@ -352,6 +379,7 @@ bool TFileDialog::Execute() {
     if (!FileName.empty()) {
         dialog.selectFile(FromUtf8(FileName));
     }
+    PlaceOverParent(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }
