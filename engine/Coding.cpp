@@ -156,33 +156,21 @@ constexpr std::size_t kPackChars = std::size_t(1) << 19;
 
 std::size_t PackRun(const char* in, std::size_t size, std::string& packed, bool& foreign) {
     const std::size_t limit = std::min(size, kPackChars);
-    foreign = false;
-    if (BitPacking::TryPack(in, limit, packed)) {
-        return limit;
+    // The run ends before the group of eight holding the first other character; in the last
+    // group of the whole string, which may be shorter, right before that character. Found
+    // first, so that a string full of other characters costs its own length, not a full
+    // run's packing at every one of them.
+    const char* const stray =
+        std::find_if(in, in + limit, [](char c) { return c != '0' && c != '1'; });
+    foreign = stray != in + limit;
+    std::size_t run = limit;
+    if (foreign) {
+        const auto at = static_cast<std::size_t>(stray - in);
+        const std::size_t wholeGroups = limit - limit % 8;
+        run = at >= wholeGroups ? at : at - at % 8;
     }
-    packed.clear();
-    std::size_t i = 0;
-    for (; i + 8 <= limit; i += 8) {
-        std::uint8_t byte = 0;
-        if (!BitPacking::TryPackEight(in + i, byte)) {
-            foreign = true;
-            return i;
-        }
-        packed.push_back(static_cast<char>(byte));
-    }
-    // The last characters of the whole string, fewer than eight.
-    unsigned byte = 0;
-    std::size_t k = 0;
-    for (; i + k < limit; ++k) {
-        const char c = in[i + k];
-        if (c != '0' && c != '1') {
-            foreign = true;
-            break;
-        }
-        byte |= unsigned(c == '1') << (7 - k);
-    }
-    packed.push_back(static_cast<char>(byte));
-    return i + k;
+    BitPacking::TryPack(in, run, packed);
+    return run;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace HuffUnit {
@@ -98,17 +99,18 @@ private:
 // the reader holds at most one buffer of the file at a time, whatever the file's size.
 class TFileReader {
 public:
-    explicit TFileReader(TInputFile& file) : File(file), Buffer(kBufferSize) {}
+    // The buffer is left unfilled: only what was read from the file is ever looked at.
+    explicit TFileReader(TInputFile& file)
+        : File(file), Buffer(new unsigned char[kBufferSize]) {}
 
     // Needs count of at most kBufferSize.
     bool Has(std::size_t count) {
         while (End - Pos < count && !AtEnd) {
-            std::copy(Buffer.begin() + static_cast<std::ptrdiff_t>(Pos),
-                      Buffer.begin() + static_cast<std::ptrdiff_t>(End), Buffer.begin());
+            std::copy(&Buffer[Pos], &Buffer[End], &Buffer[0]);
             Base += Pos;
             End -= Pos;
             Pos = 0;
-            const std::size_t wanted = Buffer.size() - End;
+            const std::size_t wanted = kBufferSize - End;
             const std::size_t got = File.Read(reinterpret_cast<char*>(&Buffer[End]), wanted);
             End += got;
             AtEnd = got < wanted;
@@ -153,7 +155,7 @@ private:
     static constexpr std::size_t kBufferSize = 1 << 16;
 
     TInputFile& File;
-    std::vector<unsigned char> Buffer;
+    std::unique_ptr<unsigned char[]> Buffer;
     std::size_t Pos = 0;
     std::size_t End = 0;
     std::uint64_t Base = 0; // the file offset of Buffer[0]
