@@ -1,14 +1,24 @@
 // Reads arbitrary bytes as an encoded file. The reader must either refuse them with a file
 // error or deliver a coding; what it delivers must agree with a plain reading of the layout,
-// and must come back unchanged through the writer and the reader again.
+// and must come back unchanged through the writer and the reader again. For one input in four
+// the same bytes read as a stream, through a pipe, whose size is not known, and (one in sixteen
+// of those) from a file on disk, must give the same coding, or the same refusal word for word;
+// the streaming reader hands over exactly the data bytes the bit count uses.
 
+#include "FileStore.h"
 #include "FuzzCheck.h"
 #include "HuffUnit.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using FuzzCheck::Require;
 
@@ -68,9 +78,145 @@ std::optional<HuffUnit::THuffK> PlainParse(const std::uint8_t* data, std::size_t
     return coding;
 }
 
+// What a reading gives: the coding, or the text of its refusal.
+struct TOutcome {
+    bool Refused = false;
+    std::string Error;
+    HuffUnit::THuffK Coding;
+};
+
+template <class Read> TOutcome OutcomeOf(Read read) {
+    TOutcome outcome;
+    try {
+        outcome.Coding = read();
+    } catch (const HuffUnit::EFileError& e) {
+        outcome.Refused = true;
+        outcome.Error = e.what();
+    }
+    return outcome;
+}
+
+// The reading of a stream against the reading of the bytes in memory under the same name:
+// what asks for no bits gets none, everything else is the same.
+void RequireSameOutcome(const TOutcome& streamed, const TOutcome& whole,
+                        HuffUnit::TEncodedRead what) {
+    Require(streamed.Refused == whole.Refused, "the stream and the bytes differ in refusing");
+    Require(streamed.Error == whole.Error, "the stream is refused with another text");
+    if (whole.Refused) {
+        return;
+    }
+    HuffUnit::THuffK expected = whole.Coding;
+    bool canMatch = false;
+    for (const std::string& code : expected.Codes) {
+        canMatch = canMatch || (!code.empty() && code.find_first_not_of("01") == std::string::npos);
+    }
+    if (what == HuffUnit::TEncodedRead::CodesOnly ||
+        (what == HuffUnit::TEncodedRead::BitsIfDecodable && !canMatch)) {
+        expected.Bits.clear();
+    }
+    Require(FuzzCheck::SameCoding(streamed.Coding, expected), "the stream gives another coding");
+}
+
+// A file of the scratch folder, made on first use and removed when the run ends.
+class TScratch {
+public:
+    ~TScratch() {
+        if (!FFolder.empty()) {
+            ::unlink(File().c_str());
+            ::rmdir(FFolder.c_str());
+        }
+    }
+    std::string File() {
+        if (FFolder.empty()) {
+            const char* tmp = std::getenv("TMPDIR");
+            std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") +
+                                  "/fuzz_parse.XXXXXX";
+            std::vector<char> name(pattern.begin(), pattern.end());
+            name.push_back('\0');
+            Require(::mkdtemp(name.data()) != nullptr, "no scratch folder");
+            FFolder = name.data();
+        }
+        return FFolder + "/file.dat";
+    }
+
+private:
+    std::string FFolder;
+};
+
+TScratch scratch;
+
+void CheckStreams(const std::uint8_t* data, std::size_t size) {
+    const char* bytes = reinterpret_cast<const char*>(data);
+    const auto what = static_cast<HuffUnit::TEncodedRead>(data[size - 1] / 4 % 3);
+
+    // A pipe holds 64 KiB, the longest input is far shorter: written whole, then read.
+    int ends[2];
+    Require(::pipe(ends) == 0, "no pipe");
+    Require(size < 65536 && ::write(ends[1], bytes, size) == static_cast<ssize_t>(size),
+            "the pipe did not take the input");
+    ::close(ends[1]);
+    const std::string pipeName = "/proc/self/fd/" + std::to_string(ends[0]);
+    std::int32_t bitCount = -1;
+    const TOutcome streamed = OutcomeOf([&] {
+        HuffUnit::TInputFile in(pipeName, HuffUnit::TInputKind::AnyFile);
+        return HuffUnit::ReadEncoded(in, what, &bitCount);
+    });
+    ::close(ends[0]);
+    RequireSameOutcome(streamed, OutcomeOf([&] {
+                           return HuffUnit::ParseEncoded(bytes, size, pipeName);
+                       }),
+                       what);
+    if (!streamed.Refused) {
+        Require(bitCount >= 0 && static_cast<std::size_t>(bitCount) <= 8 * size,
+                "the stream reports no bit count or an impossible one");
+    }
+
+    if (data[0] % 16 != 0) {
+        return;
+    }
+    // From a file of known size, whose data bytes the streaming reader hands over in pieces.
+    // Written plainly, without the file layer's flush to the disk, which would slow the run;
+    // with bit 5 of the first byte set, zeros follow, past what one buffer of the reader
+    // holds.
+    const std::string padded = std::string(bytes, size) +
+                               std::string((data[0] & 0x20u) != 0 ? 1 << 17 : 0, '\0');
+    const std::string file = scratch.File();
+    const int out = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    Require(out >= 0 &&
+                ::write(out, padded.data(), padded.size()) == static_cast<ssize_t>(padded.size()) &&
+                ::close(out) == 0,
+            "the scratch file was not written");
+    RequireSameOutcome(OutcomeOf([&] { return HuffUnit::LoadEncoded(file); }),
+                       OutcomeOf([&] {
+                           return HuffUnit::ParseEncoded(padded.data(), padded.size(), file);
+                       }),
+                       HuffUnit::TEncodedRead::Everything);
+    try {
+        HuffUnit::TInputFile in(file);
+        HuffUnit::TEncodedReader reader(in);
+        const HuffUnit::TEncodedHead head =
+            HuffUnit::ParseEncodedHead(padded.data(), padded.size(), "x");
+        std::string given;
+        unsigned char piece[7];
+        for (std::size_t got; (got = reader.ReadData(piece, sizeof piece)) > 0;) {
+            given.append(reinterpret_cast<const char*>(piece), got);
+        }
+        Require(reader.Head().BitCount == head.BitCount, "the streaming reader's bit count");
+        Require(reader.Head().DataOffset == head.DataOffset, "the streaming reader's offset");
+        Require(given == padded.substr(head.DataOffset, (head.BitCount + 7) / 8),
+                "the streaming reader hands over other data bytes");
+    } catch (const HuffUnit::EFileError&) {
+        // Refused alike above.
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // One input in four, by its last byte: a stream costs the run a pipe and a file each time.
+    if (size > 0 && data[size - 1] % 4 == 1) {
+        CheckStreams(data, size);
+    }
     const std::optional<HuffUnit::THuffK> expected = PlainParse(data, size);
     HuffUnit::THuffK parsed;
     try {

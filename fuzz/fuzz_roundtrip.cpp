@@ -1,8 +1,14 @@
 // Codes an arbitrary text and checks what the coding promises: the bit string is the text's
-// codes joined, the codes are prefix-free and form one full tree, the bit string decodes back
+// codes joined, the codes are prefix-free and form one full tree (and are those the recorded
+// build of the step view gives, never shorter in all than the textbook build's), the bit string decodes back
 // to the text exactly, and the coding comes back unchanged from the file's bytes and, for a
 // share of the inputs, from a saved file.
+//
+// One input in sixty-four is first repeated into a text of a megabyte, so that the coder's and
+// the decoder's paths for long strings are checked as well; the packed coder and decoder are
+// checked against the file's bytes and the text every time.
 
+#include "BuildSteps.h"
 #include "FuzzCheck.h"
 #include "HuffUnit.h"
 #include "Reference.h"
@@ -88,11 +94,39 @@ void CheckCodes(const std::string& text, const HuffUnit::TAString& codes) {
 
 } // namespace
 
+// Past every length from which the coder and the decoder change their ways (see
+// fuzz_decode.cpp): a text of this many bytes gives at least this many bits.
+constexpr std::size_t kTiledBytes = std::size_t(1) << 20;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::string text(reinterpret_cast<const char*>(data), size);
+    // One input in sixty-four is repeated into a long text, so that the paths of long bit
+    // strings are checked against the text itself; more would slow the whole run down.
+    if (size > 0 && data[0] % 64 == 3) {
+        text.reserve(kTiledBytes + size);
+        while (text.size() < kTiledBytes) {
+            text.append(reinterpret_cast<const char*>(data), size);
+        }
+    }
     const HuffUnit::THuffK coding = HuffUnit::HuffmanEncode(text);
 
     CheckCodes(text, coding.Codes);
+
+    // The recorded build of the step view gives the same codes; the textbook build, whose
+    // codes are optimal, never needs more bits than the program's own.
+    HuffUnit::TFrequencies counts{};
+    HuffUnit::CountFrequencies(text, counts);
+    Require(HuffUnit::TotalBits(coding.Codes, counts) ==
+                static_cast<std::int64_t>(coding.Bits.size()),
+            "the counted bits differ from the bit string");
+    const HuffUnit::TBuildRecord record = HuffUnit::RecordBuild(counts);
+    Require(FuzzCheck::SameCodes(record.Codes, coding.Codes),
+            "the recorded build gives other codes");
+    const HuffUnit::TBuildRecord textbook = HuffUnit::RecordTextbookBuild(counts);
+    CheckCodes(text, textbook.Codes);
+    Require(HuffUnit::TotalBits(textbook.Codes, counts) <=
+                static_cast<std::int64_t>(coding.Bits.size()),
+            "the textbook code needs more bits than the program's");
     Require(coding.Bits == Reference::EncodeText(text, coding.Codes),
             "the bit string is not the text's codes joined");
     Require(HuffUnit::HuffmanDecode(coding.Bits, coding.Codes) == text,
@@ -109,9 +143,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const HuffUnit::THuffK parsed = HuffUnit::ParseEncoded(bytes.data(), bytes.size(), "bytes");
     Require(FuzzCheck::SameCoding(parsed, coding), "the file's bytes do not give the coding");
 
+    // The packed path gives the same file without the bit string, and the text back from the
+    // file's data bytes.
+    Require(HuffUnit::HuffmanEncodePacked(text) == bytes,
+            "the packed coder gives another file");
+    const HuffUnit::TEncodedHead head =
+        HuffUnit::ParseEncodedHead(bytes.data(), bytes.size(), "bytes");
+    Require(HuffUnit::HuffmanDecodePacked(
+                reinterpret_cast<const unsigned char*>(bytes.data()) + head.DataOffset,
+                bytes.size() - head.DataOffset, head.BitCount, head.Codes) == text,
+            "the packed decoder does not give the text back");
+
     // A save flushes to the disk; one input in sixteen is enough to keep the file layer in
     // the loop without slowing the run down.
-    if (size > 0 && data[0] % 16 == 0) {
+    if (size > 0 && data[0] % 16 == 0 && text.size() == size) {
         const std::string file = scratch.File();
         HuffUnit::SaveEncoded(coding.Bits, coding.Codes, file);
         Require(FuzzCheck::SameCoding(HuffUnit::LoadEncoded(file), coding),

@@ -4,8 +4,10 @@
 
 #include "HuffUnit.h"
 
+#include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace Reference {
 
@@ -22,6 +24,46 @@ inline std::string HuffmanDecode(const std::string& bits, const HuffUnit::TAStri
                 accumulator.clear();
                 break;
             }
+        }
+    }
+    return result;
+}
+
+// The same gathering walked through a tree of the codes, one character at a time: a node per
+// prefix, the lowest byte value kept where codes are equal, and once the gathered characters
+// begin no code, none can follow. For bit strings too long for the comparison with all 256
+// codes after every character; the fuzz targets check the two against each other.
+inline std::string HuffmanDecodeWalk(const std::string& bits, const HuffUnit::TAString& codes) {
+    struct TNode {
+        std::map<char, std::size_t> Next;
+        int Symbol = -1;
+    };
+    std::vector<TNode> nodes(1);
+    for (int v = 0; v < 256; ++v) {
+        std::size_t at = 0;
+        for (const char c : codes[v]) {
+            auto found = nodes[at].Next.find(c);
+            if (found == nodes[at].Next.end()) {
+                found = nodes[at].Next.emplace(c, nodes.size()).first;
+                nodes.emplace_back();
+            }
+            at = found->second;
+        }
+        if (!codes[v].empty() && nodes[at].Symbol < 0) {
+            nodes[at].Symbol = v;
+        }
+    }
+    std::string result;
+    std::size_t at = 0;
+    for (const char c : bits) {
+        const auto found = nodes[at].Next.find(c);
+        if (found == nodes[at].Next.end()) {
+            break;
+        }
+        at = found->second;
+        if (nodes[at].Symbol >= 0) {
+            result += static_cast<char>(nodes[at].Symbol);
+            at = 0;
         }
     }
     return result;
