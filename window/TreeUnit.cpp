@@ -1,6 +1,7 @@
 // The tree window's creation, its following of Huff, and its links with the main window.
 #include "TreeUnit.h"
 
+#include "BuildPlayer.h"
 #include "MainUnit.h"
 #include "TreeView.h"
 
@@ -197,6 +198,8 @@ TTreeForm::TTreeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     FLeafOf.fill(-1);
     FLineOf.fill(-1);
     ViewStrom->SetTreeScene(&FScene);
+    FBuildPlayer = new TBuildPlayer;
+    TabRezimy->addTab(FBuildPlayer, FBuildPlayer->windowTitle());
     TableZnaky->horizontalHeader()->setSortIndicatorShown(true);
     TableZnaky->sortByColumn(0, Qt::AscendingOrder);
     // The signals of Qt's own controls reach the handlers through the default error handler.
@@ -263,6 +266,7 @@ void TTreeForm::Refresh() {
     FillTable();
     FillProblems();
     MapCodeLines();
+    FBuildPlayer->CodingChange(FText->Counts, Huff.Codes);
     LabelPoznamka->setVisible(empty);
     const bool drawn = !FTree.Nodes.empty();
     ButtonUlozitObrazok->setEnabled(drawn);

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+class TBuildPlayer;
 class TMainForm;
 
 // What the tree window needs of the text that Huff codes: its counts and, for each byte of 128
@@ -95,6 +96,7 @@ private:
     void SelectCodeLine(int symbol);
 
     TTreeScene FScene;
+    TBuildPlayer* FBuildPlayer = nullptr;
     HuffUnit::TCodeTree FTree;
     // The text's facts as of the last Refresh, and the statistics of the coding.
     const TCodedText* FText = nullptr;

@@ -1,0 +1,487 @@
+#include "BuildPlayer.h"
+
+#include "ByteNames.h"
+#include "CodeTree.h"
+#include "Platform.h"
+#include "Statistics.h"
+#include "TreeView.h"
+#include "Weights.h"
+
+#include <QLocale>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr const char* kPlayText = "Prehrať";
+constexpr const char* kPauseText = "Pozastaviť";
+constexpr const char* kStepText = "Krok %1 z %2";
+constexpr const char* kRuleText = "Pravidlo: ";
+constexpr const char* kFinishedText =
+    " Strom je hotový: pod každým listom je jeho kód, cesta od koreňa (0 vľavo, 1 vpravo).";
+constexpr const char* kStartRule = "Začiatok";
+constexpr const char* kTextbookStart =
+    "Na začiatku je každý znak samostatným stromom s jediným listom, v poradí zoznamu "
+    "početností.";
+constexpr const char* kNothingNote =
+    "Nie je z čoho stavať: zakódujte text v hlavnom okne alebo zadajte váhy a stlačte "
+    "„Zostaviť strom z váh“.";
+constexpr const char* kOtherTableNote =
+    "Tabuľka kódov otvoreného súboru sa líši od tej, ktorú tento program zostaví z početností "
+    "dekódovaného textu; kroky ukazujú, ako by strom z týchto početností zostavil tento program.";
+
+const QLocale& Slovak() {
+    static const QLocale locale(QLocale::Slovak, QLocale::Slovakia);
+    return locale;
+}
+
+QString Number(std::int64_t n) {
+    return Slovak().toString(static_cast<qlonglong>(n));
+}
+
+// The Slovak noun for n things: one, two to four, five and more (and none).
+std::string Counted(std::int64_t n, const char* one, const char* few, const char* many) {
+    const char* word = n == 1 ? one : (n >= 2 && n <= 4 ? few : many);
+    return ToUtf8(Number(n)) + " " + word;
+}
+
+std::string Bits(std::int64_t n) {
+    return Counted(n, "bit", "bity", "bitov");
+}
+
+std::string Decimal(double value, int decimals) {
+    return ToUtf8(Slovak().toString(value, 'f', decimals));
+}
+
+const char* RuleWords(HuffUnit::TBuildRule rule) {
+    using HuffUnit::TBuildRule;
+    switch (rule) {
+    case TBuildRule::MergeFirst:
+        return "najprv spojiť stromy";
+    case TBuildRule::Pair:
+        return "spojiť dva listy";
+    case TBuildRule::Join:
+        return "pripojiť list k najľahšiemu stromu";
+    case TBuildRule::FinalMerge:
+        return "zoznam je prázdny, spojiť dva najľahšie stromy";
+    case TBuildRule::Single:
+        return "jediný znak dostane vlastný koreň";
+    case TBuildRule::Textbook:
+        return "spojiť dva najľahšie stromy";
+    }
+    return "";
+}
+
+std::string StartSentence(std::size_t listSize) {
+    return "Na začiatku obsahuje zoznam početností " +
+           Counted(static_cast<std::int64_t>(listSize), "znak", "znaky", "znakov") +
+           " zoradených vzostupne podľa početnosti (pri rovnakej početnosti je skôr znak s vyššou "
+           "hodnotou bajtu); les je zatiaľ prázdny.";
+}
+
+QString CountLine(std::int32_t count) {
+    return Number(count) + QStringLiteral("×");
+}
+
+// The forest of roots drawn from laid-out trees, side by side from the left, their top row at
+// top. Appends to nodes; gives the scene index of newNode, or -1 when it is not drawn. Leaves
+// show their codes from codes when it is given.
+int AddForest(TForestLayouts& layouts, const HuffUnit::TBuildRecord& record,
+              const std::vector<std::int32_t>& roots, double top, std::int32_t newNode,
+              const HuffUnit::TAString* codes, std::vector<TSceneNode>& nodes) {
+    int marked = -1;
+    double offset = 0;
+    for (const std::int32_t root : roots) {
+        const TForestLayouts::TTree& tree = layouts.Of(root);
+        const int base = static_cast<int>(nodes.size());
+        for (std::size_t j = 0; j < tree.Nodes.size(); ++j) {
+            const HuffUnit::TBuildNode& node = record.Nodes[static_cast<std::size_t>(tree.Nodes[j])];
+            TSceneNode shown;
+            shown.X = offset + tree.X[j];
+            shown.Row = top + tree.Y[j];
+            shown.Parent = tree.Parent[j] < 0 ? -1 : base + tree.Parent[j];
+            shown.Bit = tree.Bit[j];
+            shown.Leaf = node.IsLeaf;
+            if (node.IsLeaf) {
+                shown.Title = FromUtf8(ByteName(node.Symbol));
+                shown.Lines << CountLine(node.Weight);
+                if (codes) {
+                    shown.Lines << FromUtf8((*codes)[node.Symbol]);
+                }
+            } else {
+                shown.Title = Number(node.Weight);
+            }
+            if (tree.Nodes[j] == newNode) {
+                marked = base + static_cast<int>(j);
+            }
+            nodes.push_back(std::move(shown));
+        }
+        offset += tree.Width + TBuildPlayer::kTreeGap;
+    }
+    return marked;
+}
+
+// Shows nodes in scene, the children of marked lit with their edges, and marked ringed; lit
+// adds nodes of its own (the list elements used).
+void Show(TTreeScene& scene, std::vector<TSceneNode> nodes, int marked, std::vector<int> lit) {
+    std::vector<int> edges;
+    for (int i = marked + 1; marked >= 0 && i < static_cast<int>(nodes.size()); ++i) {
+        if (nodes[static_cast<std::size_t>(i)].Parent == marked) {
+            lit.push_back(i);
+            edges.push_back(i);
+        }
+    }
+    scene.SetNodes(std::move(nodes));
+    scene.SetLitNodes(lit);
+    scene.SetLitEdges(edges);
+    scene.SetMarked(marked);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The layouts of a record's trees
+
+void TForestLayouts::Reset(const HuffUnit::TBuildRecord* record) {
+    FRecord = record;
+    FTrees.assign(record ? record->Nodes.size() : 0, TTree());
+    FDone.assign(FTrees.size(), false);
+}
+
+const TForestLayouts::TTree& TForestLayouts::Of(std::int32_t root) {
+    const auto at = static_cast<std::size_t>(root);
+    TTree& tree = FTrees.at(at);
+    if (FDone[at]) {
+        return tree;
+    }
+    FDone[at] = true;
+    // Pre-order without recursion: a chain of 255 inner nodes is an ordinary tree here.
+    HuffUnit::TChildPairs children;
+    std::vector<std::pair<std::int32_t, std::int32_t>> pending{{root, -1}};
+    std::vector<char> bits{0};
+    while (!pending.empty()) {
+        const auto [node, parent] = pending.back();
+        pending.pop_back();
+        const char bit = bits.back();
+        bits.pop_back();
+        const auto index = static_cast<std::int32_t>(tree.Nodes.size());
+        tree.Nodes.push_back(node);
+        tree.Parent.push_back(parent);
+        tree.Bit.push_back(bit);
+        children.push_back({HuffUnit::kNoNode, HuffUnit::kNoNode});
+        if (parent >= 0) {
+            children[static_cast<std::size_t>(parent)][bit == '0' ? 0 : 1] = index;
+        }
+        const HuffUnit::TBuildNode& n = FRecord->Nodes[static_cast<std::size_t>(node)];
+        // The '1' side goes on the stack first so that the '0' side comes first.
+        if (n.Right >= 0) {
+            pending.emplace_back(n.Right, index);
+            bits.push_back('1');
+        }
+        if (n.Left >= 0) {
+            pending.emplace_back(n.Left, index);
+            bits.push_back('0');
+        }
+    }
+    const HuffUnit::TTreeLayout layout = HuffUnit::LayoutTree(children);
+    tree.X = layout.X;
+    tree.Y = layout.Y;
+    tree.Width = layout.Width;
+    return tree;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The player
+
+TBuildPlayer::TBuildPlayer(QWidget* parent) : QWidget(parent) {
+    setupUi(this);
+    ViewKroky->SetTreeScene(&FScene);
+    ViewUcebnica->SetTreeScene(&FTextbookScene);
+    FTimer.setInterval(kStepMilliseconds[ComboRychlost->currentIndex()]);
+    // The signals of Qt's own controls and the timer reach the handlers through the default
+    // error handler.
+    connect(&FTimer, &QTimer::timeout, this, [this] { CallHandler([this] { TimerTick(); }); });
+    connect(RadioVahy, &QRadioButton::toggled, this,
+            [this] { CallHandler([this] { RadioZdrojChange(); }); });
+    connect(CheckUcebnica, &QCheckBox::toggled, this,
+            [this] { CallHandler([this] { CheckUcebnicaChange(); }); });
+    connect(ComboRychlost, &QComboBox::currentIndexChanged, this,
+            [this] { CallHandler([this] { ComboRychlostChange(); }); });
+    connect(SliderKroky, &QSlider::valueChanged, this,
+            [this] { CallHandler([this] { SliderKrokyChange(); }); });
+    connect(SliderKroky, &QSlider::sliderPressed, this, [this] { Pause(); });
+    LabelChyba->hide();
+    Rebuild();
+}
+
+void TBuildPlayer::CodingChange(const HuffUnit::TFrequencies& counts,
+                                const HuffUnit::TAString& codes) {
+    FCodingCounts = counts;
+    FCodingCodes = codes;
+    FTyped = false;
+    {
+        const QSignalBlocker blocker(RadioVahy);
+        RadioKodovanie->setChecked(true);
+    }
+    Pause();
+    FStale = true;
+    if (isVisible()) {
+        Rebuild();
+    }
+}
+
+void TBuildPlayer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (FStale) {
+        Rebuild();
+    }
+}
+
+void TBuildPlayer::Rebuild() {
+    FStale = false;
+    Pause();
+    const HuffUnit::TFrequencies& counts = FTyped ? FTypedCounts : FCodingCounts;
+    FRecord = HuffUnit::RecordBuild(counts);
+    FTextbook = HuffUnit::RecordTextbookBuild(counts);
+    FLayouts.Reset(&FRecord);
+    FTextbookLayouts.Reset(&FTextbook);
+    {
+        const QSignalBlocker blocker(SliderKroky);
+        SliderKroky->setRange(0, StepCount());
+    }
+    const char* note = nullptr;
+    if (FRecord.Steps.empty()) {
+        note = kNothingNote;
+    } else if (!FTyped && FRecord.Codes != FCodingCodes) {
+        note = kOtherTableNote;
+    }
+    LabelPoznamka->setText(note ? FromUtf8(note) : QString());
+    LabelPoznamka->setVisible(note != nullptr);
+    FillStatistics();
+    ShowPosition(0);
+}
+
+void TBuildPlayer::ShowPosition(int position) {
+    FPosition = std::clamp(position, 0, StepCount());
+    {
+        const QSignalBlocker blocker(SliderKroky);
+        SliderKroky->setValue(FPosition);
+    }
+    DrawOurs();
+    if (CheckUcebnica->isChecked()) {
+        DrawTextbook();
+    }
+    const bool any = StepCount() > 0;
+    LabelKrok->setText(any ? FromUtf8(kStepText).arg(FPosition).arg(StepCount()) : QString());
+    ButtonZaciatok->setEnabled(FPosition > 0);
+    ButtonSpat->setEnabled(FPosition > 0);
+    ButtonDalej->setEnabled(FPosition < StepCount());
+    ButtonKoniec->setEnabled(FPosition < StepCount());
+    ButtonPrehrat->setEnabled(any);
+    SliderKroky->setEnabled(any);
+}
+
+void TBuildPlayer::DrawOurs() {
+    if (FRecord.Steps.empty()) {
+        FScene.ClearNodes();
+        LabelPravidlo->clear();
+        LabelVeta->clear();
+        return;
+    }
+    const HuffUnit::TBuildStep* step =
+        FPosition > 0 ? &FRecord.Steps[static_cast<std::size_t>(FPosition - 1)] : nullptr;
+    const std::vector<HuffUnit::TListItem>& list = step ? step->List : FRecord.Steps[0].List;
+    const bool finished = FPosition == StepCount();
+    std::vector<TSceneNode> nodes;
+    std::vector<int> lit;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        TSceneNode shown;
+        shown.X = static_cast<double>(i) + 0.5;
+        shown.Row = kListRow;
+        shown.Leaf = true;
+        shown.Title = FromUtf8(ByteName(list[i].Symbol));
+        shown.Lines << CountLine(list[i].Count);
+        shown.ToolTip = FromUtf8((i == 0 ? "Hlava zoznamu: " : "Prvok zoznamu: ") +
+                                 HuffUnit::ByteLabel(list[i].Symbol) + " s početnosťou " +
+                                 ToUtf8(Number(list[i].Count)));
+        if (step && std::find(step->UsedBytes.begin(), step->UsedBytes.end(), list[i].Symbol) !=
+                        step->UsedBytes.end()) {
+            lit.push_back(static_cast<int>(i));
+        }
+        nodes.push_back(std::move(shown));
+    }
+    const int marked = step ? AddForest(FLayouts, FRecord, step->Roots, kForestRow, step->NewNode,
+                                        finished ? &FRecord.Codes : nullptr, nodes)
+                            : -1;
+    Show(FScene, std::move(nodes), marked, std::move(lit));
+    LabelPravidlo->setText(FromUtf8(step ? kRuleText + std::string(RuleWords(step->Rule)) +
+                                               "." + (finished ? kFinishedText : "")
+                                         : std::string(kStartRule)));
+    LabelVeta->setText(FromUtf8(step ? step->Sentence : StartSentence(list.size())));
+}
+
+void TBuildPlayer::DrawTextbook() {
+    if (FTextbook.Steps.empty()) {
+        FTextbookScene.ClearNodes();
+        LabelVetaUcebnica->clear();
+        return;
+    }
+    // The textbook procedure takes as many steps as ours; the same position shows the same
+    // step of both.
+    const int position = std::min(FPosition, static_cast<int>(FTextbook.Steps.size()));
+    const HuffUnit::TBuildStep* step =
+        position > 0 ? &FTextbook.Steps[static_cast<std::size_t>(position - 1)] : nullptr;
+    const bool finished = position == static_cast<int>(FTextbook.Steps.size());
+    std::vector<TSceneNode> nodes;
+    const int marked = AddForest(FTextbookLayouts, FTextbook,
+                                 step ? step->Roots : FTextbook.Steps[0].RootsBefore, kListRow,
+                                 step ? step->NewNode : -1,
+                                 finished ? &FTextbook.Codes : nullptr, nodes);
+    Show(FTextbookScene, std::move(nodes), marked, {});
+    LabelVetaUcebnica->setText(FromUtf8(step ? step->Sentence : std::string(kTextbookStart)));
+}
+
+void TBuildPlayer::FillStatistics() {
+    const std::array<QLabel*, 8> values{LabelSucetV,   LabelZnakyV,    LabelBityV,
+                                        LabelUcebnicovyV, LabelPriemerV, LabelEntropiaV,
+                                        LabelUcinnostV, LabelRozdiel};
+    if (FRecord.Steps.empty()) {
+        for (QLabel* value : values) {
+            value->setText(QStringLiteral("–"));
+        }
+        LabelRozdiel->clear();
+        LabelSucty->clear();
+        return;
+    }
+    const HuffUnit::TStatistics s =
+        HuffUnit::ComputeStatistics(FTyped ? FTypedCounts : FCodingCounts);
+    LabelSucetV->setText(Number(s.TextBytes));
+    LabelZnakyV->setText(Number(s.DistinctBytes));
+    LabelBityV->setText(FromUtf8(Bits(s.Bits)));
+    LabelUcebnicovyV->setText(FromUtf8(Bits(s.TextbookBits)));
+    LabelPriemerV->setText(FromUtf8(Decimal(s.AverageCodeLength, 3) + " bitov na znak"));
+    LabelEntropiaV->setText(FromUtf8(Decimal(s.EntropyPerByte, 3) + " bitov na znak"));
+    LabelUcinnostV->setText(FromUtf8(Decimal(100 * s.Efficiency, 2) + " %"));
+    LabelRozdiel->setText(FromUtf8(
+        s.TextbookNote.empty()
+            ? std::string("Tento kód potrebuje rovnako veľa bitov ako učebnicový Huffmanov kód.")
+            : s.TextbookNote));
+    LabelSucty->setText(FromUtf8("Spolu: tento program " + Bits(s.Bits) +
+                                 ", učebnicový Huffmanov kód " + Bits(s.TextbookBits) + "."));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The timeline
+
+void TBuildPlayer::ButtonZaciatokClick() {
+    Pause();
+    ShowPosition(0);
+}
+
+void TBuildPlayer::ButtonSpatClick() {
+    Pause();
+    ShowPosition(FPosition - 1);
+}
+
+void TBuildPlayer::ButtonDalejClick() {
+    Pause();
+    ShowPosition(FPosition + 1);
+}
+
+void TBuildPlayer::ButtonKoniecClick() {
+    Pause();
+    ShowPosition(StepCount());
+}
+
+void TBuildPlayer::ButtonPrehratClick() {
+    if (Playing()) {
+        Pause();
+        return;
+    }
+    if (StepCount() == 0) {
+        return;
+    }
+    // Playing from the end starts over.
+    if (FPosition == StepCount()) {
+        ShowPosition(0);
+    }
+    FTimer.start();
+    ButtonPrehrat->setText(FromUtf8(kPauseText));
+}
+
+void TBuildPlayer::Pause() {
+    FTimer.stop();
+    ButtonPrehrat->setText(FromUtf8(kPlayText));
+}
+
+void TBuildPlayer::TimerTick() {
+    ShowPosition(FPosition + 1);
+    if (FPosition >= StepCount()) {
+        Pause();
+    }
+}
+
+void TBuildPlayer::ComboRychlostChange() {
+    const int index = std::clamp(ComboRychlost->currentIndex(), 0,
+                                 static_cast<int>(std::size(kStepMilliseconds)) - 1);
+    FTimer.setInterval(kStepMilliseconds[index]);
+}
+
+void TBuildPlayer::SliderKrokyChange() {
+    if (SliderKroky->value() != FPosition) {
+        Pause();
+        ShowPosition(SliderKroky->value());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// What is built
+
+void TBuildPlayer::ButtonZostavitClick() {
+    HuffUnit::TFrequencies counts{};
+    try {
+        counts = HuffUnit::ParseWeights(ToUtf8(EditVahy->toPlainText()));
+    } catch (const HuffUnit::EWeightsError& error) {
+        // Nothing shown changes: the message, and the caret where the fault is.
+        LabelChyba->setText(FromUtf8(error.what()));
+        LabelChyba->show();
+        const QTextBlock block = EditVahy->document()->findBlockByNumber(error.Line - 1);
+        if (block.isValid()) {
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + std::min(error.Column - 1, block.length() - 1));
+            EditVahy->setTextCursor(cursor);
+        }
+        EditVahy->setFocus();
+        return;
+    }
+    LabelChyba->clear();
+    LabelChyba->hide();
+    FTypedCounts = counts;
+    FTyped = true;
+    {
+        const QSignalBlocker blocker(RadioVahy);
+        RadioVahy->setEnabled(true);
+        RadioVahy->setChecked(true);
+    }
+    Rebuild();
+}
+
+void TBuildPlayer::RadioZdrojChange() {
+    FTyped = RadioVahy->isChecked();
+    Rebuild();
+}
+
+void TBuildPlayer::CheckUcebnicaChange() {
+    PanelUcebnica->setVisible(CheckUcebnica->isChecked());
+    if (CheckUcebnica->isChecked()) {
+        DrawTextbook();
+    }
+}

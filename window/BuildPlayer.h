@@ -1,0 +1,126 @@
+// BuildPlayer: the tree window's mode "Stavba po krokoch", which replays the engine's build
+// loop on the counts of the current coding, or on weights the learner typed, step by step,
+// forward and back.
+//
+// The picture of a step: the frequency list as the step found it, as a row of leaves with the
+// head on the left, and below it the forest as the step left it, each root's tree in the
+// engine's tidy layout, side by side in the forest's order. The list elements the step took
+// and the trees it joined are lit, the root it made is marked, and the step's sentence stands
+// under the picture. Position 0 of the timeline is the list before the first step; position k
+// shows step k; the last position shows the finished tree with its codes. Every picture is
+// made afresh from the engine's record (TBuildRecord), so going back shows exactly what was
+// shown there before.
+//
+// With the textbook comparison on, a second picture beside the first shows the textbook
+// procedure at the same step: both procedures take one step fewer than there are byte values,
+// so one timeline serves both.
+//
+// The controls, their texts and their bindings are in BuildPlayer.ui; the keys Left, Right,
+// Home, End and Space are actions there that click the timeline's buttons.
+#pragma once
+
+#include "BuildSteps.h"
+#include "HuffUnit.h"
+#include "TreeScene.h"
+#include "ui_BuildPlayer.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+// The laid-out trees of one record: each root's tree is laid out once, the first time it is
+// drawn, and read from here whenever a step shows it again (trees never change once made).
+class TForestLayouts {
+public:
+    struct TTree {
+        // The pool's nodes in pre-order, '0' side first, and the layout of node i at [i].
+        std::vector<std::int32_t> Nodes;
+        std::vector<std::int32_t> Parent; // index into Nodes, -1 for the root
+        std::vector<char> Bit;            // '0' or '1' on the edge from the parent, 0 for none
+        std::vector<double> X;
+        std::vector<std::int32_t> Y;
+        double Width = 0;
+    };
+
+    void Reset(const HuffUnit::TBuildRecord* record);
+    const TTree& Of(std::int32_t root);
+
+private:
+    const HuffUnit::TBuildRecord* FRecord = nullptr;
+    std::vector<TTree> FTrees;
+    std::vector<bool> FDone;
+};
+
+class TBuildPlayer : public QWidget, public Ui::TBuildPlayer {
+    Q_OBJECT
+public:
+    // Where the picture puts things: the list's row, the forest's top row (the textbook
+    // picture, which has no list, starts its forest at kListRow), and the gap between two trees
+    // of the forest, in layout columns.
+    static constexpr double kListRow = 0;
+    static constexpr double kForestRow = 1.5;
+    static constexpr double kTreeGap = 0.5;
+    // The pause between two steps while playing, for each entry of ComboRychlost.
+    static constexpr int kStepMilliseconds[] = {2000, 1000, 500, 250, 100};
+
+    explicit TBuildPlayer(QWidget* parent = nullptr);
+
+    // The current coding changed: counts are its text's counts (all 0 for none) and codes its
+    // table. The player goes back to showing the coding, from its start; it builds the record
+    // when it is shown.
+    void CodingChange(const HuffUnit::TFrequencies& counts, const HuffUnit::TAString& codes);
+
+    // The timeline: positions 0 to StepCount().
+    int Position() const { return FPosition; }
+    int StepCount() const { return static_cast<int>(FRecord.Steps.size()); }
+    bool Playing() const { return FTimer.isActive(); }
+    bool ShowsTypedWeights() const { return FTyped; }
+
+    const TTreeScene& Scene() const { return FScene; }
+    const TTreeScene& TextbookScene() const { return FTextbookScene; }
+
+public slots:
+    void ButtonZaciatokClick();
+    void ButtonSpatClick();
+    void ButtonDalejClick();
+    void ButtonKoniecClick();
+    void ButtonPrehratClick();
+    void ButtonZostavitClick();
+    void RadioZdrojChange();
+    void CheckUcebnicaChange();
+    void ComboRychlostChange();
+    void SliderKrokyChange();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Builds the records of the shown counts and shows position 0.
+    void Rebuild();
+    void ShowPosition(int position);
+    void DrawOurs();
+    void DrawTextbook();
+    void FillStatistics();
+    void Pause();
+    void TimerTick();
+
+    // The counts of the coding and its table; the typed weights once read.
+    HuffUnit::TFrequencies FCodingCounts{};
+    HuffUnit::TAString FCodingCodes;
+    HuffUnit::TFrequencies FTypedCounts{};
+    bool FTyped = false;
+    // Set until the shown counts have been built.
+    bool FStale = true;
+
+    HuffUnit::TBuildRecord FRecord;
+    HuffUnit::TBuildRecord FTextbook;
+    TForestLayouts FLayouts;
+    TForestLayouts FTextbookLayouts;
+    int FPosition = 0;
+
+    TTreeScene FScene;
+    TTreeScene FTextbookScene;
+    QTimer FTimer;
+};
