@@ -12,6 +12,7 @@
 // Run: build/scale/bench/window_measure [--open] [text file]   (--open: only the opening)
 // The text file defaults to $HUFFKOD_BENCH_TEXT, then build/bench-texts/en-10mb.txt (made by
 // make-bench-texts.sh); the shorter texts are its first 1,000,000 and 10,000 bytes.
+#include "BuildPlayer.h"
 #include "MainUnit.h"
 #include "TreeScene.h"
 #include "TreeUnit.h"
@@ -387,6 +388,61 @@ void MeasureTreeWindow(const char* name, const std::string& text, bool zoomAndPa
     }
 }
 
+// The mode "Stavba po krokoch" over the coding of text: every step forward with the button
+// "Ďalej" and back with "Späť", each until the page is painted, alone and with the textbook
+// procedure beside it; then the jumps to the end and to the start.
+void MeasureBuildPlayer(const char* name, const std::string& text) {
+    CodeQuietly(text);
+    Form().ActionStrom->trigger();
+    TBuildPlayer* player = TreeForm->findChild<TBuildPlayer*>();
+    TreeForm->TabRezimy->setCurrentWidget(player);
+    (void)QTest::qWaitForWindowExposed(TreeForm);
+    // The window is shown: the events a step leaves for the event loop, the scene's queued
+    // work and the repainting of what changed, run as they would between two clicks.
+    const auto painted = [] { QApplication::processEvents(); };
+    const int steps = player->StepCount();
+    for (const bool textbook : {false, true}) {
+        if (player->CheckUcebnica->isChecked() != textbook) {
+            Click(player->CheckUcebnica);
+        }
+        Click(player->ButtonZaciatok);
+        painted();
+        std::vector<double> forward;
+        std::vector<double> back;
+        for (int step = 0; step < steps; ++step) {
+            QElapsedTimer timer;
+            timer.start();
+            Click(player->ButtonDalej);
+            painted();
+            forward.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        for (int step = 0; step < steps; ++step) {
+            QElapsedTimer timer;
+            timer.start();
+            Click(player->ButtonSpat);
+            painted();
+            back.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        std::vector<double> toEnd;
+        for (int run = 0; run < 5; ++run) {
+            Click(player->ButtonZaciatok);
+            painted();
+            QElapsedTimer timer;
+            timer.start();
+            Click(player->ButtonKoniec);
+            painted();
+            toEnd.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        std::printf("build steps, %s%s: %d steps; ms per step with painting, forward median %.2f "
+                    "(slowest %.2f), back median %.2f (slowest %.2f); from the start to the end "
+                    "%.2f (median of 5)\n",
+                    name, textbook ? ", textbook beside" : "", steps, Median(forward),
+                    *std::max_element(forward.begin(), forward.end()), Median(back),
+                    *std::max_element(back.begin(), back.end()), Median(toEnd));
+    }
+    Click(player->CheckUcebnica);
+}
+
 // The bytes of a binary file: all 256 values, in counts from 1 to some thousands, shuffled.
 std::string BinaryBytes() {
     std::string bytes;
@@ -550,6 +606,7 @@ int Measure(const std::string& path, bool openOnly) {
     MeasureScrolling("10 KB again", Head(book, 10'000));
     MeasureKeystrokes(book);
     MeasureTreeWindow("binary file", BinaryBytes(), true);
+    MeasureBuildPlayer("binary file", BinaryBytes());
     MeasureTreeWindow("10 MB text", book, false);
     MeasureOpenings(book);
     std::printf("ru_maxrss of the whole run: %.1f MB\n", Megabytes(MaxRssKilobytes()));

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QTextBrowser>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -26,7 +27,7 @@ constexpr const char* kPauseText = "Pozastaviť";
 constexpr const char* kStepText = "Krok %1 z %2";
 constexpr const char* kRuleText = "Pravidlo: ";
 constexpr const char* kFinishedText =
-    " Strom je hotový: pod každým listom je jeho kód, cesta od koreňa (0 vľavo, 1 vpravo).";
+    "Strom je hotový: pod každým listom je jeho kód, cesta od koreňa (0 vľavo, 1 vpravo).";
 constexpr const char* kStartRule = "Začiatok";
 constexpr const char* kTextbookStart =
     "Na začiatku je každý znak samostatným stromom s jediným listom, v poradí zoznamu "
@@ -89,6 +90,19 @@ std::string StartSentence(std::size_t listSize) {
 
 QString CountLine(std::int32_t count) {
     return Number(count) + QStringLiteral("×");
+}
+
+// The rule in bold, then the sentence, then, at the end, what the finished tree shows: one
+// paragraph each. A text box rather than a label, since a label's new text lays out the whole
+// window again, which would cost more than drawing the step.
+void ShowSentence(QTextBrowser& box, const std::string& rule, const std::string& sentence,
+                  bool finished) {
+    QString html = QStringLiteral("<p><b>%1</b></p><p>%2</p>")
+                       .arg(FromUtf8(rule).toHtmlEscaped(), FromUtf8(sentence).toHtmlEscaped());
+    if (finished) {
+        html += QStringLiteral("<p>%1</p>").arg(FromUtf8(kFinishedText).toHtmlEscaped());
+    }
+    box.setHtml(html);
 }
 
 // The forest of roots drawn from laid-out trees, side by side from the left, their top row at
@@ -203,6 +217,8 @@ const TForestLayouts::TTree& TForestLayouts::Of(std::int32_t root) {
 
 TBuildPlayer::TBuildPlayer(QWidget* parent) : QWidget(parent) {
     setupUi(this);
+    FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    FTextbookScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewKroky->SetTreeScene(&FScene);
     ViewUcebnica->SetTreeScene(&FTextbookScene);
     FTimer.setInterval(kStepMilliseconds[ComboRychlost->currentIndex()]);
@@ -292,8 +308,7 @@ void TBuildPlayer::ShowPosition(int position) {
 void TBuildPlayer::DrawOurs() {
     if (FRecord.Steps.empty()) {
         FScene.ClearNodes();
-        LabelPravidlo->clear();
-        LabelVeta->clear();
+        TextVeta->clear();
         return;
     }
     const HuffUnit::TBuildStep* step =
@@ -322,16 +337,15 @@ void TBuildPlayer::DrawOurs() {
                                         finished ? &FRecord.Codes : nullptr, nodes)
                             : -1;
     Show(FScene, std::move(nodes), marked, std::move(lit));
-    LabelPravidlo->setText(FromUtf8(step ? kRuleText + std::string(RuleWords(step->Rule)) +
-                                               "." + (finished ? kFinishedText : "")
-                                         : std::string(kStartRule)));
-    LabelVeta->setText(FromUtf8(step ? step->Sentence : StartSentence(list.size())));
+    ShowSentence(*TextVeta,
+                 step ? kRuleText + std::string(RuleWords(step->Rule)) : std::string(kStartRule),
+                 step ? step->Sentence : StartSentence(list.size()), finished);
 }
 
 void TBuildPlayer::DrawTextbook() {
     if (FTextbook.Steps.empty()) {
         FTextbookScene.ClearNodes();
-        LabelVetaUcebnica->clear();
+        TextVetaUcebnica->clear();
         return;
     }
     // The textbook procedure takes as many steps as ours; the same position shows the same
@@ -346,7 +360,9 @@ void TBuildPlayer::DrawTextbook() {
                                  step ? step->NewNode : -1,
                                  finished ? &FTextbook.Codes : nullptr, nodes);
     Show(FTextbookScene, std::move(nodes), marked, {});
-    LabelVetaUcebnica->setText(FromUtf8(step ? step->Sentence : std::string(kTextbookStart)));
+    ShowSentence(*TextVetaUcebnica,
+                 step ? kRuleText + std::string(RuleWords(step->Rule)) : std::string(kStartRule),
+                 step ? step->Sentence : std::string(kTextbookStart), finished);
 }
 
 void TBuildPlayer::FillStatistics() {
