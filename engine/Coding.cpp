@@ -200,7 +200,6 @@ std::string HuffmanDecode(const std::string& bits, const TAString& codes) {
             bool foreign = false;
             while (i < size) {
                 const std::size_t n = PackRun(in + i, size - i, packed, foreign);
-                stream.ReadAhead(in + i + n, std::min(size - i - n, kPackChars));
                 pos += stream.Put(reinterpret_cast<const unsigned char*>(packed.data()), n, pos);
                 i += n;
                 if (stream.Dead()) {

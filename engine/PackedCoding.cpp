@@ -312,8 +312,8 @@ constexpr std::uint64_t kOverlapBits = 1024;
 } // namespace
 
 void TBitStreamDecoder::RunLanes(TLane& first, std::uint64_t limit) {
-    // A single walk waits for every table load before the next one. Four walks at once keep
-    // the processor busy: the later three start at guessed positions, most likely inside a
+    // A single walk waits for every table load before the next one. Six walks at once keep
+    // the processor busy: the later five start at guessed positions, most likely inside a
     // code, but a code walk falls into step with the true one within a few codes, and from a
     // boundary both reach the two walks are the same. Each walk goes on a little past where the
     // next one started; the first boundary they share joins them. Should none turn up, the
@@ -357,14 +357,6 @@ void TBitStreamDecoder::RunLanes(TLane& first, std::uint64_t limit) {
         }
         for (int k = 0; k < kLanes; ++k) {
             LaneStep(table, FTrie, buf, lanes[k]);
-        }
-        // Brings what the caller reads next into the cache while the walks compute.
-        if (FAhead < FAheadEnd) {
-            __builtin_prefetch(FAhead, 0, 2);
-            __builtin_prefetch(FAhead + 64, 0, 2);
-            __builtin_prefetch(FAhead + 128, 0, 2);
-            __builtin_prefetch(FAhead + 192, 0, 2);
-            FAhead += 256;
         }
     }
     std::uint64_t markPos[kLanes];

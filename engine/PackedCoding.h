@@ -91,11 +91,6 @@ public:
     std::size_t Finish(char* out, std::int32_t* node = nullptr);
     // True once the stream has taken bits that no code can complete: every later bit is dropped.
     bool Dead() const { return FDead; }
-    // Memory the caller reads next, brought into the cache while the next Put computes.
-    void ReadAhead(const char* from, std::size_t size) {
-        FAhead = from;
-        FAheadEnd = from + size;
-    }
     // Forgets the stream, to start a new one at the root.
     void Reset();
 
@@ -117,8 +112,6 @@ private:
     std::int32_t FAt = 0;     // the trie node the bits before FPos lead to; 0 at a boundary
     std::uint64_t FHave = 0;  // bits of the stream held in FBuffer
     bool FDead = false;
-    const char* FAhead = nullptr;
-    const char* FAheadEnd = nullptr;
 };
 
 } // namespace HuffUnit::Internal
