@@ -4,13 +4,14 @@
 #include "FileAnatomy.h"
 #include "FileStore.h"
 #include "HuffUnit.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace HuffUnit;
@@ -190,13 +191,12 @@ TEST(FileAnatomy, DamagedFileAsFarAsItIsSound) {
 class FileAnatomyStream : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/huffkod-anatomy-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        Dir = pattern;
+        Dir = MakeTempFolder("huffkod-anatomy-");
+        ASSERT_FALSE(Dir.empty());
     }
     void TearDown() override {
-        std::remove(Name.c_str());
-        ::rmdir(Dir.c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(Dir, ignored);
     }
     std::string Dir;
     std::string Name;

@@ -152,7 +152,11 @@ TEST_F(CliInspect, DamagedFields) {
         EXPECT_EQ(LinesOf(run.Out), row.Lines) << run.Out;
         const TRun json = Run({"inspect", "--json", name});
         EXPECT_EQ(json.Status, 1);
-        EXPECT_NE(json.Out.find("\"damage\": \"Súbor \\\"" + name +
+        std::string jsonName; // a Windows name's backslashes escaped as JSON escapes them
+        for (const char c : name) {
+            jsonName += c == '\\' ? "\\\\" : std::string(1, c);
+        }
+        EXPECT_NE(json.Out.find("\"damage\": \"Súbor \\\"" + jsonName +
                                 "\\\" je poškodený: " + row.Fault + "\"}"),
                   std::string::npos)
             << json.Out;
