@@ -2,6 +2,8 @@
 #include "TreeUnit.h"
 
 #include "BuildPlayer.h"
+#include "DatView.h"
+#include "DecodePlayer.h"
 #include "MainUnit.h"
 #include "TreeView.h"
 
@@ -200,6 +202,10 @@ TTreeForm::TTreeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     ViewStrom->SetTreeScene(&FScene);
     FBuildPlayer = new TBuildPlayer;
     TabRezimy->addTab(FBuildPlayer, FBuildPlayer->windowTitle());
+    FDecodePlayer = new TDecodePlayer;
+    TabRezimy->addTab(FDecodePlayer, FDecodePlayer->windowTitle());
+    FDatView = new TDatView;
+    TabRezimy->addTab(FDatView, FDatView->windowTitle());
     TableZnaky->horizontalHeader()->setSortIndicatorShown(true);
     TableZnaky->sortByColumn(0, Qt::AscendingOrder);
     // The signals of Qt's own controls reach the handlers through the default error handler.
@@ -267,6 +273,8 @@ void TTreeForm::Refresh() {
     FillProblems();
     MapCodeLines();
     FBuildPlayer->CodingChange(FText->Counts, Huff.Codes);
+    FDecodePlayer->CodingChange(FTree, FScene);
+    FDatView->CodingChange(FTree, FScene, FText->Bytes);
     LabelPoznamka->setVisible(empty);
     const bool drawn = !FTree.Nodes.empty();
     ButtonUlozitObrazok->setEnabled(drawn);

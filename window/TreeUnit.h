@@ -28,6 +28,8 @@
 #include <vector>
 
 class TBuildPlayer;
+class TDatView;
+class TDecodePlayer;
 class TMainForm;
 
 // What the tree window needs of the text that Huff codes: its counts and, for each byte of 128
@@ -62,6 +64,8 @@ public:
     // The byte value whose leaf is selected, -1 for none.
     int SelectedSymbol() const { return FSelectedSymbol; }
     const TTreeScene& Scene() const { return FScene; }
+    TDecodePlayer* DecodePlayer() const { return FDecodePlayer; }
+    TDatView* DatView() const { return FDatView; }
     TTreeScene& Scene() { return FScene; }
     // The code tree shown, with the codes that could not be placed.
     const HuffUnit::TCodeTree& Tree() const { return FTree; }
@@ -97,6 +101,8 @@ private:
 
     TTreeScene FScene;
     TBuildPlayer* FBuildPlayer = nullptr;
+    TDecodePlayer* FDecodePlayer = nullptr;
+    TDatView* FDatView = nullptr;
     HuffUnit::TCodeTree FTree;
     // The text's facts as of the last Refresh, and the statistics of the coding.
     const TCodedText* FText = nullptr;

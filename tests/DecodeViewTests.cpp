@@ -1,0 +1,448 @@
+// Tests of the tree window's modes "Dekódovanie po krokoch" and "Súbor .dat" through the main
+// window, on the offscreen platform: they code texts and open encoded files, click the modes'
+// buttons, bits and bytes, press the keys, and read the labels, the decoded text, the lit tree
+// and the summary.
+#include "BitStrip.h"
+#include "DatView.h"
+#include "DecodePlayer.h"
+#include "HexView.h"
+#include "MainUnit.h"
+#include "TreeUnit.h"
+#include "TreeView.h"
+#include "WindowTestSupport.h"
+
+#include <QCompleter>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+QByteArray EncodedFile(const std::string& bits,
+                       const std::vector<std::pair<std::uint8_t, std::string>>& codes) {
+    HuffUnit::TAString table;
+    for (const auto& [byte, code] : codes) {
+        table[byte] = code;
+    }
+    const std::string bytes = HuffUnit::SerializeEncoded(bits, table);
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// Answers the file dialog that "Otvor a dekóduj text" opens with path.
+class TChooseFile {
+public:
+    explicit TChooseFile(const QString& path) : Path(path) {
+        QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
+        Timer.start(10);
+    }
+    bool Answered() const { return Done; }
+
+private:
+    void Poll() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || Done) {
+            return;
+        }
+        Done = true;
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        edit->clear();
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, Path, Qt::NoModifier);
+        if (QCompleter* completer = edit->completer(); completer && completer->popup()) {
+            completer->popup()->hide();
+        }
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    QString Path;
+    QTimer Timer;
+    bool Done = false;
+};
+
+// abracadabra's walk: after each bit read, the node reached (pre-order: 0 root, 1 a, 2 '1',
+// 3 b, 4 '11', 5 '110', 6 c, 7 d, 8 r) and the text decoded so far.
+const int kAbraNodes[23] = {1, 2, 3, 2, 4, 8, 1, 2, 4, 5, 6, 1, 2, 4, 5, 7, 1, 2, 3, 2, 4, 8, 1};
+const int kAbraDecoded[23] = {1, 1, 2, 2, 2, 3, 4, 4, 4, 4,  5, 6,
+                              6, 6, 6, 7, 8, 8, 9, 9, 9, 10, 11};
+
+} // namespace
+
+class DecodeViewTests : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<QTemporaryDir> Folder;
+
+    void Code(const std::string& text) {
+        Form->MemoText->SetText(text);
+        QTest::mouseClick(Form->ButtonZakoduj, Qt::LeftButton);
+    }
+
+    void Open(const QByteArray& bytes) {
+        const QString path = Folder->path() + QStringLiteral("/t.dat");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        TChooseFile answer(path);
+        QTest::mouseClick(Form->ButtonOtvor, Qt::LeftButton);
+        QVERIFY(answer.Answered());
+    }
+
+    // The tree window by Ctrl+T, showing the decoding mode.
+    TDecodePlayer* Player() {
+        Form->activateWindow();
+        if (!QTest::qWaitForWindowActive(Form.get())) {
+            return nullptr;
+        }
+        QTest::keyClick(Form->MemoText, Qt::Key_T, Qt::ControlModifier);
+        if (!TreeForm || !QTest::qWaitForWindowExposed(TreeForm)) {
+            return nullptr;
+        }
+        TreeForm->TabRezimy->setCurrentWidget(TreeForm->DecodePlayer());
+        TreeForm->activateWindow();
+        (void)QTest::qWaitForWindowActive(TreeForm);
+        return TreeForm->DecodePlayer();
+    }
+
+    TDatView* DatView() {
+        if (!Player()) {
+            return nullptr;
+        }
+        TreeForm->TabRezimy->setCurrentWidget(TreeForm->DatView());
+        return TreeForm->DatView();
+    }
+
+    static QString Decoded(const TDecodePlayer* player) {
+        return player->MemoDekodovane->toPlainText();
+    }
+
+    // The lit edges of the player's tree, by child node.
+    static std::vector<int> LitEdges(const TDecodePlayer* player) {
+        std::vector<int> lit;
+        for (int i = 0; i < player->Scene().NodeCount(); ++i) {
+            if (player->Scene().IsEdgeLit(i)) {
+                lit.push_back(i);
+            }
+        }
+        return lit;
+    }
+
+private slots:
+    void init() {
+        Huff = HuffUnit::THuffK();
+        Folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(Folder->isValid());
+        Form = std::make_unique<TMainForm>();
+        MainForm = Form.get();
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    void cleanup() {
+        MainForm = nullptr;
+        Form.reset();
+        QVERIFY(!TreeForm);
+        Folder.reset();
+    }
+
+    // Every bit forward with Ďalej, then every bit back with Späť: the node reached is lit at
+    // the end of its path, and the text grows and shrinks code by code.
+    void stepsAbracadabraBitByBit() {
+        Code("abracadabra");
+        TDecodePlayer* player = Player();
+        QVERIFY(player);
+        QCOMPARE(player->Position(), std::size_t{0});
+        QCOMPARE(Decoded(player), QString());
+        QVERIFY(!player->ButtonSpat->isEnabled());
+        const QString text = QStringLiteral("abracadabra");
+        const auto expectAt = [&](int read) {
+            QCOMPARE(player->Position(), static_cast<std::size_t>(read));
+            QCOMPARE(Decoded(player), read == 0 ? QString() : text.left(kAbraDecoded[read - 1]));
+            QCOMPARE(player->LabelKrok->text().left(player->LabelKrok->text().indexOf(',')),
+                     QStringLiteral("Bit %1 z 23").arg(read));
+            if (read > 0) {
+                const int node = kAbraNodes[read - 1];
+                QVERIFY(player->Scene().IsEdgeLit(node));
+                QVERIFY(player->Scene().IsLit(node));
+                QCOMPARE(player->Scene().Marked(), node);
+                QCOMPARE(static_cast<int>(LitEdges(player).size()),
+                         static_cast<int>(TreeForm->Tree().Nodes[node].Code.size()));
+            } else {
+                QVERIFY(LitEdges(player).empty());
+            }
+        };
+        for (int read = 1; read <= 23; ++read) {
+            QTest::mouseClick(player->ButtonDalej, Qt::LeftButton);
+            expectAt(read);
+        }
+        QVERIFY(!player->ButtonDalej->isEnabled());
+        QCOMPARE(player->LabelVeta->text(),
+                 QStringLiteral("Bit 0 dokončil kód 0: znak a sa pripíše k dekódovanému textu a "
+                                "čítanie sa vráti ku koreňu."));
+        for (int read = 22; read >= 0; --read) {
+            QTest::mouseClick(player->ButtonSpat, Qt::LeftButton);
+            expectAt(read);
+        }
+        // The keys click the same buttons: End, Left, Home, Right.
+        QTest::keyClick(TreeForm, Qt::Key_End);
+        expectAt(23);
+        QTest::keyClick(TreeForm, Qt::Key_Left);
+        expectAt(22);
+        QTest::keyClick(TreeForm, Qt::Key_Home);
+        expectAt(0);
+        QTest::keyClick(TreeForm, Qt::Key_Right);
+        expectAt(1);
+    }
+
+    void stepsAbracadabraCodeByCode() {
+        Code("abracadabra");
+        TDecodePlayer* player = Player();
+        QVERIFY(player);
+        QTest::mouseClick(player->RadioKod, Qt::LeftButton);
+        QVERIFY(player->RadioKod->isChecked());
+        const std::size_t ends[] = {1, 3, 6, 7, 11, 12, 16, 17, 19, 22, 23};
+        const QString text = QStringLiteral("abracadabra");
+        for (int k = 0; k < 11; ++k) {
+            QTest::mouseClick(player->ButtonDalej, Qt::LeftButton);
+            QCOMPARE(player->Position(), ends[k]);
+            QCOMPARE(Decoded(player), text.left(k + 1));
+            QVERIFY(TreeForm->Tree().Nodes[player->Scene().Marked()].IsLeaf);
+        }
+        for (int k = 9; k >= -1; --k) {
+            QTest::mouseClick(player->ButtonSpat, Qt::LeftButton);
+            QCOMPARE(player->Position(), k >= 0 ? ends[k] : 0);
+            QCOMPARE(Decoded(player), text.left(k + 1));
+        }
+        // From the middle of a code, Ďalej ends that code and Späť goes to its start.
+        QTest::mouseClick(player->RadioBit, Qt::LeftButton);
+        QTest::mouseClick(player->ButtonDalej, Qt::LeftButton);
+        QTest::mouseClick(player->ButtonDalej, Qt::LeftButton);
+        QTest::mouseClick(player->RadioKod, Qt::LeftButton);
+        QTest::mouseClick(player->ButtonDalej, Qt::LeftButton);
+        QCOMPARE(player->Position(), std::size_t{3});
+        QTest::mouseClick(player->RadioBit, Qt::LeftButton);
+        QTest::mouseClick(player->ButtonDalej, Qt::LeftButton);
+        QTest::mouseClick(player->RadioKod, Qt::LeftButton);
+        QTest::mouseClick(player->ButtonSpat, Qt::LeftButton);
+        QCOMPARE(player->Position(), std::size_t{3});
+    }
+
+    // A click on a bit shows the walk once that bit is read.
+    void clickingABitJumpsThere() {
+        Code("abracadabra");
+        TDecodePlayer* player = Player();
+        QVERIFY(player);
+        const QRect cell = player->StripBity->BitRect(9);
+        QVERIFY(!cell.isEmpty());
+        QTest::mouseClick(player->StripBity, Qt::LeftButton, Qt::NoModifier, cell.center());
+        QCOMPARE(player->Position(), std::size_t{10});
+        QCOMPARE(Decoded(player), QStringLiteral("abra"));
+        QCOMPARE(player->Scene().Marked(), 5);
+        QCOMPARE(player->LabelVeta->text(),
+                 QStringLiteral("Bit 0: prečítané 110 ešte nie je celý kód, čítanie pokračuje."));
+    }
+
+    // A prefix code read from a file: the shorter code always wins, and a sentence says so.
+    void tableWithAPrefixCode() {
+        Open(EncodedFile("0011", {{'a', "0"}, {'b', "01"}, {'c', "1"}}));
+        TDecodePlayer* player = Player();
+        QVERIFY(player);
+        QVERIFY(player->LabelPoznamka->isVisible());
+        QCOMPARE(player->LabelPoznamka->text(),
+                 QStringLiteral("Kód 0 znaku 'a' je predponou kódu 01 znaku 'b': dekódovanie "
+                                "vydá 'a' hneď, ako prečíta 0, preto sa znak 'b' nedekóduje "
+                                "nikdy."));
+        const QString expected[] = {QStringLiteral("a"), QStringLiteral("aa"),
+                                    QStringLiteral("aac"), QStringLiteral("aacc")};
+        for (const QString& text : expected) {
+            QTest::mouseClick(player->ButtonDalej, Qt::LeftButton);
+            QCOMPARE(Decoded(player), text);
+        }
+        QCOMPARE(Decoded(player), QString::fromStdString(Form->MemoText->Text()));
+        for (int k = 2; k >= 0; --k) {
+            QTest::mouseClick(player->ButtonSpat, Qt::LeftButton);
+            QCOMPARE(Decoded(player), expected[k]);
+        }
+    }
+
+    // Bits that complete no code at the end, and bits after which nothing can match any more.
+    void theRemainderIsDropped() {
+        Open(EncodedFile("0101",
+                         {{'a', "0"}, {'b', "10"}, {'c', "1100"}, {'d', "1101"}, {'r', "111"}}));
+        TDecodePlayer* player = Player();
+        QVERIFY(player);
+        QVERIFY(!player->LabelPoznamka->isVisible());
+        QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
+        QCOMPARE(player->Position(), std::size_t{4});
+        QCOMPARE(Decoded(player), QStringLiteral("ab"));
+        QCOMPARE(player->LabelVeta->text(),
+                 QStringLiteral("Koniec: bity 1 nedokončili žiaden kód, tento zvyšok sa zahodí."));
+        QCOMPARE(player->Steps()->RemainderBegin(), std::size_t{3});
+
+        Open(EncodedFile("00110", {{'a', "00"}, {'b', "01"}}));
+        QTest::mouseClick(player->RadioKod, Qt::LeftButton);
+        QTest::mouseClick(player->ButtonDalej, Qt::LeftButton);
+        QCOMPARE(player->Position(), std::size_t{2});
+        QTest::mouseClick(player->ButtonDalej, Qt::LeftButton);
+        QCOMPARE(player->Position(), std::size_t{5});
+        QCOMPARE(Decoded(player), QStringLiteral("a"));
+        QCOMPARE(player->LabelVeta->text(),
+                 QStringLiteral("Bity 1 od pozície 3 nezačínajú žiaden kód: už sa nič "
+                                "nezhoduje, preto sa zvyšok bitového reťazca (3 bity) zahodí."));
+        QCOMPARE(player->Scene().Marked(), -1);
+    }
+
+    // The bytes of a character of two bytes: the first alone is no character yet.
+    void textThatIsNotValidUtf8ByteByByte() {
+        Code("é!");
+        TDecodePlayer* player = Player();
+        QVERIFY(player);
+        QTest::mouseClick(player->RadioKod, Qt::LeftButton);
+        QTest::mouseClick(player->ButtonDalej, Qt::LeftButton);
+        QCOMPARE(Decoded(player), QStringLiteral("[0xC3]"));
+        QTest::mouseClick(player->ButtonDalej, Qt::LeftButton);
+        QCOMPARE(Decoded(player), QStringLiteral("é"));
+        QTest::mouseClick(player->ButtonDalej, Qt::LeftButton);
+        QCOMPARE(Decoded(player), QStringLiteral("é!"));
+        QCOMPARE(TDecodePlayer::ShownText(std::string("a\r\nb\r\x80\x01", 7)),
+                 QStringLiteral("a\nb[CR][0x80][0x01]"));
+    }
+
+    // Every byte of abracadabra's 35-byte file, clicked, names its field.
+    void fileViewNamesEveryByteOfAbracadabra() {
+        Code("abracadabra");
+        TDatView* view = DatView();
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(view->ViewHex));
+        QCOMPARE(view->Bytes().size(), std::size_t{35});
+        const QString count = QStringLiteral("počet kódov");
+        const QString symbol = QStringLiteral("znak");
+        const QString length = QStringLiteral("dĺžka kódu");
+        const QString code = QStringLiteral("kód");
+        const QString bits = QStringLiteral("počet bitov");
+        const QString data = QStringLiteral("dáta");
+        const QString names[35] = {
+            count,  count,  count,
+            count,                // 05 00 00 00
+            symbol, length, code, // a 1 0
+            symbol, length, code,
+            code, // b 2 10
+            symbol, length, code,
+            code,   code,   code, // c 4 1100
+            symbol, length, code,
+            code,   code,   code, // d 4 1101
+            symbol, length, code,
+            code,   code, // r 3 111
+            bits,   bits,   bits,
+            bits,                                           // 17 00 00 00
+            data,   data,   QStringLiteral("dáta a výplň"), // 5D 8D 5C
+        };
+        const std::string& bytes = view->Bytes();
+        for (int offset = 0; offset < 35; ++offset) {
+            const QRect cell = view->ViewHex->ByteRect(static_cast<std::uint64_t>(offset));
+            QVERIFY2(!cell.isEmpty(), qPrintable(QString::number(offset)));
+            QTest::mouseClick(view->ViewHex->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              cell.center());
+            const QString hex =
+                QStringLiteral("%1")
+                    .arg(static_cast<unsigned char>(bytes[static_cast<std::size_t>(offset)]), 2, 16,
+                         QLatin1Char('0'))
+                    .toUpper();
+            const QString prefix =
+                QStringLiteral("Pozícia %1, bajt 0x%2 – %3: ").arg(offset).arg(hex, names[offset]);
+            QVERIFY2(view->LabelPole->text().startsWith(prefix),
+                     qPrintable(view->LabelPole->text() + " / " + prefix));
+        }
+        QCOMPARE(view->LabelSuhrn->text(),
+                 QStringLiteral("Hlavička 32 bajtov, dáta 3 bajty (23 bitov), výplň 1 bit; súbor "
+                                "má spolu 35 bajtov, text 11 bajtov."));
+    }
+
+    // Pointing at a field lights what it describes: the leaf of an entry, every leaf for the
+    // number of codes, the bits of a data byte.
+    void fileViewLightsTheTreeAndTheBits() {
+        Code("abracadabra");
+        TDatView* view = DatView();
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(view->ViewHex));
+        // The pointer moved over a byte, as the windowing system reports it (QTest::mouseMove
+        // only moves the cursor, which the offscreen platform does not report).
+        const auto point = [view](int offset) {
+            QWidget* viewport = view->ViewHex->viewport();
+            const QPoint at = view->ViewHex->ByteRect(static_cast<std::uint64_t>(offset)).center();
+            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+        };
+        point(25); // the code of r
+        QCOMPARE(view->LabelPole->text(),
+                 QStringLiteral("Pozícia 25, bajt 0x31 – kód: Kód znaku 'r': 111, každý znak "
+                                "kódu v jednom bajte ('0' ako 0x30, '1' ako 0x31)."));
+        QVERIFY(view->Scene().IsLit(8));
+        QVERIFY(view->Scene().IsEdgeLit(4));
+        QVERIFY(!view->Scene().IsLit(1));
+        point(1);
+        for (const int leaf : {1, 3, 6, 7, 8}) {
+            QVERIFY(view->Scene().IsLit(leaf));
+        }
+        point(32);
+        QCOMPARE(view->LabelBity->text(),
+                 QStringLiteral("Bajt dát č. 1 nesie bity 1 až 8 bitového reťazca: 01011101."));
+        QVERIFY(!view->Scene().IsLit(1));
+        QTest::mouseClick(view->ViewHex->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->ViewHex->ByteRect(34).center());
+        QCOMPARE(view->LabelBity->text(),
+                 QStringLiteral("Bajt dát č. 3 nesie bity 17 až 23 bitového reťazca: 0101110, za "
+                                "nimi výplň 0."));
+        QCOMPARE(view->ViewHex->Selected(), 17);
+    }
+
+    // A book-sized file paints only the rows in sight.
+    void fileViewOfALongTextPaintsOnlyTheRowsInSight() {
+        std::string text;
+        for (int i = 0; i < 20000; ++i) {
+            text += "Huffmanovo kódovanie " + std::to_string(i) + "\n";
+        }
+        Code(text);
+        TDatView* view = DatView();
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(view->ViewHex));
+        QVERIFY(view->Bytes().size() > 200000);
+        view->ViewHex->viewport()->repaint();
+        const int rows =
+            view->ViewHex->viewport()->height() / view->ViewHex->fontMetrics().height();
+        QVERIFY(view->ViewHex->PaintedRows() > 0);
+        QVERIFY(view->ViewHex->PaintedRows() <= rows + 1);
+        view->ViewHex->ShowOffset(view->Bytes().size() - 1);
+        const QRect last = view->ViewHex->ByteRect(view->Bytes().size() - 1);
+        QVERIFY(!last.isEmpty());
+        QTest::mouseClick(view->ViewHex->viewport(), Qt::LeftButton, Qt::NoModifier, last.center());
+        QVERIFY(view->LabelPole->text().contains(QStringLiteral("– dáta")));
+    }
+
+    void emptyCodingShowsANote() {
+        TDecodePlayer* player = Player();
+        QVERIFY(player);
+        QVERIFY(player->LabelPoznamka->isVisible());
+        QVERIFY(!player->ButtonDalej->isEnabled());
+        TreeForm->TabRezimy->setCurrentWidget(TreeForm->DatView());
+        QVERIFY(TreeForm->DatView()->LabelPoznamka->isVisible());
+        QCOMPARE(TreeForm->DatView()->LabelSuhrn->text(), QString());
+    }
+};
+
+int main(int argc, char* argv[]) {
+    return RunPinned<DecodeViewTests>(argc, argv);
+}
+
+#include "DecodeViewTests.moc"

@@ -1,0 +1,160 @@
+#include "BitStrip.h"
+
+#include "ByteNames.h"
+#include "Platform.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+const QColor kCodeShades[2] = {QColor(0xDC, 0xEB, 0xFA), QColor(0xFC, 0xE8, 0xD0)};
+const QColor kReading(0xFF, 0xE8, 0x80);
+const QColor kRemainder(0xF2, 0xC8, 0xC8);
+const QColor kCursor(0xB3, 0x26, 0x1E);
+constexpr int kMargin = 4;
+
+} // namespace
+
+TBitStrip::TBitStrip(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setMouseTracking(false);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TBitStrip::SetSteps(const HuffUnit::TDecodeSteps* steps) {
+    FSteps = steps;
+    FPosition = 0;
+    update();
+}
+
+void TBitStrip::SetPosition(std::size_t read) {
+    FPosition = FSteps ? std::min(read, FSteps->BitCount()) : 0;
+    update();
+}
+
+int TBitStrip::CellWidth() const {
+    return fontMetrics().horizontalAdvance(QLatin1Char('0')) + 8;
+}
+
+int TBitStrip::CellHeight() const {
+    return fontMetrics().height() + 8;
+}
+
+QSize TBitStrip::sizeHint() const {
+    return {40 * CellWidth(), 2 * CellHeight() + 2 * kMargin};
+}
+
+QSize TBitStrip::minimumSizeHint() const {
+    return {8 * CellWidth(), 2 * CellHeight() + 2 * kMargin};
+}
+
+std::size_t TBitStrip::ShownCount() const {
+    if (!FSteps) {
+        return 0;
+    }
+    const auto fit = static_cast<std::size_t>(std::max(1, (width() - 2 * kMargin) / CellWidth()));
+    return std::min(fit, FSteps->BitCount());
+}
+
+std::size_t TBitStrip::FirstShown() const {
+    if (!FSteps) {
+        return 0;
+    }
+    const std::size_t shown = ShownCount();
+    const std::size_t half = shown / 2;
+    const std::size_t first = FPosition > half ? FPosition - half : 0;
+    return std::min(first, FSteps->BitCount() - shown);
+}
+
+QRect TBitStrip::BitRect(std::size_t bit) const {
+    const std::size_t first = FirstShown();
+    if (!FSteps || bit < first || bit >= first + ShownCount()) {
+        return {};
+    }
+    return {kMargin + static_cast<int>(bit - first) * CellWidth(), kMargin, CellWidth(),
+            CellHeight()};
+}
+
+void TBitStrip::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().base());
+    if (!FSteps || FSteps->BitCount() == 0) {
+        return;
+    }
+    const HuffUnit::TDecodeSteps& steps = *FSteps;
+    const std::size_t first = FirstShown();
+    const std::size_t end = first + ShownCount();
+    const HuffUnit::TDecodeState state = steps.StateAfter(FPosition);
+    // The remainder is shown as dropped once the decoding knows it is: at the end, or once
+    // nothing can match any more.
+    const bool remainderKnown = FPosition == steps.BitCount() || state.Dead;
+    const std::string& bits = steps.Bits();
+    // The codes in sight, one after the other from the one the first bit belongs to; the
+    // parity of a code's index picks its shade.
+    HuffUnit::TDecodedCode code = steps.CodeOf(first);
+    std::size_t index = steps.StateAfter(code.Begin).Decoded;
+    const QFontMetrics metrics = fontMetrics();
+    while (code.Begin < end) {
+        const bool remainder = code.Begin >= steps.RemainderBegin();
+        const std::size_t from = std::max(code.Begin, first);
+        const std::size_t to = std::min(code.End, end);
+        const QRect span = BitRect(from).united(BitRect(to - 1));
+        for (std::size_t bit = from; bit < to; ++bit) {
+            const QRect cell = BitRect(bit);
+            QColor shade = palette().base().color();
+            if (remainder && remainderKnown) {
+                shade = kRemainder;
+            } else if (bit < FPosition && code.End <= FPosition) {
+                shade = kCodeShades[index % 2];
+            } else if (bit < FPosition) {
+                shade = kReading;
+            }
+            painter.fillRect(cell.adjusted(0, 0, -1, 0), shade);
+            painter.setPen(bit < FPosition ? palette().text().color()
+                                           : palette().placeholderText().color());
+            const char c = bits[bit];
+            painter.drawText(cell, Qt::AlignCenter,
+                             c == '0' || c == '1'
+                                 ? QString(QLatin1Char(c))
+                                 : FromUtf8(ByteName(static_cast<std::uint8_t>(c))).left(1));
+        }
+        // Under a code: the byte it gave once read, or that the remainder is dropped.
+        QRect below(span.left(), span.bottom() + 1, span.width(), CellHeight());
+        painter.setPen(palette().text().color());
+        if (remainder && remainderKnown) {
+            painter.drawText(below, Qt::AlignCenter,
+                             metrics.elidedText(QStringLiteral("zvyšok, zahodí sa"), Qt::ElideRight,
+                                                below.width()));
+        } else if (!remainder && code.End <= FPosition) {
+            painter.drawLine(below.left() + 1, below.top() + 2, below.right() - 1, below.top() + 2);
+            painter.drawText(
+                below, Qt::AlignCenter,
+                metrics.elidedText(FromUtf8(ByteName(code.Symbol)), Qt::ElideRight, below.width()));
+        }
+        if (remainder || code.End >= steps.BitCount()) {
+            break;
+        }
+        code = steps.CodeOf(code.End);
+        ++index;
+    }
+    // The cursor: between the bits read and the next one.
+    const int x = kMargin + static_cast<int>(FPosition - first) * CellWidth();
+    painter.fillRect(QRect(x - 1, kMargin - 2, 3, CellHeight() + 4), kCursor);
+}
+
+void TBitStrip::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !FSteps) {
+        return QWidget::mousePressEvent(event);
+    }
+    const std::size_t first = FirstShown();
+    for (std::size_t bit = first; bit < first + ShownCount(); ++bit) {
+        if (BitRect(bit).contains(event->position().toPoint())) {
+            emit BitClicked(bit);
+            return;
+        }
+    }
+}

@@ -1,0 +1,194 @@
+// The file view: the encoded file of Huff made and described, and each byte explained.
+#include "DatView.h"
+
+#include "MainUnit.h"
+#include "Platform.h"
+
+#include <QShowEvent>
+
+#include <algorithm>
+
+using HuffUnit::TFieldKind;
+
+namespace {
+
+constexpr const char* kEmptyNote =
+    "Súbor .dat vzniká z bitového reťazca: zakódujte text alebo otvorte súbor .dat.";
+constexpr const char* kPointHint =
+    "Ukážte myšou na bajt alebo naň kliknite: vysvetlí sa jeho pole.";
+constexpr const char* kDamagedName = "poškodené";
+
+std::string Hex2(unsigned char b) {
+    const char* digits = "0123456789ABCDEF";
+    return std::string("0x") + digits[b >> 4] + digits[b & 15];
+}
+
+std::string Number(std::uint64_t n) {
+    return std::to_string(n);
+}
+
+} // namespace
+
+TDatView::TDatView(QWidget* parent) : QWidget(parent) {
+    setupUi(this);
+    FLeafOf.fill(-1);
+    FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    ViewStromSuboru->SetTreeScene(&FScene);
+    // The legend names each colour with the field's own name.
+    QString legend;
+    for (const TFieldKind kind :
+         {TFieldKind::EntryCount, TFieldKind::EntrySymbol, TFieldKind::EntryLength,
+          TFieldKind::EntryCode, TFieldKind::BitCount, TFieldKind::DataBytes, TFieldKind::Padding,
+          TFieldKind::Surplus}) {
+        legend += QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span> ")
+                      .arg(THexView::KindColor(kind).name(),
+                           FromUtf8(HuffUnit::FieldKindLabel(kind)).toHtmlEscaped());
+    }
+    legend += QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span>")
+                  .arg(THexView::DamagedColor().name(), FromUtf8(kDamagedName));
+    LabelLegenda->setText(legend);
+    connect(ViewHex, &THexView::ByteHovered, this, [this](qulonglong offset, int field) {
+        CallHandler([this, offset, field] { ViewHexHover(offset, field); });
+    });
+    connect(ViewHex, &THexView::ByteClicked, this, [this](qulonglong offset, int field) {
+        CallHandler([this, offset, field] { ViewHexClick(offset, field); });
+    });
+    Rebuild();
+}
+
+void TDatView::CodingChange(const HuffUnit::TCodeTree& tree, const TTreeScene& drawn,
+                            std::int64_t textBytes) {
+    FTree = tree;
+    FNodes.clear();
+    for (int i = 0; i < drawn.NodeCount(); ++i) {
+        FNodes.push_back(drawn.Node(i));
+    }
+    FTextBytes = textBytes;
+    FStale = true;
+    if (isVisible()) {
+        Rebuild();
+    }
+}
+
+void TDatView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (FStale) {
+        Rebuild();
+    }
+}
+
+void TDatView::Rebuild() {
+    FStale = false;
+    ViewHex->SetFile(nullptr, nullptr);
+    FBytes.clear();
+    FAnatomy = HuffUnit::TFileAnatomy();
+    FLeafOf.fill(-1);
+    for (const HuffUnit::TCodeTreeNode& node : FTree.Nodes) {
+        if (node.IsLeaf) {
+            FLeafOf[node.Symbol] = node.Index;
+        }
+    }
+    FScene.SetNodes(FNodes);
+    std::string note;
+    if (Huff.Bits.empty()) {
+        note = kEmptyNote;
+    } else {
+        try {
+            FBytes = HuffUnit::SerializeEncoded(Huff.Bits, Huff.Codes);
+        } catch (const HuffUnit::EHuffError& e) {
+            // A table with a code too long for its length byte, or too many bits: no file.
+            note = std::string("Tento súbor sa nedá zapísať: ") + e.what();
+        }
+    }
+    if (!FBytes.empty()) {
+        FAnatomy = HuffUnit::AnatomyOf(FBytes.data(), FBytes.size(), "");
+        FAnatomy.TextBytes = static_cast<std::uint64_t>(FTextBytes);
+        ViewHex->SetFile(&FBytes, &FAnatomy);
+    }
+    LabelPoznamka->setText(FromUtf8(note));
+    LabelPoznamka->setVisible(!note.empty());
+    LabelSuhrn->setText(FBytes.empty() ? QString() : FromUtf8(AnatomySummary(FAnatomy)));
+    LabelPole->setText(FromUtf8(FBytes.empty() ? std::string() : kPointHint));
+    LabelBity->clear();
+    ViewStromSuboru->FitToWindow();
+}
+
+std::string TDatView::FieldName(std::uint64_t offset) const {
+    const int field = FAnatomy.FieldAt(offset);
+    if (field < 0) {
+        return FAnatomy.Damaged() ? kDamagedName : "";
+    }
+    const HuffUnit::TFileField& f = FAnatomy.Fields[static_cast<std::size_t>(field)];
+    std::string name = HuffUnit::FieldKindLabel(f.Kind);
+    if (f.Kind == TFieldKind::DataBytes && FAnatomy.PaddingBits > 0 &&
+        offset + 1 == f.Offset + f.Length) {
+        name += std::string(" a ") + HuffUnit::FieldKindLabel(TFieldKind::Padding);
+    }
+    return name;
+}
+
+void TDatView::ViewHexHover(qulonglong offset, int field) {
+    Explain(offset, field);
+}
+
+void TDatView::ViewHexClick(qulonglong offset, int field) {
+    ViewHex->SetSelected(field);
+    Explain(offset, field);
+}
+
+void TDatView::Explain(std::uint64_t offset, int field) {
+    if (offset >= FBytes.size()) {
+        return;
+    }
+    const auto byte = static_cast<unsigned char>(FBytes[offset]);
+    std::string text =
+        "Pozícia " + Number(offset) + ", bajt " + Hex2(byte) + " – " + FieldName(offset) + ": ";
+    FScene.ClearHighlights();
+    LabelBity->clear();
+    if (field < 0) {
+        LabelPole->setText(FromUtf8(text + FAnatomy.Damage));
+        return;
+    }
+    const HuffUnit::TFileField& f = FAnatomy.Fields[static_cast<std::size_t>(field)];
+    text += f.Meaning;
+    const std::string& bits = Huff.Bits;
+    switch (f.Kind) {
+    case TFieldKind::EntryCount: {
+        std::vector<int> leaves;
+        for (const int leaf : FLeafOf) {
+            if (leaf >= 0) {
+                leaves.push_back(leaf);
+            }
+        }
+        FScene.LightPaths(leaves);
+        break;
+    }
+    case TFieldKind::EntrySymbol:
+    case TFieldKind::EntryLength:
+    case TFieldKind::EntryCode:
+        if (FLeafOf[f.Symbol] >= 0) {
+            FScene.LightPath(FLeafOf[f.Symbol]);
+            FScene.SetSelected(FLeafOf[f.Symbol]);
+        }
+        break;
+    case TFieldKind::DataBytes: {
+        const std::uint64_t k = offset - f.Offset;
+        const std::uint64_t from = 8 * k;
+        const std::uint64_t to = std::min<std::uint64_t>(from + 8, bits.size());
+        std::string line = "Bajt dát č. " + Number(k + 1) + " nesie bity " + Number(from + 1) +
+                           " až " + Number(to) +
+                           " bitového reťazca: " + bits.substr(from, to - from);
+        if (to - from < 8) {
+            line += ", za nimi výplň " + std::string(8 - (to - from), '0');
+            text += " " + FAnatomy.Fields[static_cast<std::size_t>(field) + 1].Meaning;
+        }
+        LabelBity->setText(FromUtf8(line + "."));
+        break;
+    }
+    case TFieldKind::BitCount:
+    case TFieldKind::Padding:
+    case TFieldKind::Surplus:
+        break;
+    }
+    LabelPole->setText(FromUtf8(text));
+}

@@ -1,0 +1,63 @@
+// DatView: the tree window's mode "Súbor .dat", the anatomy of the encoded file of the current
+// coding: the bytes "Ulož zakódovaný text" writes for it (for a coding opened from a file, the
+// same table and bits written anew), in a THexView, each field in its colour and named in the
+// legend. Pointing at a byte or clicking it explains its field in one Slovak sentence and
+// lights what it describes: the leaf of an entry's byte in the tree beside, all leaves for the
+// number of codes, the bits of the bit string a data byte holds. A summary sets the bytes of
+// header, data and padding against the text's size.
+//
+// The tree is the tree window's own drawing, node for node. The file is made and described only
+// when the mode is shown, and only the rows in sight are painted. Controls and texts are in
+// DatView.ui.
+#pragma once
+
+#include "CodeTree.h"
+#include "FileAnatomy.h"
+#include "TreeScene.h"
+#include "ui_DatView.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TDatView : public QWidget, public Ui::TDatView {
+    Q_OBJECT
+public:
+    explicit TDatView(QWidget* parent = nullptr);
+
+    // Huff changed: tree is its code tree, drawn the tree window's drawing of it and textBytes
+    // the size of the text it codes. The view describes the new file when it is shown.
+    void CodingChange(const HuffUnit::TCodeTree& tree, const TTreeScene& drawn,
+                      std::int64_t textBytes);
+
+    const std::string& Bytes() const { return FBytes; }
+    const HuffUnit::TFileAnatomy& Anatomy() const { return FAnatomy; }
+    const TTreeScene& Scene() const { return FScene; }
+
+    // The name of the field that byte offset belongs to, as the explanation begins with it.
+    std::string FieldName(std::uint64_t offset) const;
+
+public slots:
+    void ViewHexHover(qulonglong offset, int field);
+    void ViewHexClick(qulonglong offset, int field);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Rebuild();
+    void Explain(std::uint64_t offset, int field);
+
+    HuffUnit::TCodeTree FTree;
+    std::vector<TSceneNode> FNodes;
+    std::array<int, 256> FLeafOf{};
+    std::int64_t FTextBytes = 0;
+    bool FStale = true;
+
+    std::string FBytes;
+    HuffUnit::TFileAnatomy FAnatomy;
+    TTreeScene FScene;
+};

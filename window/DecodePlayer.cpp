@@ -1,0 +1,259 @@
+// The decoding player: its timeline over the bits read, the lit walk on the tree, the step's
+// sentence and the decoded text.
+#include "DecodePlayer.h"
+
+#include "ByteNames.h"
+#include "MainUnit.h"
+#include "Platform.h"
+
+#include <QShowEvent>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr const char* kPlayText = "Prehrať";
+constexpr const char* kPauseText = "Pozastaviť";
+constexpr const char* kEmptyNote = "Nie je čo dekódovať: zakódujte text alebo otvorte súbor .dat.";
+
+std::string Counted(std::size_t n, const char* one, const char* few, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : (n >= 2 && n <= 4 ? few : many));
+}
+
+// The bits from..to - 1 as a learner reads them; a character other than '0' and '1' by name.
+std::string ShownBits(const std::string& bits, std::size_t from, std::size_t to) {
+    std::string out;
+    for (std::size_t i = from; i < to && i < bits.size(); ++i) {
+        const char c = bits[i];
+        out += c == '0' || c == '1' ? std::string(1, c)
+                                    : "[" + ByteName(static_cast<std::uint8_t>(c)) + "]";
+    }
+    return out;
+}
+
+} // namespace
+
+TDecodePlayer::TDecodePlayer(QWidget* parent) : QWidget(parent) {
+    setupUi(this);
+    FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    ViewDekodovanie->SetTreeScene(&FScene);
+    FTimer.setInterval(kStepMilliseconds[ComboRychlost->currentIndex()]);
+    // The signals of Qt's own controls and the timer reach the handlers through the default
+    // error handler.
+    connect(&FTimer, &QTimer::timeout, this, [this] { CallHandler([this] { TimerTick(); }); });
+    connect(ComboRychlost, &QComboBox::currentIndexChanged, this,
+            [this] { CallHandler([this] { ComboRychlostChange(); }); });
+    connect(StripBity, &TBitStrip::BitClicked, this,
+            [this](qulonglong bit) { CallHandler([this, bit] { StripBityClick(bit); }); });
+    Rebuild();
+}
+
+void TDecodePlayer::CodingChange(const HuffUnit::TCodeTree& tree, const TTreeScene& drawn) {
+    Pause();
+    FTree = tree;
+    FNodes.clear();
+    for (int i = 0; i < drawn.NodeCount(); ++i) {
+        FNodes.push_back(drawn.Node(i));
+    }
+    FStale = true;
+    if (isVisible()) {
+        Rebuild();
+    }
+}
+
+void TDecodePlayer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (FStale) {
+        Rebuild();
+    }
+}
+
+void TDecodePlayer::Rebuild() {
+    FStale = false;
+    Pause();
+    StripBity->SetSteps(nullptr);
+    FSteps.reset();
+    if (!Huff.Bits.empty()) {
+        FSteps = std::make_unique<HuffUnit::TDecodeSteps>(Huff.Bits, Huff.Codes, FTree);
+    }
+    FScene.SetNodes(FNodes);
+    StripBity->SetSteps(FSteps.get());
+    const std::string note = !FSteps ? kEmptyNote : FSteps->PrefixSentence();
+    LabelPoznamka->setText(FromUtf8(note));
+    LabelPoznamka->setVisible(!note.empty());
+    ViewDekodovanie->FitToWindow();
+    ShowPosition(0);
+}
+
+bool TDecodePlayer::ByCode() const {
+    return RadioKod->isChecked();
+}
+
+std::string TDecodePlayer::StepSentence(const HuffUnit::TDecodeState& s) const {
+    const HuffUnit::TDecodeSteps& steps = *FSteps;
+    const std::string& bits = steps.Bits();
+    if (s.Dead) {
+        return "Bity " + ShownBits(bits, s.CodeBegin, std::min(s.Read, steps.DeadAt())) +
+               " od pozície " + std::to_string(s.CodeBegin + 1) +
+               " nezačínajú žiaden kód: už sa nič nezhoduje, preto sa zvyšok bitového reťazca (" +
+               Counted(steps.BitCount() - s.CodeBegin, "bit", "bity", "bitov") + ") zahodí.";
+    }
+    if (s.Read == 0) {
+        return "Čítanie začína v koreni stromu; každý bit vedie po hrane 0 doľava alebo 1 "
+               "doprava.";
+    }
+    const std::string bit = ShownBits(bits, s.Read - 1, s.Read);
+    std::string sentence;
+    if (s.Emitted) {
+        sentence = "Bit " + bit + " dokončil kód " + ShownBits(bits, s.Last.Begin, s.Last.End) +
+                   ": znak " + ByteName(s.Last.Symbol) +
+                   " sa pripíše k dekódovanému textu a čítanie sa vráti ku koreňu.";
+    } else {
+        sentence = "Bit " + bit + ": prečítané " + ShownBits(bits, s.CodeBegin, s.Read) +
+                   " ešte nie je celý kód, čítanie pokračuje.";
+    }
+    if (s.Read == steps.BitCount() && s.CodeBegin < s.Read) {
+        sentence = "Koniec: bity " + ShownBits(bits, s.CodeBegin, s.Read) +
+                   " nedokončili žiaden kód, tento zvyšok sa zahodí.";
+    }
+    return sentence;
+}
+
+void TDecodePlayer::ShowPosition(std::size_t read) {
+    const bool any = FSteps != nullptr;
+    FPosition = any ? std::min(read, FSteps->BitCount()) : 0;
+    StripBity->SetPosition(FPosition);
+    ButtonZaciatok->setEnabled(any && FPosition > 0);
+    ButtonSpat->setEnabled(any && FPosition > 0);
+    ButtonDalej->setEnabled(any && FPosition < BitCount());
+    ButtonKoniec->setEnabled(any && FPosition < BitCount());
+    ButtonPrehrat->setEnabled(any);
+    FScene.ClearHighlights();
+    if (!any) {
+        LabelKrok->clear();
+        LabelVeta->clear();
+        MemoDekodovane->clear();
+        return;
+    }
+    const HuffUnit::TDecodeState state = FSteps->StateAfter(FPosition);
+    if (state.Node != HuffUnit::kNoNode && FPosition > 0) {
+        FScene.LightPath(state.Node);
+        FScene.SetMarked(state.Node);
+    }
+    LabelKrok->setText(FromUtf8("Bit " + std::to_string(FPosition) + " z " +
+                                std::to_string(BitCount()) + ", " +
+                                Counted(state.Decoded, "znak", "znaky", "znakov")));
+    LabelVeta->setText(FromUtf8(StepSentence(state)));
+    // The text decoded so far; of a long one its end, begun at a whole character.
+    const std::string& text = FSteps->Text();
+    std::size_t from = state.Decoded > kShownText ? state.Decoded - kShownText : 0;
+    for (int k = 0; k < 3 && from > 0 && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80;
+         ++k) {
+        ++from;
+    }
+    const QString shown = (from > 0 ? QStringLiteral("…") : QString()) +
+                          ShownText(text.substr(from, state.Decoded - from));
+    if (MemoDekodovane->toPlainText() != shown) {
+        MemoDekodovane->setPlainText(shown);
+        MemoDekodovane->moveCursor(QTextCursor::End);
+    }
+}
+
+QString TDecodePlayer::ShownText(const std::string& bytes) {
+    QString out;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            out += QLatin1Char('\n');
+            i += 2;
+            continue;
+        }
+        if (byte == '\n' || byte == '\t' || (byte >= 32 && byte < 127)) {
+            out += QLatin1Char(static_cast<char>(byte));
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        for (std::size_t n = 2; n <= 4 && i + n <= bytes.size() && length == 0; ++n) {
+            if (IsOneCharacter(bytes.substr(i, n))) {
+                length = n;
+            }
+        }
+        if (length > 0) {
+            out += FromUtf8(bytes.substr(i, length));
+            i += length;
+        } else {
+            out += FromUtf8("[" + ByteName(byte) + "]");
+            ++i;
+        }
+    }
+    return out;
+}
+
+void TDecodePlayer::ButtonZaciatokClick() {
+    Pause();
+    ShowPosition(0);
+}
+
+void TDecodePlayer::ButtonSpatClick() {
+    Pause();
+    if (FSteps && FPosition > 0) {
+        ShowPosition(ByCode() ? FSteps->PreviousCodeStart(FPosition) : FPosition - 1);
+    }
+}
+
+void TDecodePlayer::ButtonDalejClick() {
+    Pause();
+    if (FSteps && FPosition < BitCount()) {
+        ShowPosition(ByCode() ? FSteps->NextCodeEnd(FPosition) : FPosition + 1);
+    }
+}
+
+void TDecodePlayer::ButtonKoniecClick() {
+    Pause();
+    ShowPosition(BitCount());
+}
+
+void TDecodePlayer::ButtonPrehratClick() {
+    if (Playing()) {
+        Pause();
+        return;
+    }
+    if (!FSteps) {
+        return;
+    }
+    // Playing from the end starts over.
+    if (FPosition == BitCount()) {
+        ShowPosition(0);
+    }
+    FTimer.start();
+    ButtonPrehrat->setText(FromUtf8(kPauseText));
+}
+
+void TDecodePlayer::Pause() {
+    FTimer.stop();
+    ButtonPrehrat->setText(FromUtf8(kPlayText));
+}
+
+void TDecodePlayer::TimerTick() {
+    if (!FSteps) {
+        return Pause();
+    }
+    ShowPosition(ByCode() ? FSteps->NextCodeEnd(FPosition) : FPosition + 1);
+    if (FPosition >= BitCount()) {
+        Pause();
+    }
+}
+
+void TDecodePlayer::ComboRychlostChange() {
+    const int index = std::clamp(ComboRychlost->currentIndex(), 0,
+                                 static_cast<int>(std::size(kStepMilliseconds)) - 1);
+    FTimer.setInterval(kStepMilliseconds[index]);
+}
+
+void TDecodePlayer::StripBityClick(qulonglong bit) {
+    Pause();
+    // A click on a bit shows the walk once that bit is read.
+    ShowPosition(static_cast<std::size_t>(bit) + 1);
+}

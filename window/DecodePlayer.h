@@ -1,0 +1,86 @@
+// DecodePlayer: the tree window's mode "Dekódovanie po krokoch", which replays the decoding of
+// the current coding's bit string, one bit or one code a step, forward and back.
+//
+// Each step reads one bit and moves along the tree from the root: the path read so far is lit,
+// with the edge just taken at its end; when a code is complete its byte joins the decoded text
+// below and the walk returns to the root. The decoding follows HuffmanDecode's rules for any
+// table (TDecodeSteps, DecodeSteps.h), so a table read from a file whose codes are not
+// prefix-free decodes as opening the file decoded it; a sentence says which code wins then.
+// The bit string stands in a TBitStrip, where a click on a bit jumps to it; the bits that
+// complete no code are marked as dropped once the decoding reaches them. A decoded text that
+// is not valid UTF-8 is shown byte by byte, never altered.
+//
+// The tree is the tree window's own drawing, node for node (the same layout and labels). The
+// controls, their texts and their bindings are in DecodePlayer.ui; the keys Left, Right, Home,
+// End and Space are actions there that click the buttons, as in the build player.
+#pragma once
+
+#include "CodeTree.h"
+#include "DecodeSteps.h"
+#include "HuffUnit.h"
+#include "TreeScene.h"
+#include "ui_DecodePlayer.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TDecodePlayer : public QWidget, public Ui::TDecodePlayer {
+    Q_OBJECT
+public:
+    // The pause between two steps while playing, for each entry of ComboRychlost.
+    static constexpr int kStepMilliseconds[] = {2000, 1000, 500, 250, 100};
+    // How many of the last decoded bytes the text box shows.
+    static constexpr std::size_t kShownText = 4000;
+
+    explicit TDecodePlayer(QWidget* parent = nullptr);
+
+    // Huff changed: tree is its code tree and drawn the tree window's drawing of it. The player
+    // starts over; it walks Huff's bits only when it is shown, so a coding never waits for it.
+    void CodingChange(const HuffUnit::TCodeTree& tree, const TTreeScene& drawn);
+
+    // The number of bits read, 0 to BitCount().
+    std::size_t Position() const { return FPosition; }
+    std::size_t BitCount() const { return FSteps ? FSteps->BitCount() : 0; }
+    bool Playing() const { return FTimer.isActive(); }
+    // The walk, once built; nullptr before.
+    const HuffUnit::TDecodeSteps* Steps() const { return FSteps.get(); }
+    const TTreeScene& Scene() const { return FScene; }
+    // Jumps to read bits, as a click on the bit before does.
+    void ShowPosition(std::size_t read);
+
+    // The decoded bytes as the text box shows them: valid UTF-8 characters as they are, line
+    // breaks as breaks, every other byte by its name in brackets ([0xC3], [CR]).
+    static QString ShownText(const std::string& bytes);
+
+public slots:
+    void ButtonZaciatokClick();
+    void ButtonSpatClick();
+    void ButtonDalejClick();
+    void ButtonKoniecClick();
+    void ButtonPrehratClick();
+    void ComboRychlostChange();
+    void StripBityClick(qulonglong bit);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Rebuild();
+    bool ByCode() const;
+    std::string StepSentence(const HuffUnit::TDecodeState& state) const;
+    void Pause();
+    void TimerTick();
+
+    HuffUnit::TCodeTree FTree;
+    std::vector<TSceneNode> FNodes;
+    bool FStale = true;
+
+    std::unique_ptr<HuffUnit::TDecodeSteps> FSteps;
+    std::size_t FPosition = 0;
+    TTreeScene FScene;
+    QTimer FTimer;
+};
