@@ -36,6 +36,12 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/n
         -DHUFFKOD_LINUX_CLI="$PWD/build/ci/cli/huffkod-cli"
     cmake --build build/windows -j "$jobs"
     ctest --test-dir build/windows --output-on-failure -j "$jobs"
+    # CTest names the skipped tests but not why; GoogleTest's output in its log says it.
+    echo "Skipped in the Windows build, and why:"
+    awk '/: Skipped$/ { reason = ""; skipped = 1; next }
+        skipped && /^\[  SKIPPED \] / { print "  " $4 ": " reason; skipped = 0; next }
+        skipped { reason = reason (reason == "" ? "" : " ") $0 }' \
+        build/windows/Testing/Temporary/LastTest.log
     echo "Windows build and tests under Wine: $(($(date +%s) - windows_start)) s"
 else
     echo "MinGW-w64 (x86_64-w64-mingw32-g++-posix) or Wine (wine) not found: Windows build" \
