@@ -68,16 +68,16 @@ void AppendInt32(std::string& out, std::int32_t value) {
 class TByteReader {
 public:
     TByteReader(const char* data, std::size_t size)
-        : Data(reinterpret_cast<const unsigned char*>(data)), Size(size) {}
+        : FData(reinterpret_cast<const unsigned char*>(data)), FSize(size) {}
 
-    bool Has(std::size_t count) const { return Size - Pos >= count; }
-    std::size_t Left() const { return Size - Pos; }
-    const unsigned char* Here() const { return Data + Pos; }
-    void Skip(std::size_t count) { Pos += count; }
-    std::uint64_t Offset() const { return Pos; }
+    bool Has(std::size_t count) const { return FSize - FPos >= count; }
+    std::size_t Left() const { return FSize - FPos; }
+    const unsigned char* Here() const { return FData + FPos; }
+    void Skip(std::size_t count) { FPos += count; }
+    std::uint64_t Offset() const { return FPos; }
 
-    std::uint8_t TakeByte() { return Data[Pos++]; }
-    std::int32_t TakeInt32() { return Int32At(Data + std::exchange(Pos, Pos + 4)); }
+    std::uint8_t TakeByte() { return FData[FPos++]; }
+    std::int32_t TakeInt32() { return Int32At(FData + std::exchange(FPos, FPos + 4)); }
 
     static std::int32_t Int32At(const unsigned char* p) {
         std::uint32_t bits = 0;
@@ -90,9 +90,9 @@ public:
     }
 
 private:
-    const unsigned char* Data;
-    std::size_t Size;
-    std::size_t Pos = 0;
+    const unsigned char* FData;
+    std::size_t FSize;
+    std::size_t FPos = 0;
 };
 
 // The same walk over an open file, through a buffer that is refilled as the takes need it:

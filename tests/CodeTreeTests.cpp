@@ -237,11 +237,11 @@ TEST(CodeTree, TheLoneCodeOfAOneValueTextHasOnlyItsZeroSide) {
 
 TEST(CodeTree, ReportsTheCodesItCannotPlaceAndDrawsTheRest) {
     struct Case {
-        const char* name;
-        std::map<char, std::string> codes;
-        std::vector<TCodeProblem> problems;
-        std::vector<std::string> leaves; // the codes placed, in pre-order
-        const char* text;                // of the first problem
+        const char* Name;
+        std::map<char, std::string> Codes;
+        std::vector<TCodeProblem> Problems;
+        std::vector<std::string> Leaves; // the codes placed, in pre-order
+        const char* Text;                // of the first problem
     };
     using K = TCodeProblemKind;
     const Case cases[] = {
@@ -286,23 +286,23 @@ TEST(CodeTree, ReportsTheCodesItCannotPlaceAndDrawsTheRest) {
          "the codes form no tree: the code of 'a' (x) holds a character other than '0' and '1'"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         TAString codes;
-        for (const auto& [symbol, code] : c.codes) {
+        for (const auto& [symbol, code] : c.Codes) {
             codes[static_cast<std::uint8_t>(symbol)] = code;
         }
         const TCodeTree tree = BuildCodeTree(codes, nullptr);
-        ASSERT_EQ(tree.Problems.size(), c.problems.size());
-        for (std::size_t i = 0; i < c.problems.size(); ++i) {
+        ASSERT_EQ(tree.Problems.size(), c.Problems.size());
+        for (std::size_t i = 0; i < c.Problems.size(); ++i) {
             const TCodeProblem& got = tree.Problems[i];
-            const TCodeProblem& want = c.problems[i];
+            const TCodeProblem& want = c.Problems[i];
             EXPECT_EQ(got.Kind, want.Kind) << i;
             EXPECT_EQ(got.Symbol, want.Symbol) << i;
             EXPECT_EQ(got.Code, want.Code) << i;
             EXPECT_EQ(got.Other, want.Other) << i;
             EXPECT_EQ(got.OtherCode, want.OtherCode) << i;
         }
-        EXPECT_EQ(CodeProblemText(tree.Problems[0]), c.text);
+        EXPECT_EQ(CodeProblemText(tree.Problems[0]), c.Text);
         std::vector<std::string> leaves;
         for (const TCodeTreeNode& node : tree.Nodes) {
             if (node.IsLeaf) {
@@ -310,14 +310,14 @@ TEST(CodeTree, ReportsTheCodesItCannotPlaceAndDrawsTheRest) {
                 EXPECT_EQ(codes[node.Symbol], node.Code);
             }
         }
-        EXPECT_EQ(leaves, c.leaves);
-        ExpectTidy(ChildrenOf(tree), LayoutCodeTree(tree), c.name);
+        EXPECT_EQ(leaves, c.Leaves);
+        ExpectTidy(ChildrenOf(tree), LayoutCodeTree(tree), c.Name);
         try {
             BuildWholeCodeTree(codes, nullptr);
             ADD_FAILURE() << "no error";
         } catch (const EHuffError& e) {
             EXPECT_NE(dynamic_cast<const ECodeTreeError*>(&e), nullptr);
-            EXPECT_STREQ(e.what(), c.text);
+            EXPECT_STREQ(e.what(), c.Text);
         }
     }
 }
@@ -409,8 +409,8 @@ TEST(TreeLayout, EveryTextOfOneAndTwoBytes) {
 
 TEST(TreeLayout, WorkedExamples) {
     struct Case {
-        const char* text;
-        double width;
+        const char* Text;
+        double Width;
     };
     // Widths worked out by hand. abracadabra's 'b' and 'c' share a column on different
     // levels; in afhfedg the subtrees below '0' and '1' meet on the third level.
@@ -420,9 +420,9 @@ TEST(TreeLayout, WorkedExamples) {
         {"aab", 2},         {"x", 1.5},
     };
     for (const Case& c : cases) {
-        const TCodeTree tree = CheckedTree(HuffmanEncode(c.text).Codes, c.text);
+        const TCodeTree tree = CheckedTree(HuffmanEncode(c.Text).Codes, c.Text);
         const TTreeLayout layout = LayoutCodeTree(tree);
-        EXPECT_EQ(layout.Width, c.width) << c.text;
+        EXPECT_EQ(layout.Width, c.Width) << c.Text;
         ExpectEqualSubtreesAlike(ChildrenOf(tree), layout);
     }
 }

@@ -162,34 +162,34 @@ class EncodingCommandsTests : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<TMainForm> FForm;
 
     // Types text into MemoText as the user would: '\n' is the Enter key, '\b' Backspace.
     void Type(const QString& text) {
-        Form->MemoText->setFocus();
+        FForm->MemoText->setFocus();
         for (const QChar c : text) {
             if (c == QLatin1Char('\n')) {
-                QTest::keyClick(Form->MemoText, Qt::Key_Return);
+                QTest::keyClick(FForm->MemoText, Qt::Key_Return);
             } else if (c == QLatin1Char('\b')) {
-                QTest::keyClick(Form->MemoText, Qt::Key_Backspace);
+                QTest::keyClick(FForm->MemoText, Qt::Key_Backspace);
             } else if (c.unicode() < 0x80) {
-                QTest::keyClicks(Form->MemoText, QString(c));
+                QTest::keyClicks(FForm->MemoText, QString(c));
             } else {
                 // QTest knows key codes for ASCII only; a key that types c does the same.
-                QTest::sendKeyEvent(QTest::Click, Form->MemoText, Qt::Key_unknown, QString(c),
+                QTest::sendKeyEvent(QTest::Click, FForm->MemoText, Qt::Key_unknown, QString(c),
                                     Qt::NoModifier);
             }
         }
     }
 
-    void Encode() { QTest::mouseClick(Form->ButtonZakoduj, Qt::LeftButton); }
-    void Clear() { QTest::mouseClick(Form->ButtonVymazat, Qt::LeftButton); }
+    void Encode() { QTest::mouseClick(FForm->ButtonZakoduj, Qt::LeftButton); }
+    void Clear() { QTest::mouseClick(FForm->ButtonVymazat, Qt::LeftButton); }
     void SetTimings(bool on) {
-        if (Form->CheckBoxTrvanie->isChecked() != on) {
-            QTest::mouseClick(Form->CheckBoxTrvanie, Qt::LeftButton, {},
-                              QPoint(4, Form->CheckBoxTrvanie->height() / 2));
+        if (FForm->CheckBoxTrvanie->isChecked() != on) {
+            QTest::mouseClick(FForm->CheckBoxTrvanie, Qt::LeftButton, {},
+                              QPoint(4, FForm->CheckBoxTrvanie->height() / 2));
         }
-        QCOMPARE(Form->CheckBoxTrvanie->isChecked(), on);
+        QCOMPARE(FForm->CheckBoxTrvanie->isChecked(), on);
     }
 
     // The window's state that a command may change.
@@ -204,13 +204,13 @@ private:
         }
     };
     TState State() const {
-        return {Form->MemoText->Text(),
-                Form->MemoZakodovane->Text(),
-                Form->MemoKody->Text(),
+        return {FForm->MemoText->Text(),
+                FForm->MemoZakodovane->Text(),
+                FForm->MemoKody->Text(),
                 Huff.Bits,
                 Huff.Codes,
-                Form->LabelTextV->text(),
-                Form->LabelZakodovaneV->text()};
+                FForm->LabelTextV->text(),
+                FForm->LabelZakodovaneV->text()};
     }
 
 private slots:
@@ -225,14 +225,14 @@ private slots:
         ClockReadings.clear();
         ClockCalls = 0;
         OnClock = nullptr;
-        Form = std::make_unique<TMainForm>();
-        MainForm = Form.get();
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        FForm = std::make_unique<TMainForm>();
+        MainForm = FForm.get();
+        FForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
     }
 
     void cleanup() {
-        Form.reset();
+        FForm.reset();
         MainForm = nullptr;
         Engine::HuffmanEncode = HuffUnit::HuffmanEncode;
         Engine::CodesToText = HuffUnit::CodesToText;
@@ -247,15 +247,15 @@ private slots:
         Type(QStringLiteral("abracadabra"));
         Encode();
 
-        QCOMPARE(Form->MemoZakodovane->Text(), std::string("01011101100011010101110"));
-        QCOMPARE(Form->MemoKody->Text(), std::string("'a': 0\r\n"
-                                                     "'b': 10\r\n"
-                                                     "'c': 1100\r\n"
-                                                     "'d': 1101\r\n"
-                                                     "'r': 111"));
-        QCOMPARE(Form->MemoKody->document()->blockCount(), 5);
-        QCOMPARE(Form->LabelTextV->text(), Size(11));
-        QCOMPARE(Form->LabelZakodovaneV->text(), Size(2));
+        QCOMPARE(FForm->MemoZakodovane->Text(), std::string("01011101100011010101110"));
+        QCOMPARE(FForm->MemoKody->Text(), std::string("'a': 0\r\n"
+                                                      "'b': 10\r\n"
+                                                      "'c': 1100\r\n"
+                                                      "'d': 1101\r\n"
+                                                      "'r': 111"));
+        QCOMPARE(FForm->MemoKody->document()->blockCount(), 5);
+        QCOMPARE(FForm->LabelTextV->text(), Size(11));
+        QCOMPARE(FForm->LabelZakodovaneV->text(), Size(2));
         QCOMPARE(Huff.Bits, std::string("01011101100011010101110"));
         QCOMPARE(Huff.Codes['r'], std::string("111"));
         QCOMPARE(HuffUnit::CountCodes(Huff.Codes), 5);
@@ -279,7 +279,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, caption);
         Type(typed);
-        QCOMPARE(Form->LabelTextV->text(), caption);
+        QCOMPARE(FForm->LabelTextV->text(), caption);
     }
 
     // Characters in MemoZakodovane and the whole bytes LabelZakodovaneV counts of them.
@@ -295,9 +295,9 @@ private slots:
     void bitStringSizeLabel() {
         QFETCH(int, bits);
         QFETCH(QString, caption);
-        Form->MemoZakodovane->SetText(std::string(std::size_t(bits), '1'));
-        QCOMPARE(Form->LabelZakodovaneV->text(), caption);
-        QCOMPARE(Form->LabelTextV->text(), kStartCaption);
+        FForm->MemoZakodovane->SetText(std::string(std::size_t(bits), '1'));
+        QCOMPARE(FForm->LabelZakodovaneV->text(), caption);
+        QCOMPARE(FForm->LabelTextV->text(), kStartCaption);
     }
 
     // Both timings from readings the test chooses: the first message comes up while the boxes
@@ -371,7 +371,7 @@ private slots:
         QFETCH(QStringList, messages);
         Type(QStringLiteral("abracadabra"));
         SetTimings(checked);
-        OnListing = [this, checked] { Form->CheckBoxTrvanie->setChecked(!checked); };
+        OnListing = [this, checked] { FForm->CheckBoxTrvanie->setChecked(!checked); };
         TMessageAnswers answers;
         Encode();
         QCOMPARE(answers.Seen.size(), std::size_t(messages.size()));
@@ -415,8 +415,8 @@ private slots:
     void emptyTextDoesNothing() {
         Type(QStringLiteral("abc"));
         Encode();
-        Form->MemoText->selectAll();
-        QTest::keyClick(Form->MemoText, Qt::Key_Delete);
+        FForm->MemoText->selectAll();
+        QTest::keyClick(FForm->MemoText, Qt::Key_Delete);
         SetTimings(true);
         const TState before = State();
         EncodeCalls = 0;
@@ -441,16 +441,16 @@ private slots:
         Encode();
         QCOMPARE(answers.Seen.size(), std::size_t(2));
         int changes = 0;
-        connect(Form->MemoZakodovane, &TBitView::Change, this, [&changes] { ++changes; });
-        Form->LabelZakodovaneV->setText(QStringLiteral("marker"));
-        const std::string listing = Form->MemoKody->Text();
+        connect(FForm->MemoZakodovane, &TBitView::Change, this, [&changes] { ++changes; });
+        FForm->LabelZakodovaneV->setText(QStringLiteral("marker"));
+        const std::string listing = FForm->MemoKody->Text();
         Encode();
         QCOMPARE(answers.Seen.size(), std::size_t(4));
         QVERIFY(answers.Seen[2].Text.startsWith(QStringLiteral("Huffmanovho kódovanie OK.")));
         QVERIFY(answers.Seen[3].Text.startsWith(QStringLiteral("Výpis OK.")));
         QCOMPARE(changes, 0);
-        QCOMPARE(Form->LabelZakodovaneV->text(), QStringLiteral("marker"));
-        QCOMPARE(Form->MemoKody->Text(), listing);
+        QCOMPARE(FForm->LabelZakodovaneV->text(), QStringLiteral("marker"));
+        QCOMPARE(FForm->MemoKody->Text(), listing);
     }
 
     // Editing after a coding touches only the text and its label.
@@ -497,15 +497,15 @@ private slots:
         const std::size_t messages = answers.Seen.size();
         Clear();
         QCOMPARE(answers.Seen.size(), messages);
-        QCOMPARE(Form->MemoText->Text(), std::string());
-        QCOMPARE(Form->MemoZakodovane->Text(), std::string());
-        QCOMPARE(Form->MemoKody->Text(), std::string());
-        QCOMPARE(Form->LabelTextV->text(), textCaption);
-        QCOMPARE(Form->LabelZakodovaneV->text(), bitsCaption);
+        QCOMPARE(FForm->MemoText->Text(), std::string());
+        QCOMPARE(FForm->MemoZakodovane->Text(), std::string());
+        QCOMPARE(FForm->MemoKody->Text(), std::string());
+        QCOMPARE(FForm->LabelTextV->text(), textCaption);
+        QCOMPARE(FForm->LabelZakodovaneV->text(), bitsCaption);
         QCOMPARE(Huff.Bits, std::string());
         QVERIFY(Huff.Codes == codes);
         QCOMPARE(HuffUnit::CountCodes(Huff.Codes), coded ? 5 : 0);
-        QVERIFY(Form->CheckBoxTrvanie->isChecked());
+        QVERIFY(FForm->CheckBoxTrvanie->isChecked());
     }
 
     // The engine made to fail: in the coding nothing changes; in the listing Huff and the
@@ -553,7 +553,7 @@ private slots:
         answers.Seen.clear();
         Encode();
         QCOMPARE(answers.Seen.size(), std::size_t(2));
-        QCOMPARE(Form->MemoKody->Text(), HuffUnit::CodesToText(Huff.Codes));
+        QCOMPARE(FForm->MemoKody->Text(), HuffUnit::CodesToText(Huff.Codes));
     }
 
     // The listing shows raw bytes: a line-break byte breaks its entry's line, and a byte of a
@@ -585,13 +585,13 @@ private slots:
                 (expected.empty() ? "'" : "\r\n'") + text + "': " + Huff.Codes[std::size_t(byte)];
         }
         QCOMPARE(HuffUnit::CountCodes(Huff.Codes), int(shown.size()));
-        QString seen = Form->MemoKody->document()->toPlainText();
+        QString seen = FForm->MemoKody->document()->toPlainText();
         seen.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         QCOMPARE(ToUtf8(seen), expected);
-        QCOMPARE(Form->MemoKody->Text(), NormalizeLineBreaks(HuffUnit::CodesToText(Huff.Codes)));
-        QCOMPARE(Form->MemoKody->document()->blockCount(), lines);
-        QCOMPARE(Huff.Bits, HuffUnit::HuffmanEncode(Form->MemoText->Text()).Bits);
-        QCOMPARE(Form->MemoZakodovane->Text(), Huff.Bits);
+        QCOMPARE(FForm->MemoKody->Text(), NormalizeLineBreaks(HuffUnit::CodesToText(Huff.Codes)));
+        QCOMPARE(FForm->MemoKody->document()->blockCount(), lines);
+        QCOMPARE(Huff.Bits, HuffUnit::HuffmanEncode(FForm->MemoText->Text()).Bits);
+        QCOMPARE(FForm->MemoZakodovane->Text(), Huff.Bits);
     }
 };
 

@@ -97,9 +97,9 @@ TEST(CountFrequencies, MatchesAPlainCountOnLongRandomText) {
 
 TEST(TZoznam, InsertKeepsAscendingCountsWithLaterEqualsFirst) {
     struct Case {
-        const char* name;
-        std::vector<std::pair<char, std::int32_t>> inserts;
-        const char* list;
+        const char* Name;
+        std::vector<std::pair<char, std::int32_t>> Inserts;
+        const char* List;
     };
     const Case cases[] = {
         {"into an empty list", {{'x', 5}}, "x5"},
@@ -111,11 +111,11 @@ TEST(TZoznam, InsertKeepsAscendingCountsWithLaterEqualsFirst) {
     };
     for (const Case& c : cases) {
         TZoznam list;
-        for (const auto& [symbol, count] : c.inserts) {
+        for (const auto& [symbol, count] : c.Inserts) {
             list.Insert(static_cast<std::uint8_t>(symbol), count);
         }
-        EXPECT_EQ(Describe(list), c.list) << c.name;
-        EXPECT_EQ(list.Count(), static_cast<std::int32_t>(c.inserts.size())) << c.name;
+        EXPECT_EQ(Describe(list), c.List) << c.Name;
+        EXPECT_EQ(list.Count(), static_cast<std::int32_t>(c.Inserts.size())) << c.Name;
     }
 }
 
@@ -151,20 +151,20 @@ TEST(TZoznam, RemoveUnlinksTheFirstMatchOnly) {
 TEST(TZoznam, FillOrderOfTheEncoder) {
     // Filled from byte value 0 up: ascending count, descending byte value among equals.
     struct Case {
-        const char* text;
-        const char* list;
+        const char* Text;
+        const char* List;
     };
     for (const Case& c :
          {Case{"abracadabra", "d1 c1 r2 b2 a5"}, Case{"mississippi", "m1 p2 s4 i4"}}) {
         TFrequencies table;
-        CountFrequencies(c.text, table);
+        CountFrequencies(c.Text, table);
         TZoznam list;
         for (int v = 0; v < 256; ++v) {
             if (table[v] > 0) {
                 list.Insert(static_cast<std::uint8_t>(v), table[v]);
             }
         }
-        EXPECT_EQ(Describe(list), c.list) << c.text;
+        EXPECT_EQ(Describe(list), c.List) << c.Text;
     }
 }
 
@@ -238,14 +238,14 @@ TEST(TStrom, MergeTwoLightestOfEqualWeightsPutsTheLaterOnTheZeroSide) {
 
 TEST(TStrom, AddLeavesSteps) {
     struct Case {
-        const char* name;
-        std::vector<std::int32_t> roots; // weights of the roots present, tagged A, B, ...
-        std::uint8_t s1;
-        std::int32_t c1;
-        std::uint8_t s2;
-        std::int32_t c2;
-        std::vector<std::string> shapes;
-        std::vector<std::int32_t> weights;
+        const char* Name;
+        std::vector<std::int32_t> Roots; // weights of the roots present, tagged A, B, ...
+        std::uint8_t S1;
+        std::int32_t C1;
+        std::uint8_t S2;
+        std::int32_t C2;
+        std::vector<std::string> Shapes;
+        std::vector<std::int32_t> Weights;
     };
     const Case cases[] = {
         {"pair of equal counts puts the second leaf on the zero side",
@@ -295,14 +295,14 @@ TEST(TStrom, AddLeavesSteps) {
     for (const Case& c : cases) {
         TStrom forest;
         char tag = 'A';
-        for (const std::int32_t w : c.roots) {
+        for (const std::int32_t w : c.Roots) {
             forest.Forest.push_back(Root(tag++, w));
         }
-        forest.AddLeaves(c.s1, c.c1, c.s2, c.c2);
-        ASSERT_EQ(forest.Forest.size(), c.shapes.size()) << c.name;
-        for (std::size_t i = 0; i < c.shapes.size(); ++i) {
-            EXPECT_EQ(Shape(forest.Forest[i].get()), c.shapes[i]) << c.name;
-            EXPECT_EQ(forest.Forest[i]->Weight, c.weights[i]) << c.name;
+        forest.AddLeaves(c.S1, c.C1, c.S2, c.C2);
+        ASSERT_EQ(forest.Forest.size(), c.Shapes.size()) << c.Name;
+        for (std::size_t i = 0; i < c.Shapes.size(); ++i) {
+            EXPECT_EQ(Shape(forest.Forest[i].get()), c.Shapes[i]) << c.Name;
+            EXPECT_EQ(forest.Forest[i]->Weight, c.Weights[i]) << c.Name;
         }
     }
 }
@@ -377,10 +377,10 @@ TEST(TStrom, EncodeTextMatchesThePlainJoinForAnyTable) {
 
 TEST(HuffmanEncode, WorkedExamples) {
     struct Case {
-        const char* name;
-        std::string text;
-        std::map<char, std::string> codes;
-        std::string bits;
+        const char* Name;
+        std::string Text;
+        std::map<char, std::string> Codes;
+        std::string Bits;
     };
     const Case cases[] = {
         {"abracadabra",
@@ -419,18 +419,18 @@ TEST(HuffmanEncode, WorkedExamples) {
         {"empty text", "", {}, ""},
     };
     for (const Case& c : cases) {
-        const THuffK coded = HuffmanEncode(c.text);
-        EXPECT_EQ(CodesOf(coded.Codes), c.codes) << c.name;
-        EXPECT_EQ(coded.Bits, c.bits) << c.name;
-        EXPECT_EQ(HuffmanDecode(coded.Bits, coded.Codes), c.text) << c.name;
+        const THuffK coded = HuffmanEncode(c.Text);
+        EXPECT_EQ(CodesOf(coded.Codes), c.Codes) << c.Name;
+        EXPECT_EQ(coded.Bits, c.Bits) << c.Name;
+        EXPECT_EQ(HuffmanDecode(coded.Bits, coded.Codes), c.Text) << c.Name;
     }
 }
 
 TEST(CodesToText, ListsRawBytesInByteOrderJoinedByCrLf) {
     struct Case {
-        const char* name;
-        std::string text;
-        std::string listing;
+        const char* Name;
+        std::string Text;
+        std::string Listing;
     };
     const Case cases[] = {
         {"abracadabra", "abracadabra", "'a': 0\r\n'b': 10\r\n'c': 1100\r\n'd': 1101\r\n'r': 111"},
@@ -441,7 +441,7 @@ TEST(CodesToText, ListsRawBytesInByteOrderJoinedByCrLf) {
         {"no codes", "", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CodesToText(HuffmanEncode(c.text).Codes), c.listing) << c.name;
+        EXPECT_EQ(CodesToText(HuffmanEncode(c.Text).Codes), c.Listing) << c.Name;
     }
 }
 
@@ -451,9 +451,9 @@ TEST(CodesToText, ListsRawBytesInByteOrderJoinedByCrLf) {
 TEST(HuffmanDecode, DropsWhatCompletesNoCodeAndStopsWhenNothingCanMatch) {
     const TAString codes = HuffmanEncode("abracadabra").Codes;
     struct Case {
-        const char* name;
-        std::string bits;
-        std::string text;
+        const char* Name;
+        std::string Bits;
+        std::string Text;
     };
     const Case cases[] = {
         {"a trailing incomplete code is dropped", "0101", "ab"},
@@ -466,7 +466,7 @@ TEST(HuffmanDecode, DropsWhatCompletesNoCodeAndStopsWhenNothingCanMatch) {
         {"empty bit string", "", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(HuffmanDecode(c.bits, codes), c.text) << c.name;
+        EXPECT_EQ(HuffmanDecode(c.Bits, codes), c.Text) << c.Name;
     }
     EXPECT_EQ(HuffmanDecode("0101110", TAString{}), "") << "an empty table";
 }
@@ -480,10 +480,10 @@ TEST(HuffmanDecode, OddTablesGiveThePlainMethodsResult) {
         return t;
     };
     struct Case {
-        const char* name;
-        TAString codes;
-        std::string bits;
-        std::string expected;
+        const char* Name;
+        TAString Codes;
+        std::string Bits;
+        std::string Expected;
     };
     const Case cases[] = {
         {"a code that is a prefix of another hides the longer one",
@@ -498,8 +498,8 @@ TEST(HuffmanDecode, OddTablesGiveThePlainMethodsResult) {
          "0000000000000000001000000", "aaaaaaaaaaaaaaaaaa"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Reference::HuffmanDecode(c.bits, c.codes), c.expected) << c.name;
-        EXPECT_EQ(HuffmanDecode(c.bits, c.codes), c.expected) << c.name;
+        EXPECT_EQ(Reference::HuffmanDecode(c.Bits, c.Codes), c.Expected) << c.Name;
+        EXPECT_EQ(HuffmanDecode(c.Bits, c.Codes), c.Expected) << c.Name;
     }
 }
 
@@ -573,27 +573,27 @@ TEST(RoundTrip, EveryTextOfOneAndTwoBytes) {
 TEST(RoundTrip, LargeRandomTextsDecodeBackAndUsePrefixFreeCodes) {
     std::mt19937 rng(2024);
     struct Case {
-        const char* name;
-        std::size_t size;
-        int alphabet;
+        const char* Name;
+        std::size_t Size;
+        int Alphabet;
     };
     for (const Case& c : {Case{"all 256 values, skewed", 300000, 256},
                           Case{"few values", 200000, 3}, Case{"uniform bytes", 0, 256}}) {
-        std::string text = Reference::SkewedText(rng, c.size, c.alphabet);
-        if (c.size == 0) {
+        std::string text = Reference::SkewedText(rng, c.Size, c.Alphabet);
+        if (c.Size == 0) {
             text.resize(250000);
             for (auto& ch : text) {
                 ch = static_cast<char>(rng());
             }
         }
         const THuffK coded = HuffmanEncode(text);
-        EXPECT_EQ(coded.Bits, Reference::EncodeText(text, coded.Codes)) << c.name;
-        EXPECT_EQ(HuffmanDecode(coded.Bits, coded.Codes), text) << c.name;
+        EXPECT_EQ(coded.Bits, Reference::EncodeText(text, coded.Codes)) << c.Name;
+        EXPECT_EQ(HuffmanDecode(coded.Bits, coded.Codes), text) << c.Name;
         for (int v = 0; v < 256; ++v) {
             for (int w = 0; w < 256; ++w) {
                 if (v != w && !coded.Codes[v].empty() && !coded.Codes[w].empty()) {
                     ASSERT_NE(coded.Codes[w].rfind(coded.Codes[v], 0), 0u)
-                        << c.name << ": " << v << " is a prefix of " << w;
+                        << c.Name << ": " << v << " is a prefix of " << w;
                 }
             }
         }

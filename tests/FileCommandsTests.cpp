@@ -369,27 +369,27 @@ QByteArray RunChild(const char* mode, const QStringList& arguments, int* exitCod
 class TLockHolder {
 public:
     explicit TLockHolder(const QString& path) {
-        Child.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(kHoldLockArgument), path});
-        Held = Child.waitForStarted() && Child.waitForReadyRead(10000) &&
-               Child.read(1) == QByteArray(1, kLockHeld);
+        FChild.start(QCoreApplication::applicationFilePath(),
+                     {QString::fromLatin1(kHoldLockArgument), path});
+        FHeld = FChild.waitForStarted() && FChild.waitForReadyRead(10000) &&
+                FChild.read(1) == QByteArray(1, kLockHeld);
     }
     ~TLockHolder() {
         // The child lets go when its input ends.
-        Child.closeWriteChannel();
-        if (!Child.waitForFinished(10000)) {
-            Child.kill();
-            Child.waitForFinished();
+        FChild.closeWriteChannel();
+        if (!FChild.waitForFinished(10000)) {
+            FChild.kill();
+            FChild.waitForFinished();
         }
     }
     TLockHolder(const TLockHolder&) = delete;
     TLockHolder& operator=(const TLockHolder&) = delete;
 
-    bool IsHeld() const { return Held; }
+    bool IsHeld() const { return FHeld; }
 
 private:
-    QProcess Child;
-    bool Held = false;
+    QProcess FChild;
+    bool FHeld = false;
 };
 
 // The child of the full-disk tests: saves a large coding or text to path with the size of
@@ -441,13 +441,13 @@ class FileCommandsTests : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TMainForm> Form;
-    std::unique_ptr<QTemporaryDir> Folder;
+    std::unique_ptr<TMainForm> FForm;
+    std::unique_ptr<QTemporaryDir> FFolder;
 
-    QString Path(const QString& name) const { return Folder->path() + QLatin1Char('/') + name; }
+    QString Path(const QString& name) const { return FFolder->path() + QLatin1Char('/') + name; }
 
     template <class T> T* Control(const char* name) {
-        T* control = Form->findChild<T*>(QString::fromLatin1(name));
+        T* control = FForm->findChild<T*>(QString::fromLatin1(name));
         if (!control) {
             qFatal("control %s not found", name);
         }
@@ -475,7 +475,7 @@ private:
 
     // Codes text with the encoding command, as the user would.
     void Code(const std::string& text) {
-        Form->MemoText->SetText(text);
+        FForm->MemoText->SetText(text);
         ClickButton("ButtonZakoduj", {});
         QVERIFY2(!Huff.Bits.empty(), "the encoding command gave no coding");
     }
@@ -512,25 +512,25 @@ private:
 private slots:
     void init() {
         Huff = HuffUnit::THuffK();
-        Folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(Folder->isValid());
-        Form = std::make_unique<TMainForm>();
-        MainForm = Form.get();
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        FFolder = std::make_unique<QTemporaryDir>();
+        QVERIFY(FFolder->isValid());
+        FForm = std::make_unique<TMainForm>();
+        MainForm = FForm.get();
+        FForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
     }
 
     void cleanup() {
         MainForm = nullptr;
-        Form.reset();
+        FForm.reset();
         // A folder a test made read-only must be removable again.
-        QDirIterator it(Folder->path(), QDir::Dirs | QDir::NoDotAndDotDot,
+        QDirIterator it(FFolder->path(), QDir::Dirs | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
-        ::chmod(qPrintable(Folder->path()), 0700);
+        ::chmod(qPrintable(FFolder->path()), 0700);
         while (it.hasNext()) {
             ::chmod(qPrintable(it.next()), 0700);
         }
-        Folder.reset();
+        FFolder.reset();
     }
 
     // -----------------------------------------------------------------------------------------
@@ -559,7 +559,7 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(int, mode);
         Code("abracadabra");
-        const TWindowState before = State(*Form);
+        const TWindowState before = State(*FForm);
         const QStringList files =
             Listing(QFileInfo(QCoreApplication::applicationFilePath()).path());
 
@@ -574,7 +574,7 @@ private slots:
         // The folder that holds the program's executable, on the dialog's first use.
         QCOMPARE(seen[0].Folder, QString::fromStdString(ProgramFolder()));
         QCOMPARE(seen[0].OfferedName, QString());
-        CHECK_WINDOW(State(*Form), before);
+        CHECK_WINDOW(State(*FForm), before);
         QCOMPARE(Listing(QFileInfo(QCoreApplication::applicationFilePath()).path()), files);
     }
 
@@ -584,13 +584,13 @@ private slots:
         Code("abracadabra");
         Click(TCommand::SaveEncoded, {ChooseFile(Path("notes"))});
         QCOMPARE(ReadFile(Path("notes.dat")), kAbracadabraFile);
-        QCOMPARE(Form->SaveDialog.FileName, Utf8(Path("notes")));
+        QCOMPARE(FForm->SaveDialog.FileName, Utf8(Path("notes")));
 
         const std::vector<TSeen> seen = Click(TCommand::SaveText, {CancelFileDialog()});
         QCOMPARE(seen.size(), std::size_t{1});
         QCOMPARE(seen[0].OfferedName, QStringLiteral("notes"));
-        QCOMPARE(seen[0].Folder, Folder->path());
-        QCOMPARE(Form->SaveDialog.FileName, Utf8(Path("notes")));
+        QCOMPARE(seen[0].Folder, FFolder->path());
+        QCOMPARE(FForm->SaveDialog.FileName, Utf8(Path("notes")));
     }
 
     // -----------------------------------------------------------------------------------------
@@ -639,8 +639,8 @@ private slots:
         QFETCH(TCommand, command);
         QFETCH(QString, typed);
         QFETCH(QString, target);
-        QVERIFY(QDir(Folder->path()).mkpath(QStringLiteral("old.dat")));
-        QVERIFY(QDir(Folder->path()).mkpath(QStringLiteral("old.txt")));
+        QVERIFY(QDir(FFolder->path()).mkpath(QStringLiteral("old.dat")));
+        QVERIFY(QDir(FFolder->path()).mkpath(QStringLiteral("old.txt")));
         // A file of the typed name itself must not be what an open command reads.
         const QByteArray decoy = "decoy";
         if (!Saves(command) && typed != target) {
@@ -651,7 +651,7 @@ private slots:
         if (!Saves(command)) {
             QVERIFY(WriteFile(Path(target), content));
         } else {
-            Form->MemoText->SetText("abaca");
+            FForm->MemoText->SetText("abaca");
             if (encoded) {
                 Huff.Bits = "0100110";
                 Huff.Codes['a'] = "0";
@@ -659,21 +659,21 @@ private slots:
                 Huff.Codes['c'] = "11";
             }
         }
-        QStringList expected = Listing(Folder->path());
+        QStringList expected = Listing(FFolder->path());
         if (Saves(command)) {
             expected << target + QStringLiteral(" = ") + QString::fromLatin1(content.toHex());
             expected.sort();
         }
 
         if (!Saves(command)) {
-            Form->MemoText->SetText("before");
+            FForm->MemoText->SetText("before");
         }
         Open(command, Path(typed));
-        QCOMPARE(Listing(Folder->path()), expected);
+        QCOMPARE(Listing(FFolder->path()), expected);
         if (!Saves(command)) {
-            QCOMPARE(Bytes(Form->MemoText->Text()), QByteArray("abaca"));
+            QCOMPARE(Bytes(FForm->MemoText->Text()), QByteArray("abaca"));
         }
-        QCOMPARE(Saves(command) ? Form->SaveDialog.FileName : Form->OpenDialog.FileName,
+        QCOMPARE(Saves(command) ? FForm->SaveDialog.FileName : FForm->OpenDialog.FileName,
                  Utf8(Path(typed)));
     }
 
@@ -695,19 +695,19 @@ private slots:
         QFETCH(TCommand, command);
         QFETCH(QString, typed);
         QVERIFY(WriteFile(Path("report"), kAbacaFile));
-        QVERIFY(QDir(Folder->path()).mkpath(QStringLiteral("x.dat")));
-        QVERIFY(QDir(Folder->path()).mkpath(QStringLiteral("x.txt")));
+        QVERIFY(QDir(FFolder->path()).mkpath(QStringLiteral("x.dat")));
+        QVERIFY(QDir(FFolder->path()).mkpath(QStringLiteral("x.txt")));
         QVERIFY(WriteFile(Path("x.dat/inside"), "kept"));
         Code("abracadabra");
-        const TWindowState before = State(*Form);
-        const QStringList files = Listing(Folder->path());
+        const TWindowState before = State(*FForm);
+        const QStringList files = Listing(FFolder->path());
 
         const std::vector<TSeen> seen =
             Click(command, {ChooseFile(Path(typed)), Press(QMessageBox::Ok)});
         QCOMPARE(seen.size(), std::size_t{2});
         CheckMessage(seen[1], kMissingFile, QMessageBox::Ok);
-        CHECK_WINDOW(State(*Form), before);
-        QCOMPARE(Listing(Folder->path()), files);
+        CHECK_WINDOW(State(*FForm), before);
+        QCOMPARE(Listing(FFolder->path()), files);
     }
 
     void savingOverAFileAsks_data() {
@@ -736,7 +736,7 @@ private slots:
         QVERIFY(QFile::setPermissions(Path(name),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         Code("abracadabra");
-        const TWindowState before = State(*Form);
+        const TWindowState before = State(*FForm);
 
         const std::vector<TSeen> seen =
             Click(command, {ChooseFile(Path("old")),
@@ -751,8 +751,8 @@ private slots:
         QCOMPARE(QFile::permissions(Path(name)), QFile::ReadOwner | QFile::WriteOwner |
                                                      QFile::ReadUser | QFile::WriteUser |
                                                      QFile::ReadGroup);
-        QCOMPARE(Listing(Folder->path()).size(), 1);
-        CHECK_WINDOW(State(*Form), before);
+        QCOMPARE(Listing(FFolder->path()).size(), 1);
+        CHECK_WINDOW(State(*FForm), before);
     }
 
     // -----------------------------------------------------------------------------------------
@@ -771,26 +771,26 @@ private slots:
             ClickButton("ButtonVymazat", {});
             QVERIFY(Huff.Bits.empty());
         }
-        Form->SaveDialog.FileName = Utf8(Path("notes"));
+        FForm->SaveDialog.FileName = Utf8(Path("notes"));
         const std::vector<TSeen> seen = Click(TCommand::SaveEncoded, {});
         QCOMPARE(seen.size(), std::size_t{0});
-        QCOMPARE(Listing(Folder->path()), QStringList());
+        QCOMPARE(Listing(FFolder->path()), QStringList());
         // Not even the dialog's settings were touched: the command ended before them.
-        QCOMPARE(Form->SaveDialog.Title, std::string());
-        QCOMPARE(Form->SaveDialog.FileName, Utf8(Path("notes")));
+        QCOMPARE(FForm->SaveDialog.Title, std::string());
+        QCOMPARE(FForm->SaveDialog.FileName, Utf8(Path("notes")));
     }
 
     // Opening a text leaves the coding of the previous one; saving the coding then writes it.
     void openingATextKeepsTheCoding() {
         Code("abracadabra");
-        const TWindowState coded = State(*Form);
+        const TWindowState coded = State(*FForm);
         QVERIFY(WriteFile(Path("other.txt"), "xyz"));
         Open(TCommand::OpenText, Path("other"));
-        QCOMPARE(Bytes(Form->MemoText->Text()), QByteArray("xyz"));
+        QCOMPARE(Bytes(FForm->MemoText->Text()), QByteArray("xyz"));
         TWindowState expected = coded;
         expected.Text = "xyz";
         expected.LabelTextV = QStringLiteral("Velkosť: 3 bajtov");
-        CHECK_WINDOW(State(*Form), expected);
+        CHECK_WINDOW(State(*FForm), expected);
 
         Open(TCommand::SaveEncoded, Path("saved"));
         QCOMPARE(ReadFile(Path("saved.dat")), kAbracadabraFile);
@@ -820,10 +820,10 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QByteArray, shown);
         QVERIFY(WriteFile(Path("in.txt"), file));
-        Form->MemoText->SetText("something else");
+        FForm->MemoText->SetText("something else");
         Open(TCommand::OpenText, Path("in.txt"));
-        QCOMPARE(Bytes(Form->MemoText->Text()), shown);
-        QCOMPARE(Form->LabelTextV->text(), QStringLiteral("Velkosť: %1 bajtov").arg(shown.size()));
+        QCOMPARE(Bytes(FForm->MemoText->Text()), shown);
+        QCOMPARE(FForm->LabelTextV->text(), QStringLiteral("Velkosť: %1 bajtov").arg(shown.size()));
         QCOMPARE(ReadFile(Path("in.txt")), file);
 
         Open(TCommand::SaveText, Path("out"));
@@ -840,7 +840,7 @@ private slots:
 
     void savingATextWritesTheBoxExactly() {
         QFETCH(QByteArray, text);
-        Form->MemoText->SetText(text.toStdString());
+        FForm->MemoText->SetText(text.toStdString());
         Open(TCommand::SaveText, Path("out.txt"));
         QCOMPARE(ReadFile(Path("out.txt")), text);
     }
@@ -860,11 +860,11 @@ private slots:
         QFETCH(QByteArray, file);
         QVERIFY(WriteFile(Path("foreign.txt"), file));
         Code("abracadabra");
-        const TWindowState before = State(*Form);
+        const TWindowState before = State(*FForm);
         const std::vector<TSeen> seen =
             Click(TCommand::OpenText, {ChooseFile(Path("foreign")), Press(QMessageBox::Ok)});
         CheckError(seen, 1, WithName(kNotUtf8Text, Path("foreign.txt")));
-        CHECK_WINDOW(State(*Form), before);
+        CHECK_WINDOW(State(*FForm), before);
         QCOMPARE(ReadFile(Path("foreign.txt")), file);
     }
 
@@ -911,9 +911,9 @@ private slots:
                 order.push_back(box->objectName());
             };
         };
-        connect(Form->MemoText, &TMemo::Change, this, record(Form->MemoText));
-        connect(Form->MemoZakodovane, &TBitView::Change, this, record(Form->MemoZakodovane));
-        connect(Form->MemoKody, &TMemo::Change, this, record(Form->MemoKody));
+        connect(FForm->MemoText, &TMemo::Change, this, record(FForm->MemoText));
+        connect(FForm->MemoZakodovane, &TBitView::Change, this, record(FForm->MemoZakodovane));
+        connect(FForm->MemoKody, &TMemo::Change, this, record(FForm->MemoKody));
         Open(TCommand::OpenEncoded, Path("abaca"));
         QCOMPARE(order, (std::vector<QString>{"MemoZakodovane", "MemoKody", "MemoText"}));
         // Huff is replaced before the first box is.
@@ -925,13 +925,13 @@ private slots:
                                     QStringLiteral("Velkosť: 0 bajtov"),
                                     "0100110",
                                     "97=0 98=10 99=11 "};
-        CHECK_WINDOW(State(*Form), expected);
+        CHECK_WINDOW(State(*FForm), expected);
     }
 
     // Coding abracadabra, saving it as a, clearing and opening a.dat again.
     void savedCodingOpensAsItWasShown() {
         Code("abracadabra");
-        const TWindowState coded = State(*Form);
+        const TWindowState coded = State(*FForm);
         QCOMPARE(coded.Zakodovane, QByteArray(kAbracadabraBits));
         QCOMPARE(coded.LabelTextV, QStringLiteral("Velkosť: 11 bajtov"));
         QCOMPARE(coded.LabelZakodovaneV, QStringLiteral("Velkosť: 2 bajtov"));
@@ -941,12 +941,12 @@ private slots:
         QCOMPARE(kAbracadabraFile.size(), 35);
 
         ClickButton("ButtonVymazat", {});
-        QCOMPARE(Bytes(Form->MemoText->Text()), QByteArray());
-        QCOMPARE(Bytes(Form->MemoZakodovane->Text()), QByteArray());
-        QCOMPARE(Bytes(Form->MemoKody->Text()), QByteArray());
+        QCOMPARE(Bytes(FForm->MemoText->Text()), QByteArray());
+        QCOMPARE(Bytes(FForm->MemoZakodovane->Text()), QByteArray());
+        QCOMPARE(Bytes(FForm->MemoKody->Text()), QByteArray());
 
         Open(TCommand::OpenEncoded, Path("a.dat"));
-        CHECK_WINDOW(State(*Form), coded);
+        CHECK_WINDOW(State(*FForm), coded);
 
         // What was opened is what a following save writes.
         Open(TCommand::SaveEncoded, Path("b"));
@@ -970,9 +970,9 @@ private slots:
         QCOMPARE(expected.size(), std::size_t{258});
 
         Open(TCommand::OpenEncoded, Path("bytes.dat"));
-        QCOMPARE(Bytes(Form->MemoText->Text()), Bytes(expected));
-        QCOMPARE(Form->LabelTextV->text(), QStringLiteral("Velkosť: 258 bajtov"));
-        QVERIFY(Form->MemoText->toPlainText().contains(QChar(QChar::ReplacementCharacter)));
+        QCOMPARE(Bytes(FForm->MemoText->Text()), Bytes(expected));
+        QCOMPARE(FForm->LabelTextV->text(), QStringLiteral("Velkosť: 258 bajtov"));
+        QVERIFY(FForm->MemoText->toPlainText().contains(QChar(QChar::ReplacementCharacter)));
 
         Open(TCommand::SaveText, Path("bytes.txt"));
         QCOMPARE(ReadFile(Path("bytes.txt")), Bytes(expected));
@@ -1003,12 +1003,12 @@ private slots:
         QFETCH(QString, what);
         QVERIFY(WriteFile(Path("bad.dat"), file));
         Code("abracadabra");
-        const TWindowState before = State(*Form);
+        const TWindowState before = State(*FForm);
         const std::vector<TSeen> seen =
             Click(TCommand::OpenEncoded, {ChooseFile(Path("bad")), Press(QMessageBox::Ok)});
         CheckError(seen, 1,
                    QStringLiteral("Súbor \"%1\" je poškodený: ").arg(Path("bad.dat")) + what);
-        CHECK_WINDOW(State(*Form), before);
+        CHECK_WINDOW(State(*FForm), before);
         QCOMPARE(ReadFile(Path("bad.dat")), file);
     }
 
@@ -1029,14 +1029,14 @@ private slots:
         QFETCH(QString, name);
         const QByteArray old = "the user's old file";
         QVERIFY(WriteFile(Path(name), old));
-        const QStringList files = Listing(Folder->path());
+        const QStringList files = Listing(FFolder->path());
         int exitCode = 0;
         const QByteArray shown = RunChild(kSaveUnderLimitArgument, {kind, Path(name)}, &exitCode);
         QCOMPARE(exitCode, 0);
         QCOMPARE(QString::fromUtf8(shown),
                  WithName(kTextWriteText, Path(name)) + ": " + std::strerror(EFBIG));
         // Nothing half-written is left behind, under the name or beside it.
-        QCOMPARE(Listing(Folder->path()), files);
+        QCOMPARE(Listing(FFolder->path()), files);
     }
 
     void readOnlyFolderRefusesTheSave_data() {
@@ -1052,18 +1052,18 @@ private slots:
         }
         QFETCH(TCommand, command);
         QFETCH(QString, name);
-        QVERIFY(QDir(Folder->path()).mkpath("locked"));
+        QVERIFY(QDir(FFolder->path()).mkpath("locked"));
         const QString path = Path("locked/" + name);
         QVERIFY(QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::ExeOwner));
         Code("abracadabra");
-        const TWindowState before = State(*Form);
-        const QStringList files = Listing(Folder->path());
+        const TWindowState before = State(*FForm);
+        const QStringList files = Listing(FFolder->path());
 
         const std::vector<TSeen> seen =
             Click(command, {ChooseFile(path), Press(QMessageBox::Ok)});
         CheckError(seen, 1, WithName(kTextCreateText, path) + ": " + std::strerror(EACCES));
-        QCOMPARE(Listing(Folder->path()), files);
-        CHECK_WINDOW(State(*Form), before);
+        QCOMPARE(Listing(FFolder->path()), files);
+        CHECK_WINDOW(State(*FForm), before);
     }
 
     void readOnlyFolderWritesAWritableFileInPlace_data() {
@@ -1081,7 +1081,7 @@ private slots:
         }
         QFETCH(TCommand, command);
         QFETCH(QString, name);
-        QVERIFY(QDir(Folder->path()).mkpath("locked"));
+        QVERIFY(QDir(FFolder->path()).mkpath("locked"));
         const QString path = Path("locked/" + name);
         QVERIFY(WriteFile(path, "the user's old file, longer than the new content"));
         QVERIFY(QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::ExeOwner));
@@ -1114,7 +1114,7 @@ private slots:
         QFETCH(QString, error);
         QVERIFY(WriteFile(Path("held.dat"), kAbacaFile));
         Code("abracadabra");
-        const TWindowState before = State(*Form);
+        const TWindowState before = State(*FForm);
         TLockHolder holder(Path("held.dat"));
         QVERIFY(holder.IsHeld());
 
@@ -1126,9 +1126,9 @@ private slots:
         const std::size_t errorAt = answers.size() - 1;
         const std::vector<TSeen> seen = Click(command, std::move(answers));
         CheckError(seen, errorAt, QString(error).replace("%s", Path("held.dat")));
-        CHECK_WINDOW(State(*Form), before);
+        CHECK_WINDOW(State(*FForm), before);
         QCOMPARE(ReadFile(Path("held.dat")), kAbacaFile);
-        QCOMPARE(Listing(Folder->path()).size(), 1);
+        QCOMPARE(Listing(FFolder->path()).size(), 1);
     }
 
     void lockedTextIsRefused_data() {
@@ -1148,7 +1148,7 @@ private slots:
         QFETCH(QString, error);
         QVERIFY(WriteFile(Path("held.txt"), "the other instance's text"));
         Code("abracadabra");
-        const TWindowState before = State(*Form);
+        const TWindowState before = State(*FForm);
         TLockHolder holder(Path("held.txt"));
         QVERIFY(holder.IsHeld());
 
@@ -1160,9 +1160,9 @@ private slots:
         const std::size_t errorAt = answers.size() - 1;
         const std::vector<TSeen> seen = Click(command, std::move(answers));
         CheckError(seen, errorAt, QString(error).replace("%s", Path("held.txt")));
-        CHECK_WINDOW(State(*Form), before);
+        CHECK_WINDOW(State(*FForm), before);
         QCOMPARE(ReadFile(Path("held.txt")), QByteArray("the other instance's text"));
-        QCOMPARE(Listing(Folder->path()).size(), 1);
+        QCOMPARE(Listing(FFolder->path()).size(), 1);
     }
 
     void fileRemovedWhileChoosing_data() {
@@ -1178,14 +1178,14 @@ private slots:
         QFETCH(QString, name);
         QVERIFY(WriteFile(Path(name), kAbacaFile));
         Code("abracadabra");
-        const TWindowState before = State(*Form);
+        const TWindowState before = State(*FForm);
         const QString path = Path(name);
         const std::vector<TSeen> seen =
             Click(command, {ChooseFile(path, [path] { QVERIFY(QFile::remove(path)); }),
                             Press(QMessageBox::Ok)});
         QCOMPARE(seen.size(), std::size_t{2});
         CheckMessage(seen[1], kMissingFile, QMessageBox::Ok);
-        CHECK_WINDOW(State(*Form), before);
+        CHECK_WINDOW(State(*FForm), before);
     }
 
     void savingOntoAFolderFails_data() {
@@ -1199,16 +1199,16 @@ private slots:
     void savingOntoAFolderFails() {
         QFETCH(TCommand, command);
         QFETCH(QString, folder);
-        QVERIFY(QDir(Folder->path()).mkpath(folder));
+        QVERIFY(QDir(FFolder->path()).mkpath(folder));
         QVERIFY(WriteFile(Path(folder + "/inside"), "kept"));
         Code("abracadabra");
-        const TWindowState before = State(*Form);
-        const QStringList files = Listing(Folder->path());
+        const TWindowState before = State(*FForm);
+        const QStringList files = Listing(FFolder->path());
         const std::vector<TSeen> seen =
             Click(command, {ChooseFile(Path("x")), Press(QMessageBox::Ok)});
         CheckError(seen, 1, WithName(kTextCreateText, Path(folder)) + ": " + std::strerror(EISDIR));
-        QCOMPARE(Listing(Folder->path()), files);
-        CHECK_WINDOW(State(*Form), before);
+        QCOMPARE(Listing(FFolder->path()), files);
+        CHECK_WINDOW(State(*FForm), before);
     }
 };
 

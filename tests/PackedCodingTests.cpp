@@ -226,12 +226,12 @@ TEST(EncodedHead, RefusesABitCountPastTheSigned32BitRange) {
 TEST(HuffmanDecodePacked, WorkedDecodingsAndDroppedBits) {
     const THuffK coded = HuffmanEncode("abracadabra");
     struct Case {
-        std::string bits;
-        std::string expected;
+        std::string Bits;
+        std::string Expected;
     };
     for (const Case& c : {Case{"0101", "ab"}, Case{"111111", "rr"}, Case{"", ""},
                           Case{coded.Bits, "abracadabra"}, Case{"1101111", "dr"}}) {
-        EXPECT_EQ(PackedDecode(c.bits, coded.Codes), c.expected) << c.bits;
+        EXPECT_EQ(PackedDecode(c.Bits, coded.Codes), c.Expected) << c.Bits;
     }
     EXPECT_EQ(PackedDecode("0101110", TAString{}), "") << "an empty table";
 }

@@ -118,31 +118,31 @@ bool IsLitColour(QRgb pixel) {
 class TreeWindowTests : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TMainForm> Form;
-    std::unique_ptr<QTemporaryDir> Folder;
+    std::unique_ptr<TMainForm> FForm;
+    std::unique_ptr<QTemporaryDir> FFolder;
 
-    QString Path(const QString& name) const { return Folder->path() + QLatin1Char('/') + name; }
+    QString Path(const QString& name) const { return FFolder->path() + QLatin1Char('/') + name; }
 
     void Code(const std::string& text) {
-        Form->MemoText->SetText(text);
-        QTest::mouseClick(Form->ButtonZakoduj, Qt::LeftButton);
+        FForm->MemoText->SetText(text);
+        QTest::mouseClick(FForm->ButtonZakoduj, Qt::LeftButton);
     }
 
     // Opens file through "Otvor a dekóduj text" and its dialog.
     void Open(const QString& name, const QByteArray& bytes) {
         QVERIFY(WriteFile(Path(name), bytes));
         TModalAnswer answer(ChooseFile(Path(name)));
-        QTest::mouseClick(Form->ButtonOtvor, Qt::LeftButton);
+        QTest::mouseClick(FForm->ButtonOtvor, Qt::LeftButton);
         QVERIFY(answer.Answered());
     }
 
     // By Ctrl+T in the main window, which a dialog or the tree window may have left inactive.
     TTreeForm* OpenTree() {
-        Form->activateWindow();
-        if (!QTest::qWaitForWindowActive(Form.get())) {
+        FForm->activateWindow();
+        if (!QTest::qWaitForWindowActive(FForm.get())) {
             return nullptr;
         }
-        QTest::keyClick(Form->MemoText, Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(FForm->MemoText, Qt::Key_T, Qt::ControlModifier);
         if (TreeForm) {
             (void)QTest::qWaitForWindowExposed(TreeForm);
         }
@@ -180,21 +180,21 @@ class TreeWindowTests : public QObject {
 private slots:
     void init() {
         Huff = HuffUnit::THuffK();
-        Folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(Folder->isValid());
-        Form = std::make_unique<TMainForm>();
-        MainForm = Form.get();
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-        Form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        FFolder = std::make_unique<QTemporaryDir>();
+        QVERIFY(FFolder->isValid());
+        FForm = std::make_unique<TMainForm>();
+        MainForm = FForm.get();
+        FForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+        FForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
     }
 
     void cleanup() {
         MainForm = nullptr;
-        Form.reset();
+        FForm.reset();
         QVERIFY(!TreeForm);
-        Folder.reset();
+        FFolder.reset();
     }
 
     // -----------------------------------------------------------------------------------------
@@ -210,7 +210,7 @@ private slots:
     void opensFromEachBoxsContextMenu() {
         QFETCH(QString, box);
         Code("abracadabra");
-        auto* area = Form->findChild<QAbstractScrollArea*>(box);
+        auto* area = FForm->findChild<QAbstractScrollArea*>(box);
         QVERIFY(area);
         QWidget* target = area->viewport();
         const QPoint at = target->rect().center();
@@ -254,7 +254,7 @@ private slots:
 
     void opensByCtrlTAnywhereInTheMainWindow() {
         QFETCH(QString, control);
-        auto* widget = Form->findChild<QWidget*>(control);
+        auto* widget = FForm->findChild<QWidget*>(control);
         QVERIFY(widget);
         widget->setFocus();
         QTest::keyClick(widget, Qt::Key_T, Qt::ControlModifier);
@@ -266,7 +266,7 @@ private slots:
     }
 
     void theCodeBoxsTooltipPointsToTheTree() {
-        const QString tip = Form->MemoKody->toolTip();
+        const QString tip = FForm->MemoKody->toolTip();
         QVERIFY2(tip.contains(QStringLiteral("Huffmanov strom")) &&
                      tip.contains(QStringLiteral("Ctrl+T")),
                  qPrintable(tip));
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(!first->isVisible());
         QCOMPARE(OpenTree(), first);
         QVERIFY(first->isVisible());
-        QCOMPARE(Form->findChildren<TTreeForm*>().size(), 1);
+        QCOMPARE(FForm->findChildren<TTreeForm*>().size(), 1);
     }
 
     // -----------------------------------------------------------------------------------------
@@ -305,7 +305,7 @@ private slots:
              EncodedFile("0100110", {{'a', "0"}, {'b', "10"}, {'c', "11"}}));
         QCOMPARE(Leaves(tree), QStringList({"a 3× 0", "b 1× 10", "c 1× 11"}));
 
-        QTest::mouseClick(Form->ButtonVymazat, Qt::LeftButton);
+        QTest::mouseClick(FForm->ButtonVymazat, Qt::LeftButton);
         QCOMPARE(tree->Scene().NodeCount(), 0);
         QVERIFY(tree->LabelPoznamka->isVisibleTo(tree));
         QCOMPARE(tree->LabelPoznamka->text(),
@@ -353,7 +353,7 @@ private slots:
         QVERIFY(leaf >= 0);
         ClickNode(tree, leaf);
         QCOMPARE(tree->SelectedSymbol(), symbol);
-        QCOMPARE(SelectedCodeLine(*Form), line);
+        QCOMPARE(SelectedCodeLine(*FForm), line);
         // The path from the root to the leaf is lit, nothing else.
         int lit = 0;
         for (int i = 0; i < tree->Scene().NodeCount(); ++i) {
@@ -374,7 +374,7 @@ private slots:
         TTreeForm* tree = OpenTree();
         Code("xy\r\nzz\r\nz");
         // By a click on the line of 'y': the entries go CR (two lines), LF (two lines), x, y.
-        TMemo* box = Form->MemoKody;
+        TMemo* box = FForm->MemoKody;
         const QTextBlock yLine = box->document()->findBlockByNumber(5);
         QVERIFY(yLine.text().startsWith(QStringLiteral("'y'")));
         QTextCursor at(yLine);
@@ -407,7 +407,7 @@ private slots:
             ClickNode(tree, tree->LeafOf(static_cast<std::uint8_t>(b)));
             QCOMPARE(tree->SelectedSymbol(), b);
             const QString code = QString::fromStdString(coded.Codes[static_cast<std::size_t>(b)]);
-            QVERIFY2(SelectedCodeLine(*Form).endsWith(QStringLiteral("': ") + code),
+            QVERIFY2(SelectedCodeLine(*FForm).endsWith(QStringLiteral("': ") + code),
                      qPrintable(QString::number(b)));
         }
         // No two nodes of a row overlap.
@@ -464,7 +464,7 @@ private slots:
         QVERIFY(tree->Scene().IsLit(tree->LeafOf(static_cast<std::uint8_t>(symbol))));
         QVERIFY2(tree->LabelNajdene->text().startsWith(QStringLiteral("Nájdené")),
                  qPrintable(tree->LabelNajdene->text()));
-        QVERIFY(SelectedCodeLine(*Form).endsWith(
+        QVERIFY(SelectedCodeLine(*FForm).endsWith(
             QString::fromStdString(Huff.Codes[static_cast<std::size_t>(symbol)])));
     }
 

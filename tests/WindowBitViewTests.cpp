@@ -49,19 +49,19 @@ class WindowBitViewTests : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<TMainForm> FForm;
 
-    TBitView* Box() const { return Form->MemoZakodovane; }
+    TBitView* Box() const { return FForm->MemoZakodovane; }
 
     void Code(const std::string& text) {
-        Form->MemoText->SetText(text);
-        QTest::mouseClick(Form->ButtonZakoduj, Qt::LeftButton);
+        FForm->MemoText->SetText(text);
+        QTest::mouseClick(FForm->ButtonZakoduj, Qt::LeftButton);
     }
 
     void TypeAndCode(const QString& text) {
-        Form->MemoText->setFocus();
-        QTest::keyClicks(Form->MemoText, text);
-        QTest::mouseClick(Form->ButtonZakoduj, Qt::LeftButton);
+        FForm->MemoText->setFocus();
+        QTest::keyClicks(FForm->MemoText, text);
+        QTest::mouseClick(FForm->ButtonZakoduj, Qt::LeftButton);
     }
 
     // The middle of the row's cell boundary before position, in the viewport: where a click
@@ -84,17 +84,17 @@ private:
 private slots:
     void init() {
         Huff = HuffUnit::THuffK();
-        Form = std::make_unique<TMainForm>();
-        MainForm = Form.get();
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-        Form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        FForm = std::make_unique<TMainForm>();
+        MainForm = FForm.get();
+        FForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+        FForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
         QApplication::clipboard()->clear();
     }
 
     void cleanup() {
-        Form.reset();
+        FForm.reset();
         MainForm = nullptr;
     }
 
@@ -102,7 +102,7 @@ private slots:
         TypeAndCode(QStringLiteral("abracadabra"));
         QCOMPARE(Box()->Text(), kAbracadabraBits);
         QCOMPARE(Box()->Length(), kAbracadabraBits.size());
-        QCOMPARE(Form->LabelZakodovaneV->text(), Size(2));
+        QCOMPARE(FForm->LabelZakodovaneV->text(), Size(2));
         QCOMPARE(Huff.Bits, kAbracadabraBits);
     }
 
@@ -114,7 +114,7 @@ private slots:
             Code(text);
             QCOMPARE(Box()->Text(), Huff.Bits);
             QCOMPARE(Box()->Length(), Huff.Bits.size());
-            QCOMPARE(Form->LabelZakodovaneV->text(), Size(int(Huff.Bits.size() / 8)));
+            QCOMPARE(FForm->LabelZakodovaneV->text(), Size(int(Huff.Bits.size() / 8)));
         }
     }
 
@@ -191,12 +191,12 @@ private slots:
 
     void tabReachesTheBoxFromTheButtonAndLeavesToTheCodes() {
         Code("abracadabra");
-        Form->ButtonZakoduj->setFocus();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form->ButtonZakoduj));
+        FForm->ButtonZakoduj->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(FForm->ButtonZakoduj));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form->MemoKody));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(FForm->MemoKody));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box()));
         QCOMPARE(Box()->Text(), kAbracadabraBits); // Tab inserts nothing
@@ -207,7 +207,7 @@ private slots:
     void focusShowsAsACaret() {
         Code("abracadabra");
         Box()->SetSelection(3, 3);
-        Form->ButtonZakoduj->setFocus();
+        FForm->ButtonZakoduj->setFocus();
         const QImage unfocused = Box()->viewport()->grab().toImage();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box()));
@@ -251,18 +251,18 @@ private slots:
         QTest::keyClick(Box(), Qt::Key_Delete);
         QCOMPARE(Box()->Text(), kAbracadabraBits);
         QCOMPARE(changes.count(), 0);
-        QCOMPARE(Form->LabelZakodovaneV->text(), Size(2));
+        QCOMPARE(FForm->LabelZakodovaneV->text(), Size(2));
         QCOMPARE(Huff.Bits, kAbracadabraBits);
     }
 
     void codingTheSameTextAgainRaisesNoChange() {
         Code(BookText(3000));
         const std::string bits = Box()->Text();
-        Form->LabelZakodovaneV->setText(QStringLiteral("marker"));
+        FForm->LabelZakodovaneV->setText(QStringLiteral("marker"));
         QSignalSpy changes(Box(), &TBitView::Change);
-        QTest::mouseClick(Form->ButtonZakoduj, Qt::LeftButton);
+        QTest::mouseClick(FForm->ButtonZakoduj, Qt::LeftButton);
         QCOMPARE(changes.count(), 0);
-        QCOMPARE(Form->LabelZakodovaneV->text(), QStringLiteral("marker"));
+        QCOMPARE(FForm->LabelZakodovaneV->text(), QStringLiteral("marker"));
         QCOMPARE(Box()->Text(), bits);
     }
 
@@ -281,12 +281,12 @@ private slots:
     void clearingEmptiesTheBox() {
         Code("abracadabra");
         QSignalSpy changes(Box(), &TBitView::Change);
-        QTest::mouseClick(Form->ButtonVymazat, Qt::LeftButton);
+        QTest::mouseClick(FForm->ButtonVymazat, Qt::LeftButton);
         QCOMPARE(changes.count(), 1);
         QCOMPARE(Box()->Text(), std::string());
         QCOMPARE(Box()->Length(), std::size_t(0));
         QCOMPARE(Box()->RowCount(), std::size_t(0));
-        QCOMPARE(Form->LabelZakodovaneV->text(), Size(0));
+        QCOMPARE(FForm->LabelZakodovaneV->text(), Size(0));
         QCOMPARE(Huff.Bits, std::string());
         // Copying from the empty box finds nothing to copy.
         QApplication::clipboard()->setText(QStringLiteral("before"));
@@ -302,9 +302,9 @@ private slots:
         QVERIFY(Box()->Length() > 4'000'000);
         QCOMPARE(Box()->Length(), Huff.Bits.size());
         QVERIFY(Box()->Text() == Huff.Bits);
-        QVERIFY(HuffUnit::HuffmanDecode(Box()->Text(), Huff.Codes) == Form->MemoText->Text());
-        QVERIFY(Form->MemoText->Text() == text);
-        QCOMPARE(Form->LabelZakodovaneV->text(), Size(int(Huff.Bits.size() / 8)));
+        QVERIFY(HuffUnit::HuffmanDecode(Box()->Text(), Huff.Codes) == FForm->MemoText->Text());
+        QVERIFY(FForm->MemoText->Text() == text);
+        QCOMPARE(FForm->LabelZakodovaneV->text(), Size(int(Huff.Bits.size() / 8)));
         // The last row in sight after Ctrl+End, copied with Shift+Home, is the string's tail.
         Box()->setFocus();
         QTest::keyClick(Box(), Qt::Key_End, Qt::ControlModifier);

@@ -35,31 +35,31 @@ std::string Bytes(const QByteArray& bytes) {
 // to close is closed after a few seconds, so a broken test fails instead of hanging.
 class ModalAnswer {
 public:
-    explicit ModalAnswer(std::function<void(QWidget*)> answer) : Answer(std::move(answer)) {
-        Clock.start();
-        Timer.setInterval(10);
-        QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
-        Timer.start();
+    explicit ModalAnswer(std::function<void(QWidget*)> answer) : FAnswer(std::move(answer)) {
+        FClock.start();
+        FTimer.setInterval(10);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] { Poll(); });
+        FTimer.start();
     }
 
     // True once a modal widget was shown and handed to the answer.
-    bool Answered() const { return Done; }
+    bool Answered() const { return FDone; }
 
 private:
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && !Done) {
-            Done = true;
-            Answer(modal);
-        } else if (modal && Clock.elapsed() > 5000) {
+        if (modal && !FDone) {
+            FDone = true;
+            FAnswer(modal);
+        } else if (modal && FClock.elapsed() > 5000) {
             modal->close();
         }
     }
 
-    std::function<void(QWidget*)> Answer;
-    QTimer Timer;
-    QElapsedTimer Clock;
-    bool Done = false;
+    std::function<void(QWidget*)> FAnswer;
+    QTimer FTimer;
+    QElapsedTimer FClock;
+    bool FDone = false;
 };
 
 // What a message box showed before the test pressed one of its buttons.
@@ -113,24 +113,24 @@ class WindowTests : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<TMainForm> FForm;
 
     // Opens the main window as the program does and waits until it is shown and active.
     void OpenWindow() {
-        Form = std::make_unique<TMainForm>();
-        MainForm = Form.get();
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-        Form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        FForm = std::make_unique<TMainForm>();
+        MainForm = FForm.get();
+        FForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+        FForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
     }
 
-    template <class T> T* Control(const char* name) { return ::Control<T>(Form.get(), name); }
+    template <class T> T* Control(const char* name) { return ::Control<T>(FForm.get(), name); }
 
 private slots:
     void cleanup() {
         MainForm = nullptr;
-        Form.reset();
+        FForm.reset();
     }
 
     // Runs first: nothing has touched Huff yet.
@@ -207,7 +207,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
         OpenWindow();
-        auto* control = Form->findChild<QWidget*>(name);
+        auto* control = FForm->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->geometry(), geometry);
         QCOMPARE(control->property("text").toString(), caption);
@@ -246,7 +246,7 @@ private slots:
         }
         OpenWindow();
         const QString wanted = tahoma ? QStringLiteral("Tahoma") : QString();
-        for (QWidget* control : Form->findChildren<QWidget*>()) {
+        for (QWidget* control : FForm->findChildren<QWidget*>()) {
             const QString caption = control->property("text").toString();
             if (caption.isEmpty() || qobject_cast<TMemo*>(control)) {
                 continue;
@@ -284,29 +284,29 @@ private slots:
 
     void windowIsFixedAndCentred() {
         OpenWindow();
-        QCOMPARE(Form->windowTitle(), QStringLiteral("Huffmanovo kódovanie"));
-        QCOMPARE(Form->size(), QSize(925, 497));
-        const Qt::WindowFlags flags = Form->windowFlags();
+        QCOMPARE(FForm->windowTitle(), QStringLiteral("Huffmanovo kódovanie"));
+        QCOMPARE(FForm->size(), QSize(925, 497));
+        const Qt::WindowFlags flags = FForm->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(flags & Qt::WindowSystemMenuHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        Form->resize(1000, 600);
-        QCOMPARE(Form->size(), QSize(925, 497));
-        const QPoint screenCentre = Form->screen()->availableGeometry().center();
-        QVERIFY2((Form->frameGeometry().center() - screenCentre).manhattanLength() <= 1,
+        FForm->resize(1000, 600);
+        QCOMPARE(FForm->size(), QSize(925, 497));
+        const QPoint screenCentre = FForm->screen()->availableGeometry().center();
+        QVERIFY2((FForm->frameGeometry().center() - screenCentre).manhattanLength() <= 1,
                  qPrintable(QStringLiteral("frame %1,%2 %3x%4 on a screen centred at %5,%6")
-                                .arg(Form->frameGeometry().x())
-                                .arg(Form->frameGeometry().y())
-                                .arg(Form->frameGeometry().width())
-                                .arg(Form->frameGeometry().height())
+                                .arg(FForm->frameGeometry().x())
+                                .arg(FForm->frameGeometry().y())
+                                .arg(FForm->frameGeometry().width())
+                                .arg(FForm->frameGeometry().height())
                                 .arg(screenCentre.x())
                                 .arg(screenCentre.y())));
     }
 
     void windowIconHasEverySize() {
         OpenWindow();
-        const QList<QSize> sizes = Form->windowIcon().availableSizes();
+        const QList<QSize> sizes = FForm->windowIcon().availableSizes();
         for (int side : {16, 24, 32, 48, 64, 256}) {
             QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
         }
@@ -339,10 +339,10 @@ private slots:
         QFETCH(QByteArray, handler);
         OpenWindow();
         QObject* source =
-            sender == Form->objectName() ? Form.get() : Form->findChild<QObject*>(sender);
+            sender == FForm->objectName() ? FForm.get() : FForm->findChild<QObject*>(sender);
         QVERIFY(source);
         // Disconnecting succeeds only for a connection the description made.
-        QVERIFY(QObject::disconnect(source, signal.constData(), Form.get(), handler.constData()));
+        QVERIFY(QObject::disconnect(source, signal.constData(), FForm.get(), handler.constData()));
     }
 
     void tabWalksTheTabOrder() {
@@ -624,7 +624,7 @@ private slots:
         QCOMPARE(seen.Title, QStringLiteral("Huffmanovo kódovanie"));
         QCOMPARE(seen.Icon, QMessageBox::Critical);
         // The window lives on with what the handler had changed, and takes input.
-        QVERIFY(Form->isVisible());
+        QVERIFY(FForm->isVisible());
         QCOMPARE(memo->Text(), std::string("changed before the error"));
         memo->setFocus();
         QTest::keyClicks(memo, QStringLiteral("!"));
@@ -684,7 +684,7 @@ private slots:
         OpenWindow();
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        TOpenDialog& dialog = Form->OpenDialog;
+        TOpenDialog& dialog = FForm->OpenDialog;
         dialog.InitialDir = ToUtf8(folder.path());
         dialog.Filter = "Binárne súbory (*.dat)|*.dat";
         dialog.Title = "Otvoriť súbor so zakódovaným textom";
@@ -746,7 +746,7 @@ private slots:
         one.close();
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("old.dat")));
 
-        TOpenDialog& dialog = Form->OpenDialog;
+        TOpenDialog& dialog = FForm->OpenDialog;
         dialog.InitialDir = ToUtf8(folder.path());
         dialog.Filter = "Binárne súbory (*.dat)|*.dat";
         dialog.Title = "Otvoriť súbor so zakódovaným textom";
@@ -802,7 +802,7 @@ private slots:
         QFile existing(folder.filePath("codes.dat"));
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.close();
-        TSaveDialog& dialog = Form->SaveDialog;
+        TSaveDialog& dialog = FForm->SaveDialog;
         dialog.InitialDir = ToUtf8(folder.path());
         dialog.Filter = "Binárne súbory (*.dat)|*.dat";
         dialog.Title = "Uložiť súbor so zakódovaným textom";
@@ -903,13 +903,13 @@ private slots:
             if (byButton) {
                 QTest::mouseClick(Control<TButton>("ButtonKoniec"), Qt::LeftButton);
             } else {
-                Form->windowHandle()->close();
+                FForm->windowHandle()->close();
             }
         });
         // Should a question stop the closing, the loop is ended from here and the test fails.
         QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(!Form->isVisible());
+        QVERIFY(!FForm->isVisible());
     }
 };
 

@@ -49,10 +49,10 @@ double JsonNumber(const std::string& json, const std::string& key) {
 
 TEST_F(CliFixture, WorkedExamplesGiveTheirListingAndBits) {
     struct Case {
-        const char* name;
-        std::string text;
-        std::string listing;
-        std::string bits;
+        const char* Name;
+        std::string Text;
+        std::string Listing;
+        std::string Bits;
     };
     const Case cases[] = {
         {"abracadabra", "abracadabra", "'a': 0\r\n'b': 10\r\n'c': 1100\r\n'd': 1101\r\n'r': 111",
@@ -73,14 +73,14 @@ TEST_F(CliFixture, WorkedExamplesGiveTheirListingAndBits) {
         {"empty text", "", "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string file = Make("t.txt", c.text);
+        SCOPED_TRACE(c.Name);
+        const std::string file = Make("t.txt", c.Text);
         const TRun codes = Run({"codes", file});
         EXPECT_EQ(codes.Status, 0) << codes.Err;
-        EXPECT_EQ(codes.Out, c.listing);
+        EXPECT_EQ(codes.Out, c.Listing);
         const TRun bits = Run({"bits", file});
         EXPECT_EQ(bits.Status, 0) << bits.Err;
-        EXPECT_EQ(bits.Out, c.bits);
+        EXPECT_EQ(bits.Out, c.Bits);
     }
 }
 
@@ -115,8 +115,8 @@ TEST_F(CliFixture, OutputsEqualTheEnginesForTheSameBytes) {
         return s;
     };
     struct Case {
-        const char* name;
-        std::string text;
+        const char* Name;
+        std::string Text;
     };
     const Case cases[] = {
         {"empty", ""},
@@ -129,9 +129,9 @@ TEST_F(CliFixture, OutputsEqualTheEnginesForTheSameBytes) {
         {"random bytes of few values", randomText(3000, 5)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const HuffUnit::THuffK coding = HuffUnit::HuffmanEncode(c.text);
-        const std::string text = Make("t.txt", c.text);
+        SCOPED_TRACE(c.Name);
+        const HuffUnit::THuffK coding = HuffUnit::HuffmanEncode(c.Text);
+        const std::string text = Make("t.txt", c.Text);
         const std::string windowFile = PathOf("window.dat");
         HuffUnit::SaveEncoded(coding.Bits, coding.Codes, windowFile);
 
@@ -153,9 +153,9 @@ TEST_F(CliFixture, OutputsEqualTheEnginesForTheSameBytes) {
 
 TEST_F(CliFixture, EscapedListingShowsEveryByteReadably) {
     struct Case {
-        const char* name;
-        std::string text;
-        std::string expected;
+        const char* Name;
+        std::string Text;
+        std::string Expected;
     };
     const Case cases[] = {
         {"line breaks", "ab\r\nba", "'\\n': 100\n'\\r': 101\n'a': 0\n'b': 11\n"},
@@ -166,10 +166,10 @@ TEST_F(CliFixture, EscapedListingShowsEveryByteReadably) {
         {"empty text", "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TRun run = Run({"codes", "--escape", Make("t.txt", c.text)});
+        SCOPED_TRACE(c.Name);
+        const TRun run = Run({"codes", "--escape", Make("t.txt", c.Text)});
         EXPECT_EQ(run.Status, 0) << run.Err;
-        EXPECT_EQ(run.Out, c.expected);
+        EXPECT_EQ(run.Out, c.Expected);
     }
 }
 
@@ -208,10 +208,10 @@ TEST_F(CliFixture, StatsOfAabdafcShowTheTextbookCodeOneBitShorter) {
 
 TEST_F(CliFixture, TextbookTotalsOfTellingTexts) {
     struct Case {
-        const char* name;
-        std::string text;
-        int bits;
-        int textbook;
+        const char* Name;
+        std::string Text;
+        int Bits;
+        int Textbook;
     };
     const Case cases[] = {
         {"abracadabra is optimal", "abracadabra", 23, 23},
@@ -223,15 +223,15 @@ TEST_F(CliFixture, TextbookTotalsOfTellingTexts) {
         {"every value once", EveryByteValue(), 2048, 2048},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TRun run = Run({"stats", "--json"}, c.text);
+        SCOPED_TRACE(c.Name);
+        const TRun run = Run({"stats", "--json"}, c.Text);
         EXPECT_EQ(run.Status, 0) << run.Err;
-        EXPECT_EQ(JsonNumber(run.Out, "bits"), c.bits);
-        EXPECT_EQ(JsonNumber(run.Out, "textbook_bits"), c.textbook);
-        EXPECT_EQ(JsonNumber(run.Out, "longer_than_textbook_bits"), c.bits - c.textbook);
-        const TRun plain = Run({"stats"}, c.text);
+        EXPECT_EQ(JsonNumber(run.Out, "bits"), c.Bits);
+        EXPECT_EQ(JsonNumber(run.Out, "textbook_bits"), c.Textbook);
+        EXPECT_EQ(JsonNumber(run.Out, "longer_than_textbook_bits"), c.Bits - c.Textbook);
+        const TRun plain = Run({"stats"}, c.Text);
         const bool longerLine = plain.Out.find("longer than textbook") != std::string::npos;
-        EXPECT_EQ(longerLine, c.bits > c.textbook) << plain.Out;
+        EXPECT_EQ(longerLine, c.Bits > c.Textbook) << plain.Out;
     }
     EXPECT_NE(Run({"stats"}, "ccbacfce").Out.find("longer than textbook  2 bits\n"),
               std::string::npos);
@@ -436,9 +436,9 @@ TEST_F(CliFixture, TreeOfOneValueHasItsLoneLeafOnTheZeroSide) {
 
 TEST_F(CliFixture, CodesThatFormNoTreeAreReportedNotDrawn) {
     struct Case {
-        const char* name;
-        std::string bytes;
-        const char* message;
+        const char* Name;
+        std::string Bytes;
+        const char* Message;
     };
     // Each file: entry count, entries of (symbol, length, code), bit count 0, one data byte.
     const std::string noBits = Int32(0) + "\x00"s;
@@ -476,13 +476,13 @@ TEST_F(CliFixture, CodesThatFormNoTreeAreReportedNotDrawn) {
          "'1'"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string file = Make("odd.dat", c.bytes);
+        SCOPED_TRACE(c.Name);
+        const std::string file = Make("odd.dat", c.Bytes);
         for (const char* format : {"dot", "svg"}) {
             const TRun run = Run({"tree", "--dat", "--format", format, file});
             EXPECT_EQ(run.Status, 1);
             EXPECT_EQ(run.Out, "");
-            EXPECT_EQ(run.Err, "huffkod-cli: "s + c.message + "\n");
+            EXPECT_EQ(run.Err, "huffkod-cli: "s + c.Message + "\n");
         }
         // Such a file is still an encoded file the window opens: listing it works.
         EXPECT_EQ(Run({"codes", "--dat", file}).Status, 0);
