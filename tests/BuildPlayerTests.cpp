@@ -439,6 +439,40 @@ private slots:
         QCOMPARE(player->Position(), 0);
     }
 
+    // Zoomed in, the view keeps each step's new root in sight; fitted, it shows everything.
+    void aZoomedViewFollowsTheNewRoot() {
+        std::string text;
+        for (int byte = 0; byte < 256; ++byte) {
+            text.append(static_cast<std::size_t>(1 + byte % 7), static_cast<char>(byte));
+        }
+        Code(text);
+        TBuildPlayer* player = OpenPlayer();
+        QVERIFY(player);
+        TTreeView* view = player->ViewKroky;
+        const auto inSight = [view](int node) {
+            const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+            return shown.contains(view->TreeScene()->NodeRect(node));
+        };
+        QVERIFY(view->Fitted());
+        view->SetZoom(1, view->viewport()->rect().center());
+        for (int step = 0; step < 40; ++step) {
+            QTest::keyClick(view, Qt::Key_Right);
+            QVERIFY2(inSight(player->Scene().Marked()), qPrintable(QString::number(step)));
+        }
+        QCOMPARE(view->Zoom(), 1.0);
+        QTest::keyClick(view, Qt::Key_End);
+        QVERIFY(inSight(player->Scene().Marked()));
+        view->FitToWindow();
+        QTest::keyClick(view, Qt::Key_Home);
+        QVERIFY(view->Fitted());
+        // To a pixel: scrolling goes by whole pixels.
+        const double pixel = 1 / view->Zoom();
+        QVERIFY(view->mapToScene(view->viewport()->rect())
+                    .boundingRect()
+                    .adjusted(-pixel, -pixel, pixel, pixel)
+                    .contains(player->Scene().DrawingRect()));
+    }
+
     // -----------------------------------------------------------------------------------------
     // Typed weights
 

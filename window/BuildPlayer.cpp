@@ -97,10 +97,11 @@ QString CountLine(std::int32_t count) {
 // window again, which would cost more than drawing the step.
 void ShowSentence(QTextBrowser& box, const std::string& rule, const std::string& sentence,
                   bool finished) {
-    QString html = QStringLiteral("<p><b>%1</b></p><p>%2</p>")
-                       .arg(FromUtf8(rule).toHtmlEscaped(), FromUtf8(sentence).toHtmlEscaped());
+    const QString paragraph = QStringLiteral("<p style=\"margin: 0 0 4px 0\">%1</p>");
+    QString html = paragraph.arg(QStringLiteral("<b>%1</b>").arg(FromUtf8(rule).toHtmlEscaped())) +
+                   paragraph.arg(FromUtf8(sentence).toHtmlEscaped());
     if (finished) {
-        html += QStringLiteral("<p>%1</p>").arg(FromUtf8(kFinishedText).toHtmlEscaped());
+        html += paragraph.arg(FromUtf8(kFinishedText).toHtmlEscaped());
     }
     box.setHtml(html);
 }
@@ -337,6 +338,11 @@ void TBuildPlayer::DrawOurs() {
                                         finished ? &FRecord.Codes : nullptr, nodes)
                             : -1;
     Show(FScene, std::move(nodes), marked, std::move(lit));
+    // Zoomed in, the view follows the new root, so that a large build can be watched at a size
+    // that reads; fitted, it shows everything anyway.
+    if (!ViewKroky->Fitted()) {
+        ViewKroky->ShowNode(marked);
+    }
     ShowSentence(*TextVeta,
                  step ? kRuleText + std::string(RuleWords(step->Rule)) : std::string(kStartRule),
                  step ? step->Sentence : StartSentence(list.size()), finished);
@@ -360,6 +366,9 @@ void TBuildPlayer::DrawTextbook() {
                                  step ? step->NewNode : -1,
                                  finished ? &FTextbook.Codes : nullptr, nodes);
     Show(FTextbookScene, std::move(nodes), marked, {});
+    if (!ViewUcebnica->Fitted()) {
+        ViewUcebnica->ShowNode(marked);
+    }
     ShowSentence(*TextVetaUcebnica,
                  step ? kRuleText + std::string(RuleWords(step->Rule)) : std::string(kStartRule),
                  step ? step->Sentence : std::string(kTextbookStart), finished);
