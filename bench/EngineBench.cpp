@@ -7,6 +7,8 @@
 #include "BitText.h"
 #include "BuildSteps.h"
 #include "CodeTree.h"
+#include "DecodeSteps.h"
+#include "FileAnatomy.h"
 #include "HuffUnit.h"
 #include "Statistics.h"
 
@@ -79,6 +81,32 @@ void BM_HuffmanDecode(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Text().size()));
     state.counters["bit_chars_per_s"] = benchmark::Counter(
         double(state.iterations()) * double(Coded().Bits.size()), benchmark::Counter::kIsRate);
+}
+
+// The decoding walk of the tree window: walking the whole bit string once with its
+// checkpoints, and then the state after any number of bits, as a jump to a clicked bit asks.
+void BM_DecodeStepsBuild(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HuffUnit::TDecodeSteps(Coded().Bits, Coded().Codes));
+    }
+    state.counters["bit_chars_per_s"] = benchmark::Counter(
+        double(state.iterations()) * double(Coded().Bits.size()), benchmark::Counter::kIsRate);
+}
+
+void BM_DecodeStepsJump(benchmark::State& state) {
+    static const HuffUnit::TDecodeSteps steps(Coded().Bits, Coded().Codes);
+    std::mt19937_64 random(1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(steps.StateAfter(random() % (steps.BitCount() + 1)));
+    }
+}
+
+// The anatomy of the text's encoded file, as the file view describes it.
+void BM_AnatomyOf(benchmark::State& state) {
+    static const std::string file = HuffUnit::SerializeEncoded(Coded().Bits, Coded().Codes);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HuffUnit::AnatomyOf(file.data(), file.size(), "a.dat"));
+    }
 }
 
 void BM_MemcpyOfText(benchmark::State& state) {
@@ -241,6 +269,9 @@ BENCHMARK(BM_HuffmanEncode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemcpyOfBits)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HuffmanDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemcpyOfText)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecodeStepsBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecodeStepsJump)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnatomyOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HuffmanEncodePacked)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HuffmanDecodePacked)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveEncoded)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -28,7 +28,11 @@ TDecodeSteps::TDecodeSteps(std::string bits, const TAString& codes, TCodeTree tr
 }
 
 std::int32_t TDecodeSteps::Child(std::int32_t node, char c) const {
-    for (const auto& [character, child] : FTrie[static_cast<std::size_t>(node)].Children) {
+    const TTrieNode& here = FTrie[static_cast<std::size_t>(node)];
+    if (c == '0' || c == '1') {
+        return here.Binary[c == '1' ? 1 : 0];
+    }
+    for (const auto& [character, child] : here.Children) {
         if (character == c) {
             return child;
         }
@@ -58,7 +62,12 @@ void TDecodeSteps::Build() {
                         FTree.Nodes[static_cast<std::size_t>(treeNode)].Child[c == '1' ? 1 : 0];
                 }
                 FTrie.push_back(std::move(added));
-                FTrie[static_cast<std::size_t>(node)].Children.emplace_back(c, child);
+                TTrieNode& parent = FTrie[static_cast<std::size_t>(node)];
+                if (c == '0' || c == '1') {
+                    parent.Binary[c == '1' ? 1 : 0] = child;
+                } else {
+                    parent.Children.emplace_back(c, child);
+                }
             }
             node = child;
         }
@@ -67,30 +76,60 @@ void TDecodeSteps::Build() {
         }
     }
 
-    // The one walk over the whole bit string.
+    // The one walk over the whole bit string. For '0' and '1' one table gives each node's
+    // next step: the child, or the byte of a code that ends there (the walk then goes back to
+    // the root), or the end of every match; any other character takes the trie's own path.
+    constexpr std::int32_t kDead = -1;
+    std::vector<std::int32_t> next(2 * FTrie.size());
+    for (std::size_t v = 0; v < FTrie.size(); ++v) {
+        for (int b = 0; b < 2; ++b) {
+            const std::int32_t child = FTrie[v].Binary[b];
+            next[2 * v + static_cast<std::size_t>(b)] =
+                child == kNoNode ? kDead
+                : FTrie[static_cast<std::size_t>(child)].Symbol >= 0
+                    ? -2 - FTrie[static_cast<std::size_t>(child)].Symbol
+                    : child;
+        }
+    }
     const std::size_t n = FBits.size();
     FCheckpoints.reserve(n / kStride + 1);
+    const char* bits = FBits.data();
     std::int32_t node = 0;
     std::size_t begin = 0;
-    for (std::size_t i = 0;; ++i) {
-        if (i % kStride == 0) {
-            FCheckpoints.push_back({begin, FText.size()});
-        }
-        if (i == n) {
+    for (std::size_t start = 0; FDeadAt == kNever; start += kStride) {
+        FCheckpoints.push_back({begin, FText.size()});
+        if (start >= n) {
             break;
         }
-        node = Child(node, FBits[i]);
-        if (node == kNoNode) {
-            // The accumulator only grows: once it begins no code it never equals one.
-            FDeadAt = i + 1;
-            break;
+        const std::size_t stop = std::min(n, start + kStride);
+        for (std::size_t i = start; i < stop; ++i) {
+            const char c = bits[i];
+            std::int32_t step;
+            if (c == '0' || c == '1') {
+                step = next[2 * static_cast<std::size_t>(node) + (c == '1' ? 1 : 0)];
+            } else {
+                const std::int32_t child = Child(node, c);
+                step = child == kNoNode ? kDead
+                       : FTrie[static_cast<std::size_t>(child)].Symbol >= 0
+                           ? -2 - FTrie[static_cast<std::size_t>(child)].Symbol
+                           : child;
+            }
+            if (step >= 0) {
+                node = step;
+            } else if (step == kDead) {
+                // The accumulator only grows: once it begins no code it never equals one.
+                FDeadAt = i + 1;
+                break;
+            } else {
+                FText.push_back(static_cast<char>(-2 - step));
+                begin = i + 1;
+                node = 0;
+            }
         }
-        const std::int32_t symbol = FTrie[static_cast<std::size_t>(node)].Symbol;
-        if (symbol >= 0) {
-            FText.push_back(static_cast<char>(symbol));
-            begin = i + 1;
-            node = 0;
-        }
+    }
+    // Past the point where nothing matches, every checkpoint is the same.
+    while (FCheckpoints.size() < n / kStride + 1) {
+        FCheckpoints.push_back({begin, FText.size()});
     }
     FRemainderBegin = begin;
 

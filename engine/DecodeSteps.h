@@ -19,6 +19,7 @@
 #include "CodeTree.h"
 #include "HuffUnit.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -97,7 +98,9 @@ public:
 
 private:
     struct TTrieNode {
-        // The children by character, few per node.
+        // The children by '0' and '1', looked up directly since nearly every bit is one of
+        // them, and by any other character, few per node.
+        std::array<std::int32_t, 2> Binary{kNoNode, kNoNode};
         std::vector<std::pair<char, std::int32_t>> Children;
         // The lowest byte value whose code ends here, -1 for none.
         std::int32_t Symbol = -1;

@@ -45,7 +45,7 @@ QColor THexView::KindColor(TFieldKind kind, int entry) {
 }
 
 QColor THexView::DamagedColor() {
-    return QColor(0xEF, 0x9A, 0x9A);
+    return QColor(0xE5, 0x39, 0x35);
 }
 
 void THexView::SetFile(const std::string* bytes, const HuffUnit::TFileAnatomy* anatomy) {
