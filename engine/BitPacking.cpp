@@ -157,6 +157,30 @@ bool TryPack(const char* bits, std::size_t count, std::string& out) {
     return true;
 }
 
+const char* FindNonBit(const char* begin, const char* end) noexcept {
+    const char* p = begin;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_set1_epi8('0');
+    const __m128i aboveLowest = _mm_set1_epi8(static_cast<char>(0xFE));
+    for (; end - p >= 16; p += 16) {
+        const __m128i digits =
+            _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), zero);
+        // A set bit for every character that is '0' or '1'.
+        const unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_and_si128(digits, aboveLowest), _mm_setzero_si128())));
+        if (bits != 0xFFFF) {
+            return p + __builtin_ctz(~bits);
+        }
+    }
+#endif
+    for (; p != end; ++p) {
+        if (!IsBit(*p)) {
+            break;
+        }
+    }
+    return p;
+}
+
 void Unpack(const unsigned char* data, std::size_t count, char* out) noexcept {
     for (std::size_t k = 0; k < count; ++k) {
         std::memcpy(out + 8 * k, kByteBits[data[k]].data(), 8);

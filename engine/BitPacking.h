@@ -27,6 +27,11 @@ void AppendPacked(const char* bits, std::size_t count, std::string& out);
 // one is not; out then holds nothing of use.
 bool TryPack(const char* bits, std::size_t count, std::string& out);
 
+// The first of the characters from begin to end that is neither '0' nor '1', or end when
+// there is none. Sixteen characters a step with SSE2, so that finding where a run of bits ends
+// costs a fraction of packing it.
+const char* FindNonBit(const char* begin, const char* end) noexcept;
+
 // Writes the 8 characters of each of the count bytes at data to out, which must have room for
 // 8 * count characters.
 void Unpack(const unsigned char* data, std::size_t count, char* out) noexcept;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -82,6 +83,27 @@ TEST(BitPackingChecked, OneStrayCharacterAnywhereRefusesTheString) {
                 text[at] = stray;
                 std::string packed;
                 EXPECT_FALSE(BitPacking::TryPack(text.data(), text.size(), packed))
+                    << length << " " << at << " " << int(static_cast<unsigned char>(stray));
+            }
+        }
+    }
+}
+
+TEST(BitPackingChecked, TheFirstCharacterOtherThanABitIsFound) {
+    for (std::size_t length = 0; length <= 40; ++length) {
+        const std::string bits = RandomBits(length, static_cast<std::uint32_t>(length) + 100);
+        EXPECT_EQ(BitPacking::FindNonBit(bits.data(), bits.data() + length), bits.data() + length)
+            << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char stray : kNearBits) {
+                std::string text = bits;
+                text[at] = stray;
+                // A second stray further on must not be the one reported.
+                if (at + 3 < length) {
+                    text[at + 3] = 'x';
+                }
+                EXPECT_EQ(BitPacking::FindNonBit(text.data(), text.data() + length) - text.data(),
+                          static_cast<std::ptrdiff_t>(at))
                     << length << " " << at << " " << int(static_cast<unsigned char>(stray));
             }
         }
