@@ -160,8 +160,7 @@ std::size_t PackRun(const char* in, std::size_t size, std::string& packed, bool&
     // group of the whole string, which may be shorter, right before that character. Found
     // first, so that a string full of other characters costs its own length, not a full
     // run's packing at every one of them.
-    const char* const stray =
-        std::find_if(in, in + limit, [](char c) { return c != '0' && c != '1'; });
+    const char* const stray = BitPacking::FindNonBit(in, in + limit);
     foreign = stray != in + limit;
     std::size_t run = limit;
     if (foreign) {
