@@ -98,7 +98,8 @@ QStringList ListOf(const std::vector<HuffUnit::TListItem>& list) {
     return out;
 }
 
-QStringList WeightsOf(const HuffUnit::TBuildRecord& record, const std::vector<std::int32_t>& roots) {
+QStringList WeightsOf(const HuffUnit::TBuildRecord& record,
+                      const std::vector<std::int32_t>& roots) {
     QStringList out;
     for (const std::int32_t root : roots) {
         const HuffUnit::TBuildNode& node = record.Nodes[static_cast<std::size_t>(root)];
@@ -158,29 +159,29 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 // after a few seconds is closed, so that a broken test fails instead of hanging.
 class TModalAnswer {
 public:
-    explicit TModalAnswer(std::function<void(QWidget*)> answer) : Answer(std::move(answer)) {
-        Clock.start();
-        QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
-        Timer.start(10);
+    explicit TModalAnswer(std::function<void(QWidget*)> answer) : FAnswer(std::move(answer)) {
+        FClock.start();
+        QObject::connect(&FTimer, &QTimer::timeout, [this] { Poll(); });
+        FTimer.start(10);
     }
 
-    bool Answered() const { return Done; }
+    bool Answered() const { return FDone; }
 
 private:
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && !Done) {
-            Done = true;
-            Answer(modal);
-        } else if (modal && Clock.elapsed() > 5000) {
+        if (modal && !FDone) {
+            FDone = true;
+            FAnswer(modal);
+        } else if (modal && FClock.elapsed() > 5000) {
             modal->close();
         }
     }
 
-    std::function<void(QWidget*)> Answer;
-    QTimer Timer;
-    QElapsedTimer Clock;
-    bool Done = false;
+    std::function<void(QWidget*)> FAnswer;
+    QTimer FTimer;
+    QElapsedTimer FClock;
+    bool FDone = false;
 };
 
 std::function<void(QWidget*)> ChooseFile(const QString& path) {
@@ -204,21 +205,21 @@ std::function<void(QWidget*)> ChooseFile(const QString& path) {
 class BuildPlayerTests : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TMainForm> Form;
-    std::unique_ptr<QTemporaryDir> Folder;
+    std::unique_ptr<TMainForm> FForm;
+    std::unique_ptr<QTemporaryDir> FFolder;
 
     void Code(const std::string& text) {
-        Form->MemoText->SetText(text);
-        QTest::mouseClick(Form->ButtonZakoduj, Qt::LeftButton);
+        FForm->MemoText->SetText(text);
+        QTest::mouseClick(FForm->ButtonZakoduj, Qt::LeftButton);
     }
 
     // Opens the tree window by Ctrl+T and its page "Stavba po krokoch" by clicking its tab.
     TBuildPlayer* OpenPlayer() {
-        Form->activateWindow();
-        if (!QTest::qWaitForWindowActive(Form.get())) {
+        FForm->activateWindow();
+        if (!QTest::qWaitForWindowActive(FForm.get())) {
             return nullptr;
         }
-        QTest::keyClick(Form->MemoText, Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(FForm->MemoText, Qt::Key_T, Qt::ControlModifier);
         if (!TreeForm || !QTest::qWaitForWindowExposed(TreeForm)) {
             return nullptr;
         }
@@ -261,8 +262,9 @@ class BuildPlayerTests : public QObject {
             QCOMPARE(ListShown(scene), ListOf(record.Steps[0].List));
             QCOMPARE(RootsShown(scene, TBuildPlayer::kForestRow), QStringList());
             QCOMPARE(Paragraphs(player->TextVeta).value(0), QStringLiteral("Začiatok"));
-            QVERIFY(Paragraphs(player->TextVeta).value(1).startsWith(
-                QStringLiteral("Na začiatku obsahuje zoznam početností")));
+            QVERIFY(Paragraphs(player->TextVeta)
+                        .value(1)
+                        .startsWith(QStringLiteral("Na začiatku obsahuje zoznam početností")));
             QCOMPARE(scene.Marked(), -1);
             return;
         }
@@ -304,19 +306,19 @@ class BuildPlayerTests : public QObject {
 private slots:
     void init() {
         Huff = HuffUnit::THuffK();
-        Folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(Folder->isValid());
-        Form = std::make_unique<TMainForm>();
-        MainForm = Form.get();
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        FFolder = std::make_unique<QTemporaryDir>();
+        QVERIFY(FFolder->isValid());
+        FForm = std::make_unique<TMainForm>();
+        MainForm = FForm.get();
+        FForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
     }
 
     void cleanup() {
         MainForm = nullptr;
-        Form.reset();
+        FForm.reset();
         QVERIFY(!TreeForm);
-        Folder.reset();
+        FFolder.reset();
     }
 
     // -----------------------------------------------------------------------------------------
@@ -521,8 +523,7 @@ private slots:
         QTest::mouseClick(player->RadioKodovanie, Qt::LeftButton);
         QVERIFY(!player->ShowsTypedWeights());
         QCOMPARE(player->Position(), 0);
-        QCOMPARE(ListShown(player->Scene()),
-                 QStringList({"m 1×", "p 2×", "s 4×", "i 4×"}));
+        QCOMPARE(ListShown(player->Scene()), QStringList({"m 1×", "p 2×", "s 4×", "i 4×"}));
         QTest::mouseClick(player->RadioVahy, Qt::LeftButton);
         QVERIFY(player->ShowsTypedWeights());
         QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
@@ -622,7 +623,7 @@ private slots:
         QCOMPARE(ListShown(player->Scene()), QStringList({"m 1×", "p 2×", "s 4×", "i 4×"}));
         QCOMPARE(player->StepCount(), 3);
         // Clearing leaves nothing to build, and says so.
-        QTest::mouseClick(Form->ButtonVymazat, Qt::LeftButton);
+        QTest::mouseClick(FForm->ButtonVymazat, Qt::LeftButton);
         QCOMPARE(player->StepCount(), 0);
         QCOMPARE(player->Scene().NodeCount(), 0);
         QVERIFY(player->LabelPoznamka->isVisibleTo(player));
@@ -643,12 +644,15 @@ private slots:
         table['a'] = "1";
         table['b'] = "01";
         table['c'] = "00";
-        const std::string bits = "1" "01" "00" "1";
-        const QString path = Folder->path() + QStringLiteral("/other.dat");
+        const std::string bits = "1"
+                                 "01"
+                                 "00"
+                                 "1";
+        const QString path = FFolder->path() + QStringLiteral("/other.dat");
         const std::string file = HuffUnit::SerializeEncoded(bits, table);
         QVERIFY(WriteFile(path, QByteArray(file.data(), static_cast<qsizetype>(file.size()))));
         TModalAnswer answer(ChooseFile(path));
-        QTest::mouseClick(Form->ButtonOtvor, Qt::LeftButton);
+        QTest::mouseClick(FForm->ButtonOtvor, Qt::LeftButton);
         QVERIFY(answer.Answered());
         TBuildPlayer* player = OpenPlayer();
         QVERIFY(player);
@@ -708,8 +712,7 @@ private slots:
         }
         std::map<QString, QString> codes;
         for (const char c : ToUtf8(text)) {
-            codes[QString(QLatin1Char(c))] =
-                FromUtf8(textbook.Codes[static_cast<std::uint8_t>(c)]);
+            codes[QString(QLatin1Char(c))] = FromUtf8(textbook.Codes[static_cast<std::uint8_t>(c)]);
         }
         QCOMPARE(CodesShown(scene), codes);
         QTest::mouseClick(player->CheckUcebnica, Qt::LeftButton);

@@ -10,8 +10,8 @@
 #include <QLocale>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QTextBrowser>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -118,7 +118,8 @@ int AddForest(TForestLayouts& layouts, const HuffUnit::TBuildRecord& record,
         const TForestLayouts::TTree& tree = layouts.Of(root);
         const int base = static_cast<int>(nodes.size());
         for (std::size_t j = 0; j < tree.Nodes.size(); ++j) {
-            const HuffUnit::TBuildNode& node = record.Nodes[static_cast<std::size_t>(tree.Nodes[j])];
+            const HuffUnit::TBuildNode& node =
+                record.Nodes[static_cast<std::size_t>(tree.Nodes[j])];
             TSceneNode shown;
             shown.X = offset + tree.X[j];
             shown.Row = top + tree.Y[j];
@@ -361,10 +362,9 @@ void TBuildPlayer::DrawTextbook() {
         position > 0 ? &FTextbook.Steps[static_cast<std::size_t>(position - 1)] : nullptr;
     const bool finished = position == static_cast<int>(FTextbook.Steps.size());
     std::vector<TSceneNode> nodes;
-    const int marked = AddForest(FTextbookLayouts, FTextbook,
-                                 step ? step->Roots : FTextbook.Steps[0].RootsBefore, kListRow,
-                                 step ? step->NewNode : -1,
-                                 finished ? &FTextbook.Codes : nullptr, nodes);
+    const int marked = AddForest(
+        FTextbookLayouts, FTextbook, step ? step->Roots : FTextbook.Steps[0].RootsBefore, kListRow,
+        step ? step->NewNode : -1, finished ? &FTextbook.Codes : nullptr, nodes);
     Show(FTextbookScene, std::move(nodes), marked, {});
     if (!ViewUcebnica->Fitted()) {
         ViewUcebnica->ShowNode(marked);
@@ -375,9 +375,9 @@ void TBuildPlayer::DrawTextbook() {
 }
 
 void TBuildPlayer::FillStatistics() {
-    const std::array<QLabel*, 8> values{LabelSucetV,   LabelZnakyV,    LabelBityV,
+    const std::array<QLabel*, 8> values{LabelSucetV,      LabelZnakyV,   LabelBityV,
                                         LabelUcebnicovyV, LabelPriemerV, LabelEntropiaV,
-                                        LabelUcinnostV, LabelRozdiel};
+                                        LabelUcinnostV,   LabelRozdiel};
     if (FRecord.Steps.empty()) {
         for (QLabel* value : values) {
             value->setText(QStringLiteral("–"));
