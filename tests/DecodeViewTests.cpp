@@ -407,6 +407,43 @@ private slots:
         QCOMPARE(view->ViewHex->Selected(), 17);
     }
 
+    // A file opened is shown as it is: entries in descending order, padding bits set and
+    // bytes past the data, none of which the program writes itself.
+    void fileViewShowsTheFileOpened() {
+        const QByteArray bytes = QByteArray("\x02\x00\x00\x00", 4) + // two entries
+                                 "b\x01"
+                                 "1" + // b: 1
+                                 "a\x01"
+                                 "0" +                               // a: 0
+                                 QByteArray("\x03\x00\x00\x00", 4) + // three bits
+                                 "\x5f" +                            // 010, then 11111
+                                 "zz";                               // surplus
+        Open(bytes);
+        TDatView* view = DatView();
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(view->ViewHex));
+        QCOMPARE(QByteArray::fromStdString(view->Bytes()), bytes);
+        const auto click = [view](int offset) {
+            QTest::mouseClick(view->ViewHex->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              view->ViewHex->ByteRect(static_cast<std::uint64_t>(offset)).center());
+            return view->LabelPole->text();
+        };
+        QVERIFY(click(4).startsWith(
+            QStringLiteral("Pozícia 4, bajt 0x62 – znak: Znak 1. kódu: bajt 'b'")));
+        QVERIFY(click(14).startsWith(QStringLiteral("Pozícia 14, bajt 0x5F – dáta a výplň: ")));
+        QCOMPARE(view->LabelBity->text(),
+                 QStringLiteral("Bajt dát č. 1 nesie bity 1 až 3 bitového reťazca: 010, za nimi "
+                                "výplň 11111."));
+        QVERIFY(click(16).startsWith(QStringLiteral("Pozícia 16, bajt 0x7A – prebytok: ")));
+        QCOMPARE(view->LabelSuhrn->text(),
+                 QStringLiteral("Hlavička 14 bajtov, dáta 1 bajt (3 bity), výplň 5 bitov, prebytok "
+                                "2 bajty; súbor má spolu 17 bajtov, text 3 bajty."));
+        // Coding a text afterwards shows the file that coding would write.
+        Code("abracadabra");
+        QTest::qWait(0);
+        QCOMPARE(view->Bytes().size(), std::size_t{35});
+    }
+
     // A book-sized file paints only the rows in sight.
     void fileViewOfALongTextPaintsOnlyTheRowsInSight() {
         std::string text;

@@ -1,6 +1,7 @@
 // The file view: the encoded file of Huff made and described, and each byte explained.
 #include "DatView.h"
 
+#include "FileStore.h"
 #include "MainUnit.h"
 #include "Platform.h"
 
@@ -57,7 +58,8 @@ TDatView::TDatView(QWidget* parent) : QWidget(parent) {
 }
 
 void TDatView::CodingChange(const HuffUnit::TCodeTree& tree, const TTreeScene& drawn,
-                            std::int64_t textBytes) {
+                            std::int64_t textBytes, const std::string& fileName) {
+    FFileName = fileName;
     FTree = tree;
     FNodes.clear();
     for (int i = 0; i < drawn.NodeCount(); ++i) {
@@ -94,7 +96,10 @@ void TDatView::Rebuild() {
         note = kEmptyNote;
     } else {
         try {
-            FBytes = HuffUnit::SerializeEncoded(Huff.Bits, Huff.Codes);
+            FBytes = OpenedBytes();
+            if (FBytes.empty()) {
+                FBytes = HuffUnit::SerializeEncoded(Huff.Bits, Huff.Codes);
+            }
         } catch (const HuffUnit::EHuffError& e) {
             // A table with a code too long for its length byte, or too many bits: no file.
             note = std::string("Tento súbor sa nedá zapísať: ") + e.what();
@@ -111,6 +116,23 @@ void TDatView::Rebuild() {
     LabelPole->setText(FromUtf8(FBytes.empty() ? std::string() : kPointHint));
     LabelBity->clear();
     ViewStromSuboru->FitToWindow();
+}
+
+std::string TDatView::OpenedBytes() const {
+    if (FFileName.empty()) {
+        return std::string();
+    }
+    // The file may hold its entries in any order, bytes past its data or padding bits that are
+    // set; it is shown as it is, unless it changed since it was opened or cannot be read now.
+    try {
+        std::string bytes = HuffUnit::ReadWholeFile(FFileName);
+        const HuffUnit::THuffK held = HuffUnit::ParseEncoded(bytes.data(), bytes.size(), FFileName);
+        if (held.Bits == Huff.Bits && held.Codes == Huff.Codes) {
+            return bytes;
+        }
+    } catch (const HuffUnit::EHuffError&) {
+    }
+    return std::string();
 }
 
 std::string TDatView::FieldName(std::uint64_t offset) const {
@@ -179,7 +201,8 @@ void TDatView::Explain(std::uint64_t offset, int field) {
                            " až " + Number(to) +
                            " bitového reťazca: " + bits.substr(from, to - from);
         if (to - from < 8) {
-            line += ", za nimi výplň " + std::string(8 - (to - from), '0');
+            // As the file holds them: zeros as the program writes them, anything in another's.
+            line += ", za nimi výplň " + HuffUnit::ByteToBits(byte).substr(to - from);
             text += " " + FAnatomy.Fields[static_cast<std::size_t>(field) + 1].Meaning;
         }
         LabelBity->setText(FromUtf8(line + "."));

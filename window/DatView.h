@@ -1,7 +1,8 @@
 // DatView: the tree window's mode "Súbor .dat", the anatomy of the encoded file of the current
 // coding: the bytes "Ulož zakódovaný text" writes for it (for a coding opened from a file, the
 // same table and bits written anew), in a THexView, each field in its colour and named in the
-// legend. Pointing at a byte or clicking it explains its field in one Slovak sentence and
+// legend; for a coding just opened from a file, that file's own bytes, as long as they still
+// hold that coding. Pointing at a byte or clicking it explains its field in one Slovak sentence and
 // lights what it describes: the leaf of an entry's byte in the tree beside, all leaves for the
 // number of codes, the bits of the bit string a data byte holds. A summary sets the bytes of
 // header, data and padding against the text's size.
@@ -28,10 +29,11 @@ class TDatView : public QWidget, public Ui::TDatView {
 public:
     explicit TDatView(QWidget* parent = nullptr);
 
-    // Huff changed: tree is its code tree, drawn the tree window's drawing of it and textBytes
-    // the size of the text it codes. The view describes the new file when it is shown.
+    // Huff changed: tree is its code tree, drawn the tree window's drawing of it, textBytes
+    // the size of the text it codes and fileName the encoded file it was opened from (empty
+    // for a coding of a text). The view describes the file when it is shown.
     void CodingChange(const HuffUnit::TCodeTree& tree, const TTreeScene& drawn,
-                      std::int64_t textBytes);
+                      std::int64_t textBytes, const std::string& fileName);
 
     const std::string& Bytes() const { return FBytes; }
     const HuffUnit::TFileAnatomy& Anatomy() const { return FAnatomy; }
@@ -49,12 +51,16 @@ protected:
 
 private:
     void Rebuild();
+    // The bytes of the file the coding was opened from, while they still hold Huff; empty
+    // otherwise.
+    std::string OpenedBytes() const;
     void Explain(std::uint64_t offset, int field);
 
     HuffUnit::TCodeTree FTree;
     std::vector<TSceneNode> FNodes;
     std::array<int, 256> FLeafOf{};
     std::int64_t FTextBytes = 0;
+    std::string FFileName;
     bool FStale = true;
 
     std::string FBytes;

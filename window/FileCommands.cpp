@@ -111,6 +111,6 @@ void TMainForm::ButtonOtvorClick() {
     std::string decoded = HuffUnit::HuffmanDecode(Huff.Bits, Huff.Codes);
     // Told before the box takes the decoded text over, which may turn its line breaks into
     // CR LF.
-    TreeFormHuffChange(decoded);
+    TreeFormHuffChange(decoded, target);
     MemoText->SetText(std::move(decoded));
 }

@@ -36,6 +36,7 @@ void Record(const std::string& text) {
     CodedText.Characters = TByteCharacters(text);
     CodedText.BitCount = Huff.Bits.size();
     CodedText.Codes = Huff.Codes;
+    CodedText.FileName.clear();
 }
 
 // The facts of Huff's text: as recorded, or by decoding Huff when Huff was set some other way.
@@ -179,8 +180,9 @@ void ShowTreeForm() {
     TreeForm->activateWindow();
 }
 
-void TreeFormHuffChange(const std::string& text) {
+void TreeFormHuffChange(const std::string& text, const std::string& fileName) {
     Record(Huff.Bits.empty() ? std::string() : text);
+    CodedText.FileName = fileName;
     if (TreeForm) {
         TreeForm->HuffChange();
     }
@@ -274,7 +276,7 @@ void TTreeForm::Refresh() {
     MapCodeLines();
     FBuildPlayer->CodingChange(FText->Counts, Huff.Codes);
     FDecodePlayer->CodingChange(FTree, FScene);
-    FDatView->CodingChange(FTree, FScene, FText->Bytes);
+    FDatView->CodingChange(FTree, FScene, FText->Bytes, FText->FileName);
     LabelPoznamka->setVisible(empty);
     const bool drawn = !FTree.Nodes.empty();
     ButtonUlozitObrazok->setEnabled(drawn);

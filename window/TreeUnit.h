@@ -42,6 +42,8 @@ struct TCodedText {
     // The coding they belong to: Huff's bit count and table when they were recorded.
     std::size_t BitCount = 0;
     HuffUnit::TAString Codes;
+    // The encoded file the coding was opened from; empty for a coding of a text.
+    std::string FileName;
 };
 
 inline constexpr const char* kTreeFormTitle = "Huffmanov strom";
@@ -130,7 +132,9 @@ void ShowTreeForm();
 // Tells the tree window that Huff was replaced by the coding of text (after a coding, the text
 // coded; after opening a file, the text decoded), or cleared (text empty). The window, if there
 // is one, shows the new coding at once when it is shown, otherwise when it is shown next.
-void TreeFormHuffChange(const std::string& text);
+// fileName names the encoded file Huff was just opened from, whose own bytes the file view
+// then shows.
+void TreeFormHuffChange(const std::string& text, const std::string& fileName = std::string());
 
 // Gives the context menus of the main window's three boxes the entry of form's ActionStrom.
 void LinkTreeForm(TMainForm& form);
