@@ -431,10 +431,14 @@ private slots:
         QCOMPARE(player->EditVahy->toPlainText(), QStringLiteral("a b"));
         QCOMPARE(player->Position(), 0);
         QVERIFY(!player->Playing());
-        // On the tree's page they are the tree's.
+        // On the tree's page they are the tree's; leaving the page while playing pauses.
+        QTest::keyClick(player->ViewKroky, Qt::Key_Space);
+        QVERIFY(player->Playing());
         QTabBar* bar = TreeForm->TabRezimy->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
         QVERIFY(!player->isVisible());
+        QVERIFY(!player->Playing());
+        QCOMPARE(player->ButtonPrehrat->text(), QStringLiteral("Prehrať"));
         TreeForm->ViewStrom->setFocus();
         QTest::keyClick(TreeForm->ViewStrom, Qt::Key_Right);
         QTest::keyClick(TreeForm->ViewStrom, Qt::Key_End);

@@ -7,6 +7,7 @@
 #include "TreeView.h"
 #include "Weights.h"
 
+#include <QHideEvent>
 #include <QLocale>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -261,6 +262,11 @@ void TBuildPlayer::showEvent(QShowEvent* event) {
     if (FStale) {
         Rebuild();
     }
+}
+
+void TBuildPlayer::hideEvent(QHideEvent* event) {
+    Pause();
+    QWidget::hideEvent(event);
 }
 
 void TBuildPlayer::Rebuild() {

@@ -95,6 +95,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Playing stops while the page is out of sight: another page, or the window closed.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Builds the records of the shown counts and shows position 0.
