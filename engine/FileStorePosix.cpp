@@ -402,6 +402,7 @@ struct TOutputFile::TImpl {
     std::string Name;    // as the caller gave it, for the error texts
     std::string Target;  // the file replaced: Name, or the file a link of that name points to
     bool Direct = false; // written in place: a device, a pipe, the standard output
+    bool Standard = false; // the standard output, whatever the shell connected it to
     bool Committed = false;
     TFd Existing; // the old file, held under the lock until it is replaced
     struct stat ExistingInfo {};
@@ -459,6 +460,7 @@ TOutputFile TOutputFile::StandardOutput(const std::string& shownName) {
     auto impl = std::make_unique<TImpl>();
     impl->Name = shownName;
     impl->Direct = true;
+    impl->Standard = true;
     impl->Out.Reset(STDOUT_FILENO, false);
     return TOutputFile(std::move(impl));
 }
@@ -487,9 +489,12 @@ void TOutputFile::Commit() {
     f.EnsureOut();
     if (f.Direct) {
         f.Committed = true;
-        // A device or a pipe may not take fsync; a file written in place must.
+        // A device or a pipe may not take fsync; a file written in place must. The standard
+        // output is not: the shell emptied its file before we started, so there is no old
+        // content to keep, and like cat or gzip -c we leave the flush to the system.
         struct stat info;
-        const bool regular = ::fstat(f.Out.Get(), &info) == 0 && S_ISREG(info.st_mode);
+        const bool regular = !f.Standard && ::fstat(f.Out.Get(), &info) == 0 &&
+                             S_ISREG(info.st_mode);
         if ((regular && ::fsync(f.Out.Get()) != 0) || !f.Out.Close()) {
             ThrowSystem(kWriteFileText, f.Name, errno);
         }
