@@ -79,32 +79,32 @@ const int kAbraDecoded[23] = {1, 1, 2, 2, 2, 3, 4, 4, 4, 4,  5, 6,
 class DecodeViewTests : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TMainForm> Form;
-    std::unique_ptr<QTemporaryDir> Folder;
+    std::unique_ptr<TMainForm> FForm;
+    std::unique_ptr<QTemporaryDir> FFolder;
 
     void Code(const std::string& text) {
-        Form->MemoText->SetText(text);
-        QTest::mouseClick(Form->ButtonZakoduj, Qt::LeftButton);
+        FForm->MemoText->SetText(text);
+        QTest::mouseClick(FForm->ButtonZakoduj, Qt::LeftButton);
     }
 
     void Open(const QByteArray& bytes) {
-        const QString path = Folder->path() + QStringLiteral("/t.dat");
+        const QString path = FFolder->path() + QStringLiteral("/t.dat");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(file.write(bytes), bytes.size());
         file.close();
         TChooseFile answer(path);
-        QTest::mouseClick(Form->ButtonOtvor, Qt::LeftButton);
+        QTest::mouseClick(FForm->ButtonOtvor, Qt::LeftButton);
         QVERIFY(answer.Answered());
     }
 
     // The tree window by Ctrl+T, showing the decoding mode.
     TDecodePlayer* Player() {
-        Form->activateWindow();
-        if (!QTest::qWaitForWindowActive(Form.get())) {
+        FForm->activateWindow();
+        if (!QTest::qWaitForWindowActive(FForm.get())) {
             return nullptr;
         }
-        QTest::keyClick(Form->MemoText, Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(FForm->MemoText, Qt::Key_T, Qt::ControlModifier);
         if (!TreeForm || !QTest::qWaitForWindowExposed(TreeForm)) {
             return nullptr;
         }
@@ -140,19 +140,19 @@ class DecodeViewTests : public QObject {
 private slots:
     void init() {
         Huff = HuffUnit::THuffK();
-        Folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(Folder->isValid());
-        Form = std::make_unique<TMainForm>();
-        MainForm = Form.get();
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        FFolder = std::make_unique<QTemporaryDir>();
+        QVERIFY(FFolder->isValid());
+        FForm = std::make_unique<TMainForm>();
+        MainForm = FForm.get();
+        FForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
     }
 
     void cleanup() {
         MainForm = nullptr;
-        Form.reset();
+        FForm.reset();
         QVERIFY(!TreeForm);
-        Folder.reset();
+        FFolder.reset();
     }
 
     // Every bit forward with Ďalej, then every bit back with Späť: the node reached is lit at
@@ -268,7 +268,7 @@ private slots:
             QTest::mouseClick(player->ButtonDalej, Qt::LeftButton);
             QCOMPARE(Decoded(player), text);
         }
-        QCOMPARE(Decoded(player), QString::fromStdString(Form->MemoText->Text()));
+        QCOMPARE(Decoded(player), QString::fromStdString(FForm->MemoText->Text()));
         for (int k = 2; k >= 0; --k) {
             QTest::mouseClick(player->ButtonSpat, Qt::LeftButton);
             QCOMPARE(Decoded(player), expected[k]);
