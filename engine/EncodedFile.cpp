@@ -100,30 +100,29 @@ private:
 class TFileReader {
 public:
     // The buffer is left unfilled: only what was read from the file is ever looked at.
-    explicit TFileReader(TInputFile& file)
-        : File(file), Buffer(new unsigned char[kBufferSize]) {}
+    explicit TFileReader(TInputFile& file) : FFile(file), FBuffer(new unsigned char[kBufferSize]) {}
 
     // Needs count of at most kBufferSize.
     bool Has(std::size_t count) {
-        while (End - Pos < count && !AtEnd) {
-            std::copy(&Buffer[Pos], &Buffer[End], &Buffer[0]);
-            Base += Pos;
-            End -= Pos;
-            Pos = 0;
-            const std::size_t wanted = kBufferSize - End;
-            const std::size_t got = File.Read(reinterpret_cast<char*>(&Buffer[End]), wanted);
-            End += got;
-            AtEnd = got < wanted;
+        while (FEnd - FPos < count && !FAtEnd) {
+            std::copy(&FBuffer[FPos], &FBuffer[FEnd], &FBuffer[0]);
+            FBase += FPos;
+            FEnd -= FPos;
+            FPos = 0;
+            const std::size_t wanted = kBufferSize - FEnd;
+            const std::size_t got = FFile.Read(reinterpret_cast<char*>(&FBuffer[FEnd]), wanted);
+            FEnd += got;
+            FAtEnd = got < wanted;
         }
-        return End - Pos >= count;
+        return FEnd - FPos >= count;
     }
-    const unsigned char* Here() const { return &Buffer[Pos]; }
-    void Skip(std::size_t count) { Pos += count; }
-    std::uint64_t Offset() const { return Base + Pos; }
-    std::uint8_t TakeByte() { return Buffer[Pos++]; }
+    const unsigned char* Here() const { return &FBuffer[FPos]; }
+    void Skip(std::size_t count) { FPos += count; }
+    std::uint64_t Offset() const { return FBase + FPos; }
+    std::uint8_t TakeByte() { return FBuffer[FPos++]; }
     std::int32_t TakeInt32() {
-        const std::int32_t value = TByteReader::Int32At(&Buffer[Pos]);
-        Pos += 4;
+        const std::int32_t value = TByteReader::Int32At(&FBuffer[FPos]);
+        FPos += 4;
         return value;
     }
 
@@ -131,7 +130,7 @@ public:
     std::size_t TakeNext(unsigned char* out, std::size_t count) {
         std::size_t done = 0;
         while (done < count && Has(1)) {
-            const std::size_t here = std::min(count - done, End - Pos);
+            const std::size_t here = std::min(count - done, FEnd - FPos);
             std::copy(Here(), Here() + here, out + done);
             Skip(here);
             done += here;
@@ -142,24 +141,24 @@ public:
     // The bytes known to follow: those buffered and, for a file of known size, the rest.
     // Nothing of a pipe's beyond what is buffered is known.
     std::uint64_t KnownLeft() const {
-        const std::uint64_t buffered = End - Pos;
-        if (!File.HasSize() || AtEnd) {
+        const std::uint64_t buffered = FEnd - FPos;
+        if (!FFile.HasSize() || FAtEnd) {
             return buffered;
         }
-        const std::uint64_t read = File.Position();
-        return buffered + (File.Size() > read ? File.Size() - read : 0);
+        const std::uint64_t read = FFile.Position();
+        return buffered + (FFile.Size() > read ? FFile.Size() - read : 0);
     }
-    bool SizeKnown() const { return File.HasSize() || AtEnd; }
+    bool SizeKnown() const { return FFile.HasSize() || FAtEnd; }
 
 private:
     static constexpr std::size_t kBufferSize = 1 << 16;
 
-    TInputFile& File;
-    std::unique_ptr<unsigned char[]> Buffer;
-    std::size_t Pos = 0;
-    std::size_t End = 0;
-    std::uint64_t Base = 0; // the file offset of Buffer[0]
-    bool AtEnd = false;
+    TInputFile& FFile;
+    std::unique_ptr<unsigned char[]> FBuffer;
+    std::size_t FPos = 0;
+    std::size_t FEnd = 0;
+    std::uint64_t FBase = 0; // the file offset of Buffer[0]
+    bool FAtEnd = false;
 };
 
 // Reads the entry count, the entries and the bit count into result.Codes and gives the bit

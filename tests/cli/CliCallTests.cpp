@@ -74,9 +74,9 @@ std::string Int32(std::int32_t v) {
 
 TEST_F(CliFixture, WrongCallsExitWithTwoAndTheUsage) {
     struct Case {
-        const char* name;
-        std::vector<std::string> args;
-        const char* usage; // the usage that must follow the complaint
+        const char* Name;
+        std::vector<std::string> Args;
+        const char* Usage; // the usage that must follow the complaint
     };
     const Case cases[] = {
         {"no command at all", {}, kToolUsage},
@@ -94,20 +94,20 @@ TEST_F(CliFixture, WrongCallsExitWithTwoAndTheUsage) {
         {"value for a flag", {"codes", "--escape=yes", "x"}, "Usage: huffkod-cli codes"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TRun run = Run(c.args, "abc");
+        SCOPED_TRACE(c.Name);
+        const TRun run = Run(c.Args, "abc");
         EXPECT_EQ(run.Status, 2);
         EXPECT_EQ(run.Out, "");
         EXPECT_EQ(run.Err.rfind("huffkod-cli: ", 0), 0u) << run.Err;
-        EXPECT_NE(run.Err.find(c.usage), std::string::npos) << run.Err;
+        EXPECT_NE(run.Err.find(c.Usage), std::string::npos) << run.Err;
     }
 }
 
 TEST_F(CliFixture, HelpGoesToStandardOutputForTheToolAndEachCommand) {
     struct Case {
-        const char* name;
-        std::vector<std::string> args;
-        const char* firstLine;
+        const char* Name;
+        std::vector<std::string> Args;
+        const char* FirstLine;
     };
     const Case cases[] = {
         {"tool", {"--help"}, "Usage: huffkod-cli COMMAND [OPTION]... [IN]\n"},
@@ -122,11 +122,11 @@ TEST_F(CliFixture, HelpGoesToStandardOutputForTheToolAndEachCommand) {
          "Usage: huffkod-cli tree [--format dot|svg] [--dat] [IN]\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TRun run = Run(c.args);
+        SCOPED_TRACE(c.Name);
+        const TRun run = Run(c.Args);
         EXPECT_EQ(run.Status, 0);
         EXPECT_EQ(run.Err, "");
-        EXPECT_EQ(run.Out.substr(0, std::strlen(c.firstLine)), c.firstLine);
+        EXPECT_EQ(run.Out.substr(0, std::strlen(c.FirstLine)), c.FirstLine);
     }
 }
 
@@ -141,8 +141,8 @@ TEST_F(CliFixture, VersionIsTheProjectVersion) {
 
 TEST_F(CliFixture, DamagedEncodedFileGivesTheEnginesTextAndStatusOne) {
     struct Case {
-        const char* name;
-        std::string bytes;
+        const char* Name;
+        std::string Bytes;
     };
     const Case cases[] = {
         {"empty file", ""},
@@ -168,8 +168,8 @@ TEST_F(CliFixture, DamagedEncodedFileGivesTheEnginesTextAndStatusOne) {
              "\xff"}, // nine bits announced, one data byte present
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string path = Make("damaged.dat", c.bytes);
+        SCOPED_TRACE(c.Name);
+        const std::string path = Make("damaged.dat", c.Bytes);
         const std::string expected = "huffkod-cli: " + EngineLoadError(path) + "\n";
         for (const char* command : {"decode", "codes", "bits", "stats", "tree"}) {
             SCOPED_TRACE(command);
@@ -182,10 +182,10 @@ TEST_F(CliFixture, DamagedEncodedFileGivesTheEnginesTextAndStatusOne) {
             EXPECT_EQ(run.Out, "");
             EXPECT_EQ(run.Err, expected);
         }
-        const TRun piped = Run({"decode", "-"}, c.bytes);
+        const TRun piped = Run({"decode", "-"}, c.Bytes);
         EXPECT_EQ(piped.Status, 1);
         EXPECT_EQ(piped.Err,
-                  "huffkod-cli: " + EngineParseError(c.bytes, "(standard input)") + "\n");
+                  "huffkod-cli: " + EngineParseError(c.Bytes, "(standard input)") + "\n");
     }
 }
 
@@ -328,25 +328,25 @@ TEST_F(CliFixture, OutputThatHitsTheFileSizeLimitIsAnErrorAndLeavesTheOldFile) {
     const std::string dat = Make("big.dat", Coded(text));
     const std::string old = "the file that was there before";
     struct Case {
-        const char* name;
-        std::string out;
-        std::vector<std::string> args;
+        const char* Name;
+        std::string Out;
+        std::vector<std::string> Args;
     };
     const Case cases[] = {
         {"encode", PathOf("coded.dat"), {"encode", "-o", PathOf("coded.dat"), input}},
         {"decode", PathOf("back.bin"), {"decode", "-o", PathOf("back.bin"), dat}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Make(std::filesystem::path(c.out).filename().string(), old);
+        SCOPED_TRACE(c.Name);
+        Make(std::filesystem::path(c.Out).filename().string(), old);
         const auto before = std::distance(std::filesystem::directory_iterator(Dir),
                                           std::filesystem::directory_iterator());
-        const TRun run = RunWithFileSizeLimit(c.args, kLimit, PathOf(".stderr"));
+        const TRun run = RunWithFileSizeLimit(c.Args, kLimit, PathOf(".stderr"));
         EXPECT_EQ(run.Status, 1);
-        EXPECT_EQ(run.Err, "huffkod-cli: Unable to write file \"" + c.out + "\": " +
-                               std::strerror(EFBIG) + "\n");
+        EXPECT_EQ(run.Err, "huffkod-cli: Unable to write file \"" + c.Out +
+                               "\": " + std::strerror(EFBIG) + "\n");
         // Replaced only once the new one is complete.
-        EXPECT_EQ(CliTest::ReadFile(c.out), old);
+        EXPECT_EQ(CliTest::ReadFile(c.Out), old);
         // No half-written temporary file stays behind.
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir),
                                 std::filesystem::directory_iterator()),
@@ -464,8 +464,8 @@ TEST_F(CliFixture, EncodeWritesStandardOutputForStandardInputOrDash) {
     const std::string text = "abracadabra";
     const std::string file = Make("t.txt", text);
     struct Case {
-        const char* name;
-        std::vector<std::string> args;
+        const char* Name;
+        std::vector<std::string> Args;
     };
     const Case cases[] = {
         {"no input named", {"encode"}},
@@ -475,8 +475,8 @@ TEST_F(CliFixture, EncodeWritesStandardOutputForStandardInputOrDash) {
         {"long output option", {"encode", "--output=-", file}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TRun run = Run(c.args, text);
+        SCOPED_TRACE(c.Name);
+        const TRun run = Run(c.Args, text);
         EXPECT_EQ(run.Status, 0) << run.Err;
         EXPECT_EQ(run.Out, Coded(text));
     }
@@ -500,10 +500,10 @@ TEST_F(CliFixture, ReadingCommandsTakeStandardInput) {
     const std::string dat = Coded(text);
     const HuffUnit::THuffK coding = HuffUnit::HuffmanEncode(text);
     struct Case {
-        const char* name;
-        std::vector<std::string> args;
-        std::string input;
-        std::string expected;
+        const char* Name;
+        std::vector<std::string> Args;
+        std::string Input;
+        std::string Expected;
     };
     const Case cases[] = {
         {"decode, no input named", {"decode"}, dat, text},
@@ -515,10 +515,10 @@ TEST_F(CliFixture, ReadingCommandsTakeStandardInput) {
         {"bits of an encoded file", {"bits", "--dat", "-"}, dat, coding.Bits},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TRun run = Run(c.args, c.input);
+        SCOPED_TRACE(c.Name);
+        const TRun run = Run(c.Args, c.Input);
         EXPECT_EQ(run.Status, 0) << run.Err;
-        EXPECT_EQ(run.Out, c.expected);
+        EXPECT_EQ(run.Out, c.Expected);
     }
 }
 
@@ -557,8 +557,8 @@ TEST_F(RoundTrip, NamedFilesComeBackByteForByte) {
     std::string oneRare(5000, 'x');
     oneRare[2500] = '\x01';
     struct Case {
-        const char* name;
-        std::string text;
+        const char* Name;
+        std::string Text;
     };
     const Case cases[] = {
         {"empty file", ""},
@@ -572,8 +572,8 @@ TEST_F(RoundTrip, NamedFilesComeBackByteForByte) {
         {"random bytes of two values", bytes(9999, 2)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ExpectRoundTrip(c.text);
+        SCOPED_TRACE(c.Name);
+        ExpectRoundTrip(c.Text);
     }
 }
 
