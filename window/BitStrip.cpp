@@ -126,9 +126,10 @@ void TBitStrip::paintEvent(QPaintEvent*) {
         QRect below(span.left(), span.bottom() + 1, span.width(), CellHeight());
         painter.setPen(palette().text().color());
         if (remainder && remainderKnown) {
-            painter.drawText(below, Qt::AlignCenter,
-                             metrics.elidedText(QStringLiteral("zvyšok, zahodí sa"), Qt::ElideRight,
-                                                below.width()));
+            // Nothing follows the remainder, so its note may reach past its bits.
+            const QString note = QStringLiteral("zvyšok, zahodí sa");
+            below.setRight(std::max(below.right(), below.left() + metrics.horizontalAdvance(note)));
+            painter.drawText(below, Qt::AlignLeft | Qt::AlignVCenter, note);
         } else if (!remainder && code.End <= FPosition) {
             painter.drawLine(below.left() + 1, below.top() + 2, below.right() - 1, below.top() + 2);
             painter.drawText(
