@@ -30,15 +30,15 @@ std::size_t EncodeStores(const std::string& text, const TFrequencies& counts, co
                          std::size_t longest, char* out, std::size_t size) {
     constexpr std::size_t kWidth = 16;
     struct alignas(kWidth) Padded {
-        char bytes[kWidth];
+        char Bytes[kWidth];
     };
     std::vector<Padded> pattern(256);
     std::array<std::uint32_t, 256> length{};
     for (int v = 0; v < 256; ++v) {
-        std::memset(pattern[v].bytes, '0', kWidth);
+        std::memset(pattern[v].Bytes, '0', kWidth);
         // Only bytes of the text are ever looked up.
         if (counts[v] > 0) {
-            std::memcpy(pattern[v].bytes, codes[v].data(), std::min(codes[v].size(), kWidth));
+            std::memcpy(pattern[v].Bytes, codes[v].data(), std::min(codes[v].size(), kWidth));
             length[v] = static_cast<std::uint32_t>(codes[v].size());
         }
     }
@@ -47,7 +47,7 @@ std::size_t EncodeStores(const std::string& text, const TFrequencies& counts, co
     char* pos = out;
     char* const end = out + size;
     auto put = [&](unsigned char b) {
-        std::memcpy(pos, pattern[b].bytes, kWidth);
+        std::memcpy(pos, pattern[b].Bytes, kWidth);
         if (length[b] > kWidth) {
             std::memcpy(pos + kWidth, codes[b].data() + kWidth, length[b] - kWidth);
         }
@@ -105,6 +105,10 @@ std::string EncodeWithCounts(const std::string& text, const TFrequencies& counts
         longest = std::max(longest, n);
     }
     std::string bits;
+    // A string's own length_error is no engine error; the same refusal comes as ours.
+    if (total > bits.max_size()) {
+        throw ERangeError();
+    }
     ResizeAndOverwrite(bits, total, [&](char* data, std::size_t size) {
         PreferHugePages(data, size);
         return EncodeStores(text, counts, codes, longest, data, size);
