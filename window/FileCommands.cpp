@@ -22,8 +22,6 @@ constexpr const char* kTextExtension = ".txt";
 constexpr const char* kEncodedExtension = ".dat";
 
 constexpr const char* kMissingFileText = "Súbor, ktorý chcete otvoriť neexistuje!";
-constexpr const char* kReplaceFileText =
-    "Súbor so zadaným názvom už existuje. Prajete si ho nahradiť?";
 
 // Steps common to all four commands: the dialog is set up anew at every use, since each one
 // serves two commands; FileName stays as the previous use left it. Gives false when the user

@@ -19,6 +19,9 @@
 
 // The application's title, also the caption of the commands' message dialogs.
 inline constexpr const char* kApplicationTitle = "Huffmanovo kódovanie";
+// The question before a save dialog's choice replaces a file, in every window alike.
+inline constexpr const char* kReplaceFileText =
+    "Súbor so zadaným názvom už existuje. Prajete si ho nahradiť?";
 
 class TMainForm : public TForm, public Ui::TMainForm {
     Q_OBJECT

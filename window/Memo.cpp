@@ -171,29 +171,6 @@ std::size_t WalkPositions(const std::string& text, const std::vector<std::size_t
     return units == 0 && at <= blockStart + blockBytes[block] ? at : std::string::npos;
 }
 
-} // namespace
-
-std::string NormalizeLineBreaks(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r') {
-            out += "\r\n";
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else if (c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-namespace {
-
 constexpr std::size_t kTrimAfter = std::size_t(1) << 20;
 
 // Whether every line break of text is a CR LF pair already, as NormalizeLineBreaks makes them:

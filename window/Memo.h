@@ -15,14 +15,16 @@
 
 #include <QPlainTextEdit>
 #include <cstddef>
+#include "BitText.h"
+
 #include <string>
 #include <utility>
 #include <vector>
 
 class QMimeData;
 
-// text with every lone CR and every lone LF replaced by CR LF; CR LF pairs stay.
-std::string NormalizeLineBreaks(const std::string& text);
+// A box's line breaks are CR LF, made by the same rule as the bit-string box's.
+using HuffUnit::NormalizeLineBreaks;
 
 // A plain-text box that keeps every character of its text: no-break spaces, tabs, U+2028 and
 // U+2029 come back exactly as they were set (QPlainTextEdit::toPlainText would not give them

@@ -18,8 +18,6 @@ constexpr const char* kPictureFilter = "Obrázky SVG (*.svg)|*.svg|Obrázky PNG 
 constexpr const char* kSavePictureTitle = "Uložiť obrázok stromu";
 constexpr const char* kSvgExtension = ".svg";
 constexpr const char* kPngExtension = ".png";
-constexpr const char* kReplaceFileText =
-    "Súbor so zadaným názvom už existuje. Prajete si ho nahradiť?";
 
 constexpr const char* kUnknownByteText =
     "Neznámy zápis: napíšte znak, jeho meno (NUL, TAB, LF, CR, SP, DEL) alebo 0x41.";
