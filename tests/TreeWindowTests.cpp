@@ -780,6 +780,63 @@ private slots:
                           view->mapFromScene(tree->Scene().NodeRect(leaf).center()));
         QCOMPARE(tree->SelectedSymbol(), int('r'));
     }
+
+    // -----------------------------------------------------------------------------------------
+    // Size
+
+    // Made as small as it lets itself be, the window still gives every button, label and box of
+    // each page the room it needs: nothing is cut off or drawn over its neighbour.
+    void noPageIsSqueezedAtTheSmallestSize() {
+        TTreeForm* tree = OpenTree();
+        Code("abracadabra");
+        tree->resize(1, 1);
+        // Wrapped labels may make it a little taller than its smallest height at that width.
+        QTRY_COMPARE(tree->width(), tree->minimumWidth());
+        QVERIFY(tree->height() < 680);
+        for (int page = 0; page < tree->TabRezimy->count(); ++page) {
+            tree->TabRezimy->setCurrentIndex(page);
+            // The splitters share out their room only once the page's layouts have settled.
+            const QWidget* shown = tree->TabRezimy->widget(page);
+            QTRY_VERIFY2(Squeezed(shown).isEmpty(),
+                         qPrintable(tree->TabRezimy->tabText(page) + QStringLiteral(": ") +
+                                    Squeezed(shown)));
+        }
+    }
+
+private:
+    // The laid-out widgets under parent that got less room than they need, as "name WxH, needs
+    // WxH" lines, or an empty string when none did.
+    static QString Squeezed(const QWidget* parent) {
+        QStringList found;
+        for (const QWidget* widget : parent->findChildren<QWidget*>()) {
+            const QWidget* holder = widget->parentWidget();
+            if (!widget->isVisible() || !holder || !holder->layout() ||
+                holder->layout()->indexOf(widget) < 0) {
+                continue;
+            }
+            const QSizePolicy policy = widget->sizePolicy();
+            const QSize hint = widget->minimumSizeHint();
+            const int needWidth = policy.horizontalPolicy() == QSizePolicy::Ignored
+                                      ? 0
+                                      : std::max(hint.width(), widget->minimumWidth());
+            int needHeight = policy.verticalPolicy() == QSizePolicy::Ignored
+                                 ? 0
+                                 : std::max(hint.height(), widget->minimumHeight());
+            if (widget->hasHeightForWidth()) {
+                needHeight =
+                    std::max(widget->minimumHeight(), widget->heightForWidth(widget->width()));
+            }
+            if (widget->width() < needWidth || widget->height() < needHeight) {
+                found << QStringLiteral("%1 %2x%3, needs %4x%5")
+                             .arg(widget->objectName())
+                             .arg(widget->width())
+                             .arg(widget->height())
+                             .arg(needWidth)
+                             .arg(needHeight);
+            }
+        }
+        return found.join(QStringLiteral("; "));
+    }
 };
 
 int main(int argc, char* argv[]) {
