@@ -1,8 +1,8 @@
 // FileStore on POSIX systems: open(2), flock(2), fsync(2) and rename(2).
 
 #include "FileStore.h"
+#include "TempFileSlots.h"
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -18,8 +18,6 @@
 namespace HuffUnit {
 
 namespace {
-
-constexpr std::size_t kChunk = 1 << 16;
 
 [[noreturn]] void ThrowFile(const char* format, const std::string& name,
                             const std::string& reason = std::string()) {
@@ -127,52 +125,24 @@ bool FollowLinks(const std::string& path, std::string& target) {
     return false;
 }
 
-// The temporary files of the saves under way, for the signal handler: it can only look at
-// what is already there, so the slots are fixed and each holds a name or nothing.
-constexpr int kTempSlots = 16;
-std::atomic<const char*> gTempFiles[kTempSlots];
+Internal::TTempFileSlots<char> gTempFiles;
 
-void RegisterTemp(const char* path) {
-    for (std::atomic<const char*>& slot : gTempFiles) {
-        const char* empty = nullptr;
-        if (slot.compare_exchange_strong(empty, path)) {
-            return;
-        }
-    }
-    // More saves at once than slots: this one is still removed on every other way out.
+void RegisterTemp(const char* name) {
+    gTempFiles.Register(name);
 }
 
-void UnregisterTemp(const char* path) {
-    for (std::atomic<const char*>& slot : gTempFiles) {
-        const char* held = path;
-        if (slot.compare_exchange_strong(held, nullptr)) {
-            return;
-        }
-    }
+void UnregisterTemp(const char* name) {
+    gTempFiles.Unregister(name);
 }
 
 extern "C" void RemoveTempsAndDie(int signal) {
-    for (std::atomic<const char*>& slot : gTempFiles) {
-        if (const char* path = slot.load()) {
-            ::unlink(path);
-        }
-    }
+    gTempFiles.RemoveAll([](const char* path) { ::unlink(path); });
     // Ends the program as the signal would have, so a shell still sees it killed by it.
     ::signal(signal, SIG_DFL);
     ::raise(signal);
 }
 
 } // namespace
-
-EFileError FileError(const char* format, const std::string& fileName, const std::string& reason) {
-    const std::string text(format);
-    const std::size_t at = text.find("%s");
-    std::string message = text.substr(0, at) + fileName + text.substr(at + 2);
-    if (!reason.empty()) {
-        message += ": " + reason;
-    }
-    return EFileError(message);
-}
 
 void RemoveTemporaryFilesOnSignals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
@@ -291,25 +261,6 @@ std::size_t TInputFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t c
         done += static_cast<std::size_t>(got);
     }
     return done;
-}
-
-std::string TInputFile::ReadRest() {
-    std::string bytes;
-    if (FImpl->HasSize) {
-        bytes.reserve(static_cast<std::size_t>(FImpl->Size)); // the file system's number
-    }
-    char chunk[kChunk];
-    for (;;) {
-        const std::size_t got = Read(chunk, sizeof chunk);
-        bytes.append(chunk, got);
-        if (got < sizeof chunk) {
-            return bytes;
-        }
-    }
-}
-
-std::string ReadWholeFile(const std::string& fileName) {
-    return TInputFile(fileName).ReadRest();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -516,12 +467,6 @@ void TOutputFile::Commit() {
     if (folder) {
         ::fsync(folder.Get());
     }
-}
-
-void ReplaceWholeFile(const std::string& fileName, const std::string& bytes) {
-    TOutputFile out(fileName);
-    out.Write(bytes);
-    out.Commit();
 }
 
 } // namespace HuffUnit

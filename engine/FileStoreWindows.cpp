@@ -3,8 +3,8 @@
 // only here, at the API; the system's reasons come from FormatMessageW.
 
 #include "FileStore.h"
+#include "TempFileSlots.h"
 
-#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <utility>
@@ -249,28 +249,14 @@ bool ResolveLink(const std::wstring& name, std::wstring& target) {
     return true;
 }
 
-// The temporary files of the saves under way, for the console's control handler, which runs on
-// a thread of its own: the slots are fixed and each holds a name or nothing.
-constexpr int kTempSlots = 16;
-std::atomic<const wchar_t*> gTempFiles[kTempSlots];
+Internal::TTempFileSlots<wchar_t> gTempFiles;
 
 void RegisterTemp(const wchar_t* name) {
-    for (std::atomic<const wchar_t*>& slot : gTempFiles) {
-        const wchar_t* empty = nullptr;
-        if (slot.compare_exchange_strong(empty, name)) {
-            return;
-        }
-    }
-    // More saves at once than slots: this one is still removed on every other way out.
+    gTempFiles.Register(name);
 }
 
 void UnregisterTemp(const wchar_t* name) {
-    for (std::atomic<const wchar_t*>& slot : gTempFiles) {
-        const wchar_t* held = name;
-        if (slot.compare_exchange_strong(held, nullptr)) {
-            return;
-        }
-    }
+    gTempFiles.Unregister(name);
 }
 
 // Ctrl+C, Ctrl+Break and the console window closing: the temporary files go, then the default
@@ -278,26 +264,12 @@ void UnregisterTemp(const wchar_t* name) {
 // they can be deleted while the save still has them open.
 BOOL WINAPI RemoveTempsOnControl(DWORD event) {
     if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT || event == CTRL_CLOSE_EVENT) {
-        for (std::atomic<const wchar_t*>& slot : gTempFiles) {
-            if (const wchar_t* name = slot.load()) {
-                ::DeleteFileW(name);
-            }
-        }
+        gTempFiles.RemoveAll([](const wchar_t* name) { ::DeleteFileW(name); });
     }
     return FALSE;
 }
 
 } // namespace
-
-EFileError FileError(const char* format, const std::string& fileName, const std::string& reason) {
-    const std::string text(format);
-    const std::size_t at = text.find("%s");
-    std::string message = text.substr(0, at) + fileName + text.substr(at + 2);
-    if (!reason.empty()) {
-        message += ": " + reason;
-    }
-    return EFileError(message);
-}
 
 void RemoveTemporaryFilesOnSignals() {
     ::SetConsoleCtrlHandler(RemoveTempsOnControl, TRUE);
@@ -448,25 +420,6 @@ std::size_t TInputFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t c
         ThrowSystem(kReadFileText, FImpl->Name, error);
     }
     return done;
-}
-
-std::string TInputFile::ReadRest() {
-    std::string bytes;
-    if (FImpl->HasSize) {
-        bytes.reserve(static_cast<std::size_t>(FImpl->Size)); // the file system's number
-    }
-    char chunk[kChunk];
-    for (;;) {
-        const std::size_t got = Read(chunk, sizeof chunk);
-        bytes.append(chunk, got);
-        if (got < sizeof chunk) {
-            return bytes;
-        }
-    }
-}
-
-std::string ReadWholeFile(const std::string& fileName) {
-    return TInputFile(fileName).ReadRest();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -677,12 +630,6 @@ void TOutputFile::Commit() {
     UnregisterTemp(f.TempName.c_str());
     f.TempName.clear();
     f.Committed = true;
-}
-
-void ReplaceWholeFile(const std::string& fileName, const std::string& bytes) {
-    TOutputFile out(fileName);
-    out.Write(bytes);
-    out.Commit();
 }
 
 } // namespace HuffUnit

@@ -1,0 +1,49 @@
+// FileStore: the parts of the file layer that are the same on every system, built on the
+// platform's TInputFile and TOutputFile.
+#include "FileStore.h"
+
+namespace HuffUnit {
+
+namespace {
+
+// Enough to keep a read's system calls few without a buffer worth noticing on the stack.
+constexpr std::size_t kChunk = 1 << 16;
+
+} // namespace
+
+EFileError FileError(const char* format, const std::string& fileName, const std::string& reason) {
+    const std::string text(format);
+    const std::size_t at = text.find("%s");
+    std::string message = text.substr(0, at) + fileName + text.substr(at + 2);
+    if (!reason.empty()) {
+        message += ": " + reason;
+    }
+    return EFileError(message);
+}
+
+std::string TInputFile::ReadRest() {
+    std::string bytes;
+    if (HasSize()) {
+        bytes.reserve(static_cast<std::size_t>(Size())); // the file system's number
+    }
+    char chunk[kChunk];
+    for (;;) {
+        const std::size_t got = Read(chunk, sizeof chunk);
+        bytes.append(chunk, got);
+        if (got < sizeof chunk) {
+            return bytes;
+        }
+    }
+}
+
+std::string ReadWholeFile(const std::string& fileName) {
+    return TInputFile(fileName).ReadRest();
+}
+
+void ReplaceWholeFile(const std::string& fileName, const std::string& bytes) {
+    TOutputFile out(fileName);
+    out.Write(bytes);
+    out.Commit();
+}
+
+} // namespace HuffUnit
