@@ -187,7 +187,7 @@ private slots:
         }
         QVERIFY(!player->ButtonDalej->isEnabled());
         QCOMPARE(player->LabelVeta->text(),
-                 QStringLiteral("Bit 0 dokončil kód 0: znak a sa pripíše k dekódovanému textu a "
+                 QStringLiteral("Prečítaný bit 0 dokončil kód 0: znak a sa pripíše k dekódovanému textu a "
                                 "čítanie sa vráti ku koreňu."));
         for (int read = 22; read >= 0; --read) {
             QTest::mouseClick(player->ButtonSpat, Qt::LeftButton);
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(Decoded(player), QStringLiteral("abra"));
         QCOMPARE(player->Scene().Marked(), 5);
         QCOMPARE(player->LabelVeta->text(),
-                 QStringLiteral("Bit 0: prečítané 110 ešte nie je celý kód, čítanie pokračuje."));
+                 QStringLiteral("Prečítaný bit 0: bity 110 ešte netvoria celý kód, čítanie pokračuje."));
     }
 
     // A prefix code read from a file: the shorter code always wins, and a sentence says so.

@@ -106,12 +106,12 @@ std::string TDecodePlayer::StepSentence(const HuffUnit::TDecodeState& s) const {
     const std::string bit = ShownBits(bits, s.Read - 1, s.Read);
     std::string sentence;
     if (s.Emitted) {
-        sentence = "Bit " + bit + " dokončil kód " + ShownBits(bits, s.Last.Begin, s.Last.End) +
+        sentence = "Prečítaný bit " + bit + " dokončil kód " + ShownBits(bits, s.Last.Begin, s.Last.End) +
                    ": znak " + ByteName(s.Last.Symbol) +
                    " sa pripíše k dekódovanému textu a čítanie sa vráti ku koreňu.";
     } else {
-        sentence = "Bit " + bit + ": prečítané " + ShownBits(bits, s.CodeBegin, s.Read) +
-                   " ešte nie je celý kód, čítanie pokračuje.";
+        sentence = "Prečítaný bit " + bit + ": bity " + ShownBits(bits, s.CodeBegin, s.Read) +
+                   " ešte netvoria celý kód, čítanie pokračuje.";
     }
     if (s.Read == steps.BitCount() && s.CodeBegin < s.Read) {
         sentence = "Koniec: bity " + ShownBits(bits, s.CodeBegin, s.Read) +
