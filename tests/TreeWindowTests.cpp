@@ -782,6 +782,29 @@ private slots:
     }
 
     // -----------------------------------------------------------------------------------------
+    // Keyboard
+
+    // Tab walks the page "Strom" as it is read: the search field, the buttons beside it, the
+    // tree, the table and its button; and Tab leaves the table instead of walking its cells.
+    void tabWalksThePageAsItIsRead() {
+        TTreeForm* tree = OpenTree();
+        Code("abracadabra");
+        tree->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tree));
+        tree->EditHladat->setFocus();
+        QStringList walked;
+        for (int step = 0; step < 9; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                   : QString());
+        }
+        QCOMPARE(walked,
+                 QStringList({"ButtonPriblizit", "ButtonOddialit", "ButtonPrisposobit",
+                              "ButtonUlozitObrazok", "ButtonKopirovatObrazok", "ViewStrom",
+                              "TableZnaky", "ButtonKopirovatTabulku", "qt_tabwidget_tabbar"}));
+    }
+
+    // -----------------------------------------------------------------------------------------
     // Size
 
     // Made as small as it lets itself be, the window still gives every button, label and box of
