@@ -542,7 +542,8 @@ private slots:
         QCOMPARE(player->LabelZnakyV->text(), QStringLiteral("5"));
         QCOMPARE(player->LabelBityV->text(), QStringLiteral("16 bitov"));
         QCOMPARE(player->LabelUcebnicovyV->text(), QStringLiteral("15 bitov"));
-        QCOMPARE(player->LabelPriemerV->text(), QStringLiteral("2,286 bitov na znak"));
+        QCOMPARE(player->LabelPriemerV->text(), QStringLiteral("2,286 bitov na bajt"));
+        QCOMPARE(player->LabelEntropiaV->text(), QStringLiteral("2,128 bitov na bajt"));
         QVERIFY(!player->LabelRozdiel->text().isEmpty());
     }
 

@@ -398,8 +398,8 @@ void TBuildPlayer::FillStatistics() {
     LabelZnakyV->setText(Number(s.DistinctBytes));
     LabelBityV->setText(FromUtf8(Bits(s.Bits)));
     LabelUcebnicovyV->setText(FromUtf8(Bits(s.TextbookBits)));
-    LabelPriemerV->setText(FromUtf8(Decimal(s.AverageCodeLength, 3) + " bitov na znak"));
-    LabelEntropiaV->setText(FromUtf8(Decimal(s.EntropyPerByte, 3) + " bitov na znak"));
+    LabelPriemerV->setText(FromUtf8(Decimal(s.AverageCodeLength, 3) + " bitov na bajt"));
+    LabelEntropiaV->setText(FromUtf8(Decimal(s.EntropyPerByte, 3) + " bitov na bajt"));
     LabelUcinnostV->setText(FromUtf8(Decimal(100 * s.Efficiency, 2) + " %"));
     LabelRozdiel->setText(FromUtf8(
         s.TextbookNote.empty()
