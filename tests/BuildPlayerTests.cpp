@@ -445,6 +445,39 @@ private slots:
         QCOMPARE(player->Position(), 0);
     }
 
+    // Space presses the focused control, as it does everywhere else, so that the page can be
+    // used from the keyboard alone; elsewhere on the page it plays.
+    void spacePressesTheFocusedControl() {
+        Code("abracadabra");
+        TBuildPlayer* player = OpenPlayer();
+        QVERIFY(player);
+        player->EditVahy->setFocus();
+        QTest::keyClicks(player->EditVahy, QStringLiteral("a 5, b 2, c 1, d 1, r 2"));
+        QTest::keyClick(player->EditVahy, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), player->ButtonZostavit);
+        QTest::keyClick(player->ButtonZostavit, Qt::Key_Space);
+        QVERIFY(player->RadioVahy->isChecked());
+        QCOMPARE(player->LabelSucetV->text(), QStringLiteral("11"));
+        QVERIFY(!player->Playing());
+        player->ButtonDalej->setFocus();
+        QTest::keyClick(player->ButtonDalej, Qt::Key_Space);
+        QCOMPARE(player->Position(), 1);
+        QVERIFY(!player->Playing());
+        player->CheckUcebnica->setFocus();
+        QTest::keyClick(player->CheckUcebnica, Qt::Key_Space);
+        QVERIFY(player->CheckUcebnica->isChecked());
+        QVERIFY(!player->Playing());
+        player->RadioKodovanie->setFocus();
+        QTest::keyClick(player->RadioKodovanie, Qt::Key_Space);
+        QVERIFY(player->RadioKodovanie->isChecked());
+        QVERIFY(!player->Playing());
+        player->ViewKroky->setFocus();
+        QTest::keyClick(player->ViewKroky, Qt::Key_Space);
+        QVERIFY(player->Playing());
+        QTest::keyClick(player->ViewKroky, Qt::Key_Space);
+        QVERIFY(!player->Playing());
+    }
+
     // Zoomed in, the view keeps each step's new root in sight; fitted, it shows everything.
     void aZoomedViewFollowsTheNewRoot() {
         std::string text;

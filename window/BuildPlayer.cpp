@@ -7,7 +7,9 @@
 #include "TreeView.h"
 #include "Weights.h"
 
+#include <QAbstractButton>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -238,7 +240,20 @@ TBuildPlayer::TBuildPlayer(QWidget* parent) : QWidget(parent) {
             [this] { CallHandler([this] { SliderKrokyChange(); }); });
     connect(SliderKroky, &QSlider::sliderPressed, this, [this] { Pause(); });
     LabelChyba->hide();
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        button->installEventFilter(this);
+    }
     Rebuild();
+}
+
+bool TBuildPlayer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TBuildPlayer::CodingChange(const HuffUnit::TFrequencies& counts,
