@@ -265,6 +265,19 @@ private slots:
         QVERIFY(!TreeForm->ButtonUlozitObrazok->isEnabled());
     }
 
+    // Minimized, it comes back by the entry and its shortcut, as the one window there is.
+    void theEntryBringsBackTheMinimizedWindow() {
+        Code("abracadabra");
+        TTreeForm* tree = OpenTree();
+        QVERIFY(tree);
+        tree->showMinimized();
+        QTRY_VERIFY(tree->isMinimized());
+        FForm->ActionStrom->trigger();
+        QCOMPARE(TreeForm, tree);
+        QVERIFY(!tree->isMinimized());
+        QVERIFY(tree->isVisible());
+    }
+
     void theCodeBoxsTooltipPointsToTheTree() {
         const QString tip = FForm->MemoKody->toolTip();
         QVERIFY2(tip.contains(QStringLiteral("Huffmanov strom")) &&

@@ -175,6 +175,8 @@ void ShowTreeForm() {
     if (!TreeForm) {
         TreeForm = new TTreeForm(MainForm);
     }
+    // A minimized window would stay out of sight, and the shortcut would seem to do nothing.
+    TreeForm->setWindowState(TreeForm->windowState() & ~Qt::WindowMinimized);
     TreeForm->show();
     TreeForm->raise();
     TreeForm->activateWindow();
