@@ -204,6 +204,49 @@ private slots:
         expectAt(1);
     }
 
+    // Space presses the focused radio button or button, as everywhere else; elsewhere on the
+    // page it plays and pauses.
+    void spacePressesTheFocusedControl() {
+        Code("abracadabra");
+        TDecodePlayer* player = Player();
+        QVERIFY(player);
+        player->RadioKod->setFocus();
+        QTest::keyClick(player->RadioKod, Qt::Key_Space);
+        QVERIFY(player->RadioKod->isChecked());
+        QVERIFY(!player->Playing());
+        player->ButtonDalej->setFocus();
+        QTest::keyClick(player->ButtonDalej, Qt::Key_Space);
+        QCOMPARE(player->Position(), std::size_t{1});
+        QVERIFY(!player->Playing());
+        player->ViewDekodovanie->setFocus();
+        QTest::keyClick(player->ViewDekodovanie, Qt::Key_Space);
+        QVERIFY(player->Playing());
+        QTest::keyClick(player->ViewDekodovanie, Qt::Key_Space);
+        QVERIFY(!player->Playing());
+    }
+
+    // The step's label grows with a book's numbers without widening the window.
+    void aLongBitStringKeepsTheWindowsWidth() {
+        std::string text;
+        for (int i = 0; i < 300000; ++i) {
+            text += static_cast<char>('a' + i % 7 + (i % 11 == 0 ? 10 : 0));
+        }
+        Code(text);
+        TDecodePlayer* player = Player();
+        QVERIFY(player);
+        const int width = TreeForm->width();
+        QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
+        // The numbers grouped as the other pages write them.
+        const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
+        const QString total = slovak.toString(static_cast<qlonglong>(HuffUnit::HuffmanEncode(text).Bits.size()));
+        QVERIFY(total.contains(slovak.groupSeparator()));
+        QVERIFY2(player->LabelKrok->text().startsWith(QStringLiteral("Bit ") + total +
+                                                     QStringLiteral(" z ") + total + ','),
+                 qPrintable(player->LabelKrok->text()));
+        QCoreApplication::processEvents();
+        QCOMPARE(TreeForm->width(), width);
+    }
+
     void stepsAbracadabraCodeByCode() {
         Code("abracadabra");
         TDecodePlayer* player = Player();

@@ -1,4 +1,5 @@
 #include "BuildPlayer.h"
+#include "Wording.h"
 
 #include "ByteNames.h"
 #include "CodeTree.h"
@@ -42,27 +43,12 @@ constexpr const char* kOtherTableNote =
     "Tabuľka kódov otvoreného súboru sa líši od tej, ktorú tento program zostaví z početností "
     "dekódovaného textu; kroky ukazujú, ako by strom z týchto početností zostavil tento program.";
 
-const QLocale& Slovak() {
-    static const QLocale locale(QLocale::Slovak, QLocale::Slovakia);
-    return locale;
-}
-
-QString Number(std::int64_t n) {
-    return Slovak().toString(static_cast<qlonglong>(n));
-}
-
-// The Slovak noun for n things: one, two to four, five and more (and none).
-std::string Counted(std::int64_t n, const char* one, const char* few, const char* many) {
-    const char* word = n == 1 ? one : (n >= 2 && n <= 4 ? few : many);
-    return ToUtf8(Number(n)) + " " + word;
-}
-
 std::string Bits(std::int64_t n) {
     return Counted(n, "bit", "bity", "bitov");
 }
 
 std::string Decimal(double value, int decimals) {
-    return ToUtf8(Slovak().toString(value, 'f', decimals));
+    return ToUtf8(SlovakLocale().toString(value, 'f', decimals));
 }
 
 const char* RuleWords(HuffUnit::TBuildRule rule) {
@@ -92,7 +78,7 @@ std::string StartSentence(std::size_t listSize) {
 }
 
 QString CountLine(std::int32_t count) {
-    return Number(count) + QStringLiteral("×");
+    return SlovakNumber(count) + QStringLiteral("×");
 }
 
 // The rule in bold, then the sentence, then, at the end, what the finished tree shows: one
@@ -136,7 +122,7 @@ int AddForest(TForestLayouts& layouts, const HuffUnit::TBuildRecord& record,
                     shown.Lines << FromUtf8((*codes)[node.Symbol]);
                 }
             } else {
-                shown.Title = Number(node.Weight);
+                shown.Title = SlovakNumber(node.Weight);
             }
             if (tree.Nodes[j] == newNode) {
                 marked = base + static_cast<int>(j);
@@ -240,20 +226,8 @@ TBuildPlayer::TBuildPlayer(QWidget* parent) : QWidget(parent) {
             [this] { CallHandler([this] { SliderKrokyChange(); }); });
     connect(SliderKroky, &QSlider::sliderPressed, this, [this] { Pause(); });
     LabelChyba->hide();
-    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
-        button->installEventFilter(this);
-    }
+    LetButtonsTakeSpace(this);
     Rebuild();
-}
-
-bool TBuildPlayer::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
-            event->accept();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TBuildPlayer::CodingChange(const HuffUnit::TFrequencies& counts,
@@ -349,7 +323,7 @@ void TBuildPlayer::DrawOurs() {
         shown.Lines << CountLine(list[i].Count);
         shown.ToolTip = FromUtf8((i == 0 ? "Hlava zoznamu: " : "Prvok zoznamu: ") +
                                  HuffUnit::ByteLabel(list[i].Symbol) + " s početnosťou " +
-                                 ToUtf8(Number(list[i].Count)));
+                                 ToUtf8(SlovakNumber(list[i].Count)));
         if (step && std::find(step->UsedBytes.begin(), step->UsedBytes.end(), list[i].Symbol) !=
                         step->UsedBytes.end()) {
             lit.push_back(static_cast<int>(i));
@@ -409,8 +383,8 @@ void TBuildPlayer::FillStatistics() {
     }
     const HuffUnit::TStatistics s =
         HuffUnit::ComputeStatistics(FTyped ? FTypedCounts : FCodingCounts);
-    LabelSucetV->setText(Number(s.TextBytes));
-    LabelZnakyV->setText(Number(s.DistinctBytes));
+    LabelSucetV->setText(SlovakNumber(s.TextBytes));
+    LabelZnakyV->setText(SlovakNumber(s.DistinctBytes));
     LabelBityV->setText(FromUtf8(Bits(s.Bits)));
     LabelUcebnicovyV->setText(FromUtf8(Bits(s.TextbookBits)));
     LabelPriemerV->setText(FromUtf8(Decimal(s.AverageCodeLength, 3) + " bitov na bajt"));

@@ -97,9 +97,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Playing stops while the page is out of sight: another page, or the window closed.
     void hideEvent(QHideEvent* event) override;
-    // Space presses the focused button, radio button or check box, as everywhere else,
-    // instead of playing.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Builds the records of the shown counts and shows position 0.

@@ -1,6 +1,7 @@
 // The decoding player: its timeline over the bits read, the lit walk on the tree, the step's
 // sentence and the decoded text.
 #include "DecodePlayer.h"
+#include "Wording.h"
 
 #include "ByteNames.h"
 #include "MainUnit.h"
@@ -16,10 +17,6 @@ namespace {
 constexpr const char* kPlayText = "Prehrať";
 constexpr const char* kPauseText = "Pozastaviť";
 constexpr const char* kEmptyNote = "Nie je čo dekódovať: zakódujte text alebo otvorte súbor .dat.";
-
-std::string Counted(std::size_t n, const char* one, const char* few, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : (n >= 2 && n <= 4 ? few : many));
-}
 
 // The bits from..to - 1 as a learner reads them; a character other than '0' and '1' by name.
 std::string ShownBits(const std::string& bits, std::size_t from, std::size_t to) {
@@ -46,6 +43,7 @@ TDecodePlayer::TDecodePlayer(QWidget* parent) : QWidget(parent) {
             [this] { CallHandler([this] { ComboRychlostChange(); }); });
     connect(StripBity, &TBitStrip::BitClicked, this,
             [this](qulonglong bit) { CallHandler([this, bit] { StripBityClick(bit); }); });
+    LetButtonsTakeSpace(this);
     Rebuild();
 }
 
@@ -141,8 +139,8 @@ void TDecodePlayer::ShowPosition(std::size_t read) {
         FScene.LightPath(state.Node);
         FScene.SetMarked(state.Node);
     }
-    LabelKrok->setText(FromUtf8("Bit " + std::to_string(FPosition) + " z " +
-                                std::to_string(BitCount()) + ", " +
+    LabelKrok->setText(FromUtf8("Bit " + ToUtf8(SlovakNumber(FPosition)) + " z " +
+                                ToUtf8(SlovakNumber(BitCount())) + ", " +
                                 Counted(state.Decoded, "znak", "znaky", "znakov")));
     LabelVeta->setText(FromUtf8(StepSentence(state)));
     // The text decoded so far; of a long one its end, begun at a whole character.

@@ -1,5 +1,6 @@
 #include "Platform.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -9,6 +10,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -430,4 +432,32 @@ void ShowMessage(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, TitleText(), FromUtf8(text), QMessageBox::Ok,
                     DialogParent());
     ExecBox(box);
+}
+
+namespace {
+
+// Claims Space for the button it watches before any shortcut sees the key.
+class TSpaceForButtons : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+                event->accept();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void LetButtonsTakeSpace(QWidget* page) {
+    auto* filter = new TSpaceForButtons(page);
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+        button->installEventFilter(filter);
+    }
 }

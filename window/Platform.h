@@ -115,6 +115,11 @@ private:
     bool Placed = false;
 };
 
+// Lets Space press the focused button, radio button or check box of page, as it does
+// everywhere else, although page plays and pauses with a Space shortcut of its own: without it
+// the shortcut takes the key first and those controls cannot be used from the keyboard.
+void LetButtonsTakeSpace(QWidget* page);
+
 // A push button whose click event runs its handler behind the default error handler.
 class TButton : public QPushButton {
     Q_OBJECT

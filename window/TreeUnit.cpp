@@ -1,5 +1,6 @@
 // The tree window's creation, its following of Huff, and its links with the main window.
 #include "TreeUnit.h"
+#include "Wording.h"
 
 #include "BuildPlayer.h"
 #include "DatView.h"
@@ -53,22 +54,6 @@ constexpr const char* kPickHint = "Kliknite na list stromu alebo na riadok kódu
 
 // The gap the window keeps from the main window's frame when it opens beside it.
 constexpr int kBesideGap = 8;
-
-// Numbers as a Slovak reader writes them (1 234,5), whatever the machine's own settings.
-const QLocale& SlovakLocale() {
-    static const QLocale locale(QLocale::Slovak, QLocale::Slovakia);
-    return locale;
-}
-
-QString Slovak(std::int64_t n) {
-    return SlovakLocale().toString(static_cast<qlonglong>(n));
-}
-
-// The Slovak noun for n things: one, two to four, five and more (and none).
-std::string Counted(std::int64_t n, const char* one, const char* few, const char* many) {
-    const char* word = n == 1 ? one : (n >= 2 && n <= 4 ? few : many);
-    return ToUtf8(Slovak(n)) + " " + word;
-}
 
 QString Percent(std::int64_t part, std::int64_t whole) {
     const double share =
@@ -304,13 +289,13 @@ void TTreeForm::FillScene(const HuffUnit::TTreeLayout& layout) {
         if (node.IsLeaf) {
             FLeafOf[node.Symbol] = node.Index;
             shown.Title = FromUtf8(ByteName(node.Symbol));
-            shown.Lines << Slovak(node.Weight) + QStringLiteral("×") << FromUtf8(node.Code);
+            shown.Lines << SlovakNumber(node.Weight) + QStringLiteral("×") << FromUtf8(node.Code);
             shown.ToolTip = FromUtf8(SymbolDescription(node.Symbol));
         } else {
-            shown.Title = Slovak(node.Weight);
+            shown.Title = SlovakNumber(node.Weight);
             shown.ToolTip = FromUtf8(
                 (node.Parent < 0 ? std::string("Koreň") : "Vnútorný uzol, cesta " + node.Code) +
-                ": váha " + ToUtf8(Slovak(node.Weight)) + ", súčet početností listov pod ním.");
+                ": váha " + ToUtf8(SlovakNumber(node.Weight)) + ", súčet početností listov pod ním.");
         }
         nodes.push_back(std::move(shown));
     }
@@ -338,11 +323,11 @@ void TTreeForm::FillStatistics() {
         return ToUtf8(SlovakLocale().toString(value, 'f', decimals));
     };
     LabelBajtyV->setText(FromUtf8(bytes(s.TextBytes)));
-    LabelHodnotyV->setText(Slovak(s.DistinctBytes));
+    LabelHodnotyV->setText(SlovakNumber(s.DistinctBytes));
     LabelBityV->setText(FromUtf8(bits(s.Bits)));
     LabelSuborV->setText(FromUtf8(bytes(s.FileBytes) + ": hlavička " +
-                                  ToUtf8(Slovak(s.HeaderBytes)) + ", dáta " +
-                                  ToUtf8(Slovak(s.DataBytes))));
+                                  ToUtf8(SlovakNumber(s.HeaderBytes)) + ", dáta " +
+                                  ToUtf8(SlovakNumber(s.DataBytes))));
     LabelEntropiaV->setText(FromUtf8(decimal(s.EntropyPerByte, 3) + " bitov na bajt (spolu " +
                                      decimal(s.EntropyBits, 2) + " bitov)"));
     LabelPriemerV->setText(FromUtf8(decimal(s.AverageCodeLength, 3) + " bitov na bajt"));
@@ -391,7 +376,7 @@ void TTreeForm::FillTable() {
         auto* name = new QTableWidgetItem(FromUtf8(ByteName(s)));
         name->setToolTip(FromUtf8(SymbolDescription(s)));
         TableZnaky->setItem(row, 1, name);
-        TableZnaky->setItem(row, 2, new TNumberItem(Slovak(symbol.Count), symbol.Count));
+        TableZnaky->setItem(row, 2, new TNumberItem(SlovakNumber(symbol.Count), symbol.Count));
         TableZnaky->setItem(row, 3,
                             new TNumberItem(Percent(symbol.Count, FText->Bytes), symbol.Share));
         TableZnaky->setItem(row, 4, new QTableWidgetItem(FromUtf8(ShownCode(symbol.Code))));
