@@ -241,7 +241,7 @@ private slots:
         OnClock = nullptr;
     }
 
-    // The coding of the example, end to end, with no message in between.
+    // abracadabra coded end to end, with no message in between.
     void abracadabraShowsItsCodingAndSizes() {
         TMessageAnswers answers;
         Type(QStringLiteral("abracadabra"));

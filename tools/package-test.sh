@@ -84,11 +84,11 @@ dat=$(od -An -tx1 -v "$work/abracadabra.txt.dat" | tr -d ' \n')
 
 # bash-completion's loader, looking where Debian's looks (under each XDG data folder) and
 # nowhere else, finds the completion of huffkod-cli.
-spec=$(BASH_COMPLETION_USER_DIR=$work/none XDG_DATA_DIRS=$root/usr/share bash -c '
+registered=$(BASH_COMPLETION_USER_DIR=$work/none XDG_DATA_DIRS=$root/usr/share bash -c '
     source /usr/share/bash-completion/bash_completion
     __load_completion huffkod-cli && complete -p huffkod-cli')
-[ "$spec" = "complete -F _huffkod_cli huffkod-cli" ] ||
-    fail "bash-completion does not load the completion: $spec"
+[ "$registered" = "complete -F _huffkod_cli huffkod-cli" ] ||
+    fail "bash-completion does not load the completion: $registered"
 
 echo "lintian:"
 # (Run as root, lintian adds a line of advice against it.)

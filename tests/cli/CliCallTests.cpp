@@ -525,7 +525,7 @@ TEST_F(CliFixture, ReadingCommandsTakeStandardInput) {
 // ---------------------------------------------------------------------------------------------
 // Round trips
 
-// The shell line of the issue: encode book.txt && decode -o back.txt book.txt.dat && cmp.
+// The shell line a user would write: encode book.txt && decode -o back.txt book.txt.dat && cmp.
 class RoundTrip : public CliFixture {
 protected:
     void ExpectRoundTrip(const std::string& text) {

@@ -21,8 +21,8 @@ replies() {
         set -u
         source "$1"
         shift
-        spec=$(complete -p huffkod-cli)
-        function=${spec#complete -F }
+        registered=$(complete -p huffkod-cli)
+        function=${registered#complete -F }
         function=${function%% *}
         COMP_WORDS=("$@")
         COMP_CWORD=$(($# - 1))
@@ -45,11 +45,11 @@ expect() {
     fi
 }
 
-spec=$(bash -c 'source "$1"; complete -p huffkod-cli' bash "$script")
-case $spec in
+registered=$(bash -c 'source "$1"; complete -p huffkod-cli' bash "$script")
+case $registered in
 "complete -F "*" huffkod-cli") ;;
 *)
-    echo "FAIL: the script registers no function for huffkod-cli: $spec" >&2
+    echo "FAIL: the script registers no function for huffkod-cli: $registered" >&2
     failed=1
     ;;
 esac
