@@ -155,51 +155,6 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
            file.write(bytes) == bytes.size() && file.flush();
 }
 
-// Answers the next modal widget that opens while the code under test runs; one still open
-// after a few seconds is closed, so that a broken test fails instead of hanging.
-class TModalAnswer {
-public:
-    explicit TModalAnswer(std::function<void(QWidget*)> answer) : FAnswer(std::move(answer)) {
-        FClock.start();
-        QObject::connect(&FTimer, &QTimer::timeout, [this] { Poll(); });
-        FTimer.start(10);
-    }
-
-    bool Answered() const { return FDone; }
-
-private:
-    void Poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && !FDone) {
-            FDone = true;
-            FAnswer(modal);
-        } else if (modal && FClock.elapsed() > 5000) {
-            modal->close();
-        }
-    }
-
-    std::function<void(QWidget*)> FAnswer;
-    QTimer FTimer;
-    QElapsedTimer FClock;
-    bool FDone = false;
-};
-
-std::function<void(QWidget*)> ChooseFile(const QString& path) {
-    return [path](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        QVERIFY2(dialog, "a file dialog was expected");
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY2(edit, "the file dialog has no name box");
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        edit->clear();
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, path, Qt::NoModifier);
-        if (QCompleter* completer = edit->completer(); completer && completer->popup()) {
-            completer->popup()->hide();
-        }
-        QTest::keyClick(edit, Qt::Key_Return);
-    };
-}
-
 } // namespace
 
 class BuildPlayerTests : public QObject {

@@ -37,37 +37,6 @@ QByteArray EncodedFile(const std::string& bits,
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-// Answers the file dialog that "Otvor a dekóduj text" opens with path.
-class TChooseFile {
-public:
-    explicit TChooseFile(const QString& path) : Path(path) {
-        QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
-        Timer.start(10);
-    }
-    bool Answered() const { return Done; }
-
-private:
-    void Poll() {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || Done) {
-            return;
-        }
-        Done = true;
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(edit);
-        edit->clear();
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, Path, Qt::NoModifier);
-        if (QCompleter* completer = edit->completer(); completer && completer->popup()) {
-            completer->popup()->hide();
-        }
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
-
-    QString Path;
-    QTimer Timer;
-    bool Done = false;
-};
-
 // abracadabra's walk: after each bit read, the node reached (pre-order: 0 root, 1 a, 2 '1',
 // 3 b, 4 '11', 5 '110', 6 c, 7 d, 8 r) and the text decoded so far.
 const int kAbraNodes[23] = {1, 2, 3, 2, 4, 8, 1, 2, 4, 5, 6, 1, 2, 4, 5, 7, 1, 2, 3, 2, 4, 8, 1};
@@ -93,7 +62,7 @@ class DecodeViewTests : public QObject {
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(file.write(bytes), bytes.size());
         file.close();
-        TChooseFile answer(path);
+        TModalAnswer answer(ChooseFile(path));
         QTest::mouseClick(FForm->ButtonOtvor, Qt::LeftButton);
         QVERIFY(answer.Answered());
     }

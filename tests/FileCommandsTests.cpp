@@ -221,36 +221,6 @@ private:
     QTimer Timer;
 };
 
-// Enters text into widget as one key event, the way pasting it or an input method delivers it.
-// Typed key by key, a full path would make the dialog select each folder on the way as its
-// name is completed ("/", "/tmp", ...), and those selections, not the typed name, would then be
-// what the dialog gives back.
-void Enter(QWidget* widget, const QString& text) {
-    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text, Qt::NoModifier);
-}
-
-// Enters path into the file dialog's name box and confirms it; beforeConfirming runs between
-// the two, as something else may happen on the machine while the user is still choosing.
-TAnswer ChooseFile(const QString& path, std::function<void()> beforeConfirming = {}) {
-    return [path, beforeConfirming](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        QVERIFY2(dialog, "a file dialog was expected");
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY2(edit, "the file dialog has no name box");
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        edit->clear();
-        Enter(edit, path);
-        // The name box offers completions while one types; Return would go to that list.
-        if (QCompleter* completer = edit->completer(); completer && completer->popup()) {
-            completer->popup()->hide();
-        }
-        if (beforeConfirming) {
-            beforeConfirming();
-        }
-        QTest::keyClick(edit, Qt::Key_Return);
-    };
-}
-
 TAnswer CancelFileDialog() {
     return [](QWidget* modal) {
         QVERIFY2(qobject_cast<QFileDialog*>(modal), "a file dialog was expected");

@@ -61,53 +61,6 @@ QByteArray EncodedFile(const std::string& bits,
     return Bytes(HuffUnit::SerializeEncoded(bits, table));
 }
 
-// Answers the next modal widget that opens while the code under test runs, from inside its own
-// event loop; one that is still open after a few seconds is closed, so that a broken test
-// fails instead of hanging.
-class TModalAnswer {
-public:
-    explicit TModalAnswer(std::function<void(QWidget*)> answer) : Answer(std::move(answer)) {
-        Clock.start();
-        QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
-        Timer.start(10);
-    }
-
-    bool Answered() const { return Done; }
-
-private:
-    void Poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && !Done) {
-            Done = true;
-            Answer(modal);
-        } else if (modal && Clock.elapsed() > 5000) {
-            modal->close();
-        }
-    }
-
-    std::function<void(QWidget*)> Answer;
-    QTimer Timer;
-    QElapsedTimer Clock;
-    bool Done = false;
-};
-
-// Enters path into the file dialog's name box as one key event and confirms it.
-std::function<void(QWidget*)> ChooseFile(const QString& path) {
-    return [path](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        QVERIFY2(dialog, "a file dialog was expected");
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY2(edit, "the file dialog has no name box");
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        edit->clear();
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, path, Qt::NoModifier);
-        if (QCompleter* completer = edit->completer(); completer && completer->popup()) {
-            completer->popup()->hide();
-        }
-        QTest::keyClick(edit, Qt::Key_Return);
-    };
-}
-
 // The colour the tree window draws a lit path in.
 bool IsLitColour(QRgb pixel) {
     return qRed(pixel) > 0xC0 && qGreen(pixel) < 0x90 && qBlue(pixel) < 0x50;

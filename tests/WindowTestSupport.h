@@ -5,13 +5,22 @@
 
 #include "MainUnit.h"
 
+#include <QAbstractItemView>
 #include <QByteArray>
+#include <QCompleter>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 #include <qpa/qplatformwindow.h>
+
+#include <functional>
+#include <utility>
 
 // The title of window as Qt hands it to the windowing system: the xcb and Wayland platforms
 // add the application's display name to every title that does not already end with it.
@@ -60,6 +69,65 @@ inline QString NotOverMainWindow(const QWidget* dialog) {
     }
     return QString();
 }
+
+// Answers the next modal widget (message box or file dialog) that opens while the code under
+// test runs: answer gets it from inside the dialog's own event loop. A dialog the answer fails
+// to close is closed after a few seconds, so a broken test fails instead of hanging.
+class TModalAnswer {
+public:
+    explicit TModalAnswer(std::function<void(QWidget*)> answer) : FAnswer(std::move(answer)) {
+        FClock.start();
+        FTimer.setInterval(10);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] { Poll(); });
+        FTimer.start();
+    }
+
+    // True once a modal widget was shown and handed to the answer.
+    bool Answered() const { return FDone; }
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && !FDone) {
+            FDone = true;
+            FAnswer(modal);
+        } else if (modal && FClock.elapsed() > 5000) {
+            modal->close();
+        }
+    }
+
+    std::function<void(QWidget*)> FAnswer;
+    QTimer FTimer;
+    QElapsedTimer FClock;
+    bool FDone = false;
+};
+
+// The answer that enters path into a file dialog's name box and confirms it; beforeConfirming
+// runs between the two, as something else may happen on the machine while the user is still
+// choosing. The path goes in as one key event, the way pasting it delivers it: typed key by
+// key, a full path would make the dialog select each folder on the way as its name is
+// completed, and those selections, not the typed name, would be what the dialog gives back.
+inline std::function<void(QWidget*)> ChooseFile(const QString& path,
+                                               std::function<void()> beforeConfirming = {}) {
+    return [path, beforeConfirming](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY2(dialog, "a file dialog was expected");
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY2(edit, "the file dialog has no name box");
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        edit->clear();
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, path, Qt::NoModifier);
+        // The name box offers completions while one types; Return would go to that list.
+        if (QCompleter* completer = edit->completer(); completer && completer->popup()) {
+            completer->popup()->hide();
+        }
+        if (beforeConfirming) {
+            beforeConfirming();
+        }
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
 
 // The offscreen platform's default screen, or one described in its screens.json format, for
 // tests that measure the window against the screen.

@@ -30,38 +30,6 @@ std::string Bytes(const QByteArray& bytes) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-// Answers the next modal widget (message box or file dialog) that opens while the code under
-// test runs: answer gets it from inside the dialog's own event loop. A dialog the answer fails
-// to close is closed after a few seconds, so a broken test fails instead of hanging.
-class ModalAnswer {
-public:
-    explicit ModalAnswer(std::function<void(QWidget*)> answer) : FAnswer(std::move(answer)) {
-        FClock.start();
-        FTimer.setInterval(10);
-        QObject::connect(&FTimer, &QTimer::timeout, [this] { Poll(); });
-        FTimer.start();
-    }
-
-    // True once a modal widget was shown and handed to the answer.
-    bool Answered() const { return FDone; }
-
-private:
-    void Poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && !FDone) {
-            FDone = true;
-            FAnswer(modal);
-        } else if (modal && FClock.elapsed() > 5000) {
-            modal->close();
-        }
-    }
-
-    std::function<void(QWidget*)> FAnswer;
-    QTimer FTimer;
-    QElapsedTimer FClock;
-    bool FDone = false;
-};
-
 // What a message box showed before the test pressed one of its buttons.
 struct TSeenMessage {
     QString Title;
@@ -617,7 +585,7 @@ private slots:
             throw HuffUnit::ERangeError();
         });
         TSeenMessage seen;
-        ModalAnswer answer(PressMessageButton(seen, QMessageBox::Ok));
+        TModalAnswer answer(PressMessageButton(seen, QMessageBox::Ok));
         QTest::mouseClick(Control<TButton>("ButtonZakoduj"), Qt::LeftButton);
         QVERIFY(answer.Answered());
         QCOMPARE(seen.Text, QStringLiteral("Range check error"));
@@ -640,12 +608,12 @@ private slots:
                 [] { throw std::runtime_error("Arithmetic overflow"); });
         TSeenMessage seen;
         {
-            ModalAnswer answer(PressMessageButton(seen, QMessageBox::Ok));
+            TModalAnswer answer(PressMessageButton(seen, QMessageBox::Ok));
             QTest::keyClicks(memo, QStringLiteral("a"));
             QVERIFY(answer.Answered());
         }
         QCOMPARE(seen.Text, QStringLiteral("Arithmetic overflow"));
-        ModalAnswer again(PressMessageButton(seen, QMessageBox::Ok));
+        TModalAnswer again(PressMessageButton(seen, QMessageBox::Ok));
         QTest::keyClicks(memo, QStringLiteral("b"));
         QVERIFY(again.Answered());
         QCOMPARE(memo->Text(), std::string("ab"));
@@ -653,7 +621,7 @@ private slots:
 
     void errorEndingTheCreateEventIsShown() {
         TSeenMessage seen;
-        ModalAnswer answer(PressMessageButton(seen, QMessageBox::Ok));
+        TModalAnswer answer(PressMessageButton(seen, QMessageBox::Ok));
         TThrowingForm form;
         QVERIFY(answer.Answered());
         QCOMPARE(seen.Text, QStringLiteral("create failed"));
@@ -693,7 +661,7 @@ private slots:
         QStringList filters;
         {
             // A name that does not exist is taken: the commands check it themselves.
-            ModalAnswer answer([&](QWidget* modal) {
+            TModalAnswer answer([&](QWidget* modal) {
                 auto* files = qobject_cast<QFileDialog*>(modal);
                 QVERIFY(files);
                 title = files->windowTitle();
@@ -714,7 +682,7 @@ private slots:
         QCOMPARE(dialog.FileName, chosen);
 
         QString offered;
-        ModalAnswer cancel([&](QWidget* modal) {
+        TModalAnswer cancel([&](QWidget* modal) {
             auto* files = qobject_cast<QFileDialog*>(modal);
             QVERIFY(files);
             offered = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
@@ -752,7 +720,7 @@ private slots:
         dialog.Title = "Otvoriť súbor so zakódovaným textom";
         QMap<QString, QStringList> rows;
         QStringList cutOff;
-        ModalAnswer answer([&](QWidget* modal) {
+        TModalAnswer answer([&](QWidget* modal) {
             auto* list = modal->findChild<QTreeView*>(QStringLiteral("treeView"));
             QVERIFY(list);
             const QAbstractItemModel* model = list->model();
@@ -806,7 +774,7 @@ private slots:
         dialog.InitialDir = ToUtf8(folder.path());
         dialog.Filter = "Binárne súbory (*.dat)|*.dat";
         dialog.Title = "Uložiť súbor so zakódovaným textom";
-        ModalAnswer answer([&](QWidget* modal) {
+        TModalAnswer answer([&](QWidget* modal) {
             auto* files = qobject_cast<QFileDialog*>(modal);
             QVERIFY(files);
             QCOMPARE(files->acceptMode(), QFileDialog::AcceptSave);
@@ -845,7 +813,7 @@ private slots:
                                 QTest::keyClick(modal, Qt::Key_Escape);
                             })
                           : PressMessageButton(seen, QMessageBox::StandardButton(press));
-        ModalAnswer modal(answer);
+        TModalAnswer modal(answer);
         const TModalResult pressed =
             MessageDlg(kApplicationTitle, "Súbor so zadaným názvom už existuje.",
                        TMsgDlgType::Information, TMsgDlgButtons(buttons));
@@ -866,7 +834,7 @@ private slots:
     void simpleMessageUnderTheApplicationTitle() {
         OpenWindow();
         TSeenMessage seen;
-        ModalAnswer answer(PressMessageButton(seen, QMessageBox::Ok));
+        TModalAnswer answer(PressMessageButton(seen, QMessageBox::Ok));
         ShowMessage("Výpis OK. Trvanie:  00:00:01.500");
         QVERIFY(answer.Answered());
         QCOMPARE(seen.Title, QStringLiteral("Huffmanovo kódovanie"));
@@ -881,7 +849,7 @@ private slots:
         }
         OpenWindow();
         TSeenMessage seen;
-        ModalAnswer answer(PressMessageButton(seen, QMessageBox::Yes));
+        TModalAnswer answer(PressMessageButton(seen, QMessageBox::Yes));
         MessageDlg(kApplicationTitle, "?", TMsgDlgType::Information, TMsgDlgButtons::YesNo);
         QVERIFY(answer.Answered());
         seen.ButtonTexts.replaceInStrings(QStringLiteral("&"), QString());
