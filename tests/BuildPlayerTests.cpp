@@ -263,10 +263,7 @@ private slots:
         Huff = HuffUnit::THuffK();
         FFolder = std::make_unique<QTemporaryDir>();
         QVERIFY(FFolder->isValid());
-        FForm = std::make_unique<TMainForm>();
-        MainForm = FForm.get();
-        FForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+        QVERIFY(OpenMainWindow(FForm));
     }
 
     void cleanup() {

@@ -225,10 +225,7 @@ private slots:
         ClockReadings.clear();
         ClockCalls = 0;
         OnClock = nullptr;
-        FForm = std::make_unique<TMainForm>();
-        MainForm = FForm.get();
-        FForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+        QVERIFY(OpenMainWindow(FForm));
     }
 
     void cleanup() {

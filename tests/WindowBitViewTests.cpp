@@ -4,6 +4,7 @@
 // through the real widgets on the offscreen platform. The box keeps a coded bit string packed,
 // so the codings here reach that path with bit strings of every length modulo 16.
 #include "MainUnit.h"
+#include "WindowTestSupport.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -84,12 +85,7 @@ private:
 private slots:
     void init() {
         Huff = HuffUnit::THuffK();
-        FForm = std::make_unique<TMainForm>();
-        MainForm = FForm.get();
-        FForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
-        FForm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+        QVERIFY(OpenMainWindow(FForm, true));
         QApplication::clipboard()->clear();
     }
 

@@ -20,6 +20,7 @@
 #include <qpa/qplatformwindow.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 // The title of window as Qt hands it to the windowing system: the xcb and Wayland platforms
@@ -68,6 +69,22 @@ inline QString NotOverMainWindow(const QWidget* dialog) {
         return QStringLiteral("not the program's icon");
     }
     return QString();
+}
+
+// Makes form the main window as the program does (the global MainForm), shows it and gives
+// true once it is exposed and, with active, has become the active window.
+inline bool OpenMainWindow(std::unique_ptr<TMainForm>& form, bool active = false) {
+    form = std::make_unique<TMainForm>();
+    MainForm = form.get();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) {
+        return false;
+    }
+    if (active) {
+        form->activateWindow();
+        return QTest::qWaitForWindowActive(form.get());
+    }
+    return true;
 }
 
 // Answers the next modal widget (message box or file dialog) that opens while the code under

@@ -85,12 +85,7 @@ private:
 
     // Opens the main window as the program does and waits until it is shown and active.
     void OpenWindow() {
-        FForm = std::make_unique<TMainForm>();
-        MainForm = FForm.get();
-        FForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
-        FForm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+        QVERIFY(OpenMainWindow(FForm, true));
     }
 
     template <class T> T* Control(const char* name) { return ::Control<T>(FForm.get(), name); }
