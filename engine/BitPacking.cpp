@@ -6,6 +6,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// AVX2 is chosen when the program runs, so its kernel is compiled for it on its own.
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#define HUFFKOD_HAVE_AVX2 1
+#include <immintrin.h>
+#else
+#define HUFFKOD_HAVE_AVX2 0
+#endif
 
 namespace HuffUnit::BitPacking {
 
@@ -116,13 +123,37 @@ void AppendPacked(const char* bits, std::size_t count, std::string& out) {
     }
 }
 
-bool TryPack(const char* bits, std::size_t count, std::string& out) {
-    out.assign((count + 7) / 8, '\0');
-    auto* dst = reinterpret_cast<unsigned char*>(&out[0]);
-    std::size_t i = 0;
+namespace {
+
+// Whole groups of eight one at a time, then the short last group; the tail of every kernel.
+std::size_t PackPortable(const char* bits, std::size_t count, unsigned char* out,
+                         std::size_t i) noexcept {
+    for (; i + 8 <= count; i += 8) {
+        std::uint8_t byte = 0;
+        if (!TryPackEight(bits + i, byte)) {
+            return i;
+        }
+        out[i / 8] = byte;
+    }
+    if (i < count) {
+        unsigned byte = 0;
+        const std::size_t groupStart = i;
+        for (; i < count && IsBit(bits[i]); ++i) {
+            byte |= unsigned(bits[i] == '1') << (7 - (i - groupStart));
+        }
+        if (i > groupStart) {
+            out[groupStart / 8] = static_cast<unsigned char>(byte);
+        }
+    }
+    return i;
+}
+
 #if defined(__SSE2__)
+std::size_t PackSse2(const char* bits, std::size_t count, unsigned char* out) noexcept {
+    std::size_t i = 0;
     // Thirty-two characters a step, checked together. Less '0', a digit is 0 or 1 and any
-    // other character has a bit above the lowest one.
+    // other character has a bit above the lowest one. A step with such a character is left to
+    // the portable groups, which stop at its group.
     const __m128i zero = _mm_set1_epi8('0');
     const __m128i aboveLowest = _mm_set1_epi8(static_cast<char>(0xFE));
     for (; i + 32 <= count; i += 32) {
@@ -132,53 +163,101 @@ bool TryPack(const char* bits, std::size_t count, std::string& out) {
             _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bits + i + 16)), zero);
         const __m128i stray = _mm_and_si128(_mm_or_si128(first, second), aboveLowest);
         if (_mm_movemask_epi8(_mm_cmpeq_epi8(stray, _mm_setzero_si128())) != 0xFFFF) {
-            return false;
+            break;
         }
         const std::uint32_t packed =
             FirstBitsHigh(first) | static_cast<std::uint32_t>(FirstBitsHigh(second)) << 16;
-        std::memcpy(dst + i / 8, &packed, sizeof packed); // SSE2 targets are little-endian
+        std::memcpy(out + i / 8, &packed, sizeof packed); // SSE2 targets are little-endian
     }
+    return PackPortable(bits, count, out, i);
+}
 #endif
-    for (; i + 8 <= count; i += 8) {
-        std::uint8_t byte = 0;
-        if (!TryPackEight(bits + i, byte)) {
-            return false;
-        }
-        dst[i / 8] = byte;
-    }
-    for (; i < count; ++i) {
-        if (!IsBit(bits[i])) {
-            return false;
-        }
-        if (bits[i] == '1') {
-            dst[i / 8] = static_cast<unsigned char>(dst[i / 8] | (0x80u >> (i % 8)));
-        }
-    }
-    return true;
+
+#if HUFFKOD_HAVE_AVX2
+// Sixty-four characters a step. Every group of eight is reversed in place first, so that
+// movemask, which gathers the first byte into the lowest bit, puts each group's first
+// character into bit 7 of its byte.
+[[gnu::target("avx2")]] std::uint32_t FirstBitsHighAvx2(__m256i chars) {
+    const __m256i reverse = _mm256_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9,
+                                             8, 7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10,
+                                             9, 8);
+    // The lowest bit of every byte ('1' is 0x31, '0' is 0x30) moves to its top bit.
+    return static_cast<std::uint32_t>(
+        _mm256_movemask_epi8(_mm256_slli_epi16(_mm256_shuffle_epi8(chars, reverse), 7)));
 }
 
-const char* FindNonBit(const char* begin, const char* end) noexcept {
-    const char* p = begin;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_set1_epi8('0');
-    const __m128i aboveLowest = _mm_set1_epi8(static_cast<char>(0xFE));
-    for (; end - p >= 16; p += 16) {
-        const __m128i digits =
-            _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), zero);
-        // A set bit for every character that is '0' or '1'.
-        const unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_cmpeq_epi8(_mm_and_si128(digits, aboveLowest), _mm_setzero_si128())));
-        if (bits != 0xFFFF) {
-            return p + __builtin_ctz(~bits);
-        }
-    }
-#endif
-    for (; p != end; ++p) {
-        if (!IsBit(*p)) {
+[[gnu::target("avx2")]] std::size_t PackAvx2(const char* bits, std::size_t count,
+                                             unsigned char* out) noexcept {
+    std::size_t i = 0;
+    const __m256i aboveLowest = _mm256_set1_epi8(static_cast<char>(0xFE));
+    const __m256i digit = _mm256_set1_epi8('0');
+    for (; i + 64 <= count; i += 64) {
+        const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bits + i));
+        const __m256i second =
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bits + i + 32));
+        // Without its lowest bit, '0' and '1' are both '0', and nothing else is.
+        const __m256i fine = _mm256_and_si256(
+            _mm256_cmpeq_epi8(_mm256_and_si256(first, aboveLowest), digit),
+            _mm256_cmpeq_epi8(_mm256_and_si256(second, aboveLowest), digit));
+        if (_mm256_movemask_epi8(fine) != -1) {
             break;
         }
+        const std::uint64_t packed = FirstBitsHighAvx2(first) |
+                                     std::uint64_t(FirstBitsHighAvx2(second)) << 32;
+        std::memcpy(out + i / 8, &packed, sizeof packed); // x86 is little-endian
     }
-    return p;
+    return PackPortable(bits, count, out, i);
+}
+#endif
+
+} // namespace
+
+bool CanRun(TPackKernel kernel) noexcept {
+    switch (kernel) {
+    case TPackKernel::Portable:
+        return true;
+    case TPackKernel::Sse2:
+#if defined(__SSE2__)
+        return true;
+#else
+        return false;
+#endif
+    case TPackKernel::Avx2:
+#if HUFFKOD_HAVE_AVX2
+        return __builtin_cpu_supports("avx2") != 0;
+#else
+        return false;
+#endif
+    }
+    return false;
+}
+
+std::size_t PackWhileBits(const char* bits, std::size_t count, unsigned char* out,
+                          TPackKernel kernel) noexcept {
+    switch (kernel) {
+#if HUFFKOD_HAVE_AVX2
+    case TPackKernel::Avx2:
+        return PackAvx2(bits, count, out);
+#endif
+#if defined(__SSE2__)
+    case TPackKernel::Sse2:
+        return PackSse2(bits, count, out);
+#endif
+    default:
+        return PackPortable(bits, count, out, 0);
+    }
+}
+
+std::size_t PackWhileBits(const char* bits, std::size_t count, unsigned char* out) noexcept {
+    static const TPackKernel best = CanRun(TPackKernel::Avx2)   ? TPackKernel::Avx2
+                                    : CanRun(TPackKernel::Sse2) ? TPackKernel::Sse2
+                                                                : TPackKernel::Portable;
+    return PackWhileBits(bits, count, out, best);
+}
+
+bool TryPack(const char* bits, std::size_t count, std::string& out) {
+    out.resize((count + 7) / 8);
+    return PackWhileBits(bits, count, reinterpret_cast<unsigned char*>(&out[0])) == count;
 }
 
 void Unpack(const unsigned char* data, std::size_t count, char* out) noexcept {

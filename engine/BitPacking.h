@@ -27,10 +27,23 @@ void AppendPacked(const char* bits, std::size_t count, std::string& out);
 // one is not; out then holds nothing of use.
 bool TryPack(const char* bits, std::size_t count, std::string& out);
 
-// The first of the characters from begin to end that is neither '0' nor '1', or end when
-// there is none. Sixteen characters a step with SSE2, so that finding where a run of bits ends
-// costs a fraction of packing it.
-const char* FindNonBit(const char* begin, const char* end) noexcept;
+// The ways of packing a run of '0' and '1' this build knows. Which one a processor can run is
+// known only when the program runs: Debian's amd64 builds may assume SSE2, not AVX2.
+enum class TPackKernel { Portable, Sse2, Avx2 };
+
+// Whether this processor and this build can run kernel.
+bool CanRun(TPackKernel kernel) noexcept;
+
+// Packs the count characters at bits to out, eight a byte as TryPack does, up to the first group
+// of eight that holds a character other than '0' or '1'; in a last group shorter than eight,
+// up to that character. Returns the number of characters packed; out receives their
+// (n + 7) / 8 bytes, the last one filled up with '0', and needs room for (count + 7) / 8.
+// One pass, with the fastest kernel the processor runs: a bit string is five times its text,
+// and reading it once more would cost as much as decoding it.
+std::size_t PackWhileBits(const char* bits, std::size_t count, unsigned char* out) noexcept;
+// The same with the kernel given, which must be one CanRun accepts.
+std::size_t PackWhileBits(const char* bits, std::size_t count, unsigned char* out,
+                          TPackKernel kernel) noexcept;
 
 // Writes the 8 characters of each of the count bytes at data to out, which must have room for
 // 8 * count characters.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -153,28 +154,9 @@ std::string CodesToText(const TAString& codes) {
 
 namespace {
 
-// Packs up to kPackChars characters from in into bytes for the bit-stream decoder, stopping
-// before the first group of eight that holds a character other than '0' or '1'. Returns the
-// characters packed; foreign is set when such a character stopped it.
+// The bit-stream decoder takes the characters in runs of up to kPackChars, packed into bytes:
+// a run's bytes stay in the processor's cache on their way from the packing to the decoding.
 constexpr std::size_t kPackChars = std::size_t(1) << 19;
-
-std::size_t PackRun(const char* in, std::size_t size, std::string& packed, bool& foreign) {
-    const std::size_t limit = std::min(size, kPackChars);
-    // The run ends before the group of eight holding the first other character; in the last
-    // group of the whole string, which may be shorter, right before that character. Found
-    // first, so that a string full of other characters costs its own length, not a full
-    // run's packing at every one of them.
-    const char* const stray = BitPacking::FindNonBit(in, in + limit);
-    foreign = stray != in + limit;
-    std::size_t run = limit;
-    if (foreign) {
-        const auto at = static_cast<std::size_t>(stray - in);
-        const std::size_t wholeGroups = limit - limit % 8;
-        run = at >= wholeGroups ? at : at - at % 8;
-    }
-    BitPacking::TryPack(in, run, packed);
-    return run;
-}
 
 } // namespace
 
@@ -196,14 +178,17 @@ std::string HuffmanDecode(const std::string& bits, const TAString& codes) {
         const char* const in = bits.data();
         const std::size_t size = bits.size();
         std::size_t i = 0;
-        std::string packed;
-        packed.reserve(kPackChars / 8 + 1);
+        std::vector<unsigned char> packed(kPackChars / 8 + 1);
         while (i < size) {
-            // From a code boundary, runs of '0' and '1' go through the bit-stream decoder.
+            // From a code boundary, runs of '0' and '1' go through the bit-stream decoder. A
+            // run ends before the group of eight that holds the first other character; in the
+            // last group of the whole string, which may be shorter, right before it.
             bool foreign = false;
             while (i < size) {
-                const std::size_t n = PackRun(in + i, size - i, packed, foreign);
-                pos += stream.Put(reinterpret_cast<const unsigned char*>(packed.data()), n, pos);
+                const std::size_t limit = std::min(size - i, kPackChars);
+                const std::size_t n = BitPacking::PackWhileBits(in + i, limit, packed.data());
+                foreign = n != limit;
+                pos += stream.Put(packed.data(), n, pos);
                 i += n;
                 if (stream.Dead()) {
                     return std::size_t(pos - out);

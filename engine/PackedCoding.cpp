@@ -304,6 +304,70 @@ inline void RunLane(const TStepTables& table, const TCodeTrie& trie, const unsig
     }
 }
 
+// Table steps of N walks at once, the k-th up to ends[k], while every one has its stretch
+// ahead. The steps of all walks are written side by side, the first step of each walk, then
+// the second of each, and so on, so that the processor finds the independent table loads next
+// to each other and overlaps them; one walk alone waits for each load before the next. A code
+// longer than the table's width gives an entry of nothing that takes no bits, so the steps
+// after it within the same round stay put on it and the round ends with the longer step.
+template <int N>
+void RunTogether(const TStepTables& tables, const TCodeTrie& trie, const unsigned char* buf,
+                 TLane* lanes, const std::uint64_t* ends) {
+    constexpr unsigned kShift = 64 - TBitStreamDecoder::kLookBits;
+    std::uint64_t pos[N];
+    char* out[N];
+    for (int k = 0; k < N; ++k) {
+        pos[k] = lanes[k].Pos;
+        out[k] = lanes[k].Out;
+    }
+    for (;;) {
+        bool all = true;
+        for (int k = 0; k < N; ++k) {
+            all = all && pos[k] < ends[k] && lanes[k].End - out[k] >= kSafeOut;
+        }
+        if (!all) {
+            break;
+        }
+        std::uint64_t w[N];
+        std::uint32_t used[N];
+        std::uint32_t last[N];
+        for (int k = 0; k < N; ++k) {
+            w[k] = LoadBigEndian(buf + (pos[k] >> 3)) << (pos[k] & 7);
+            used[k] = 0;
+        }
+        for (int step = 0; step < 4; ++step) {
+            for (int k = 0; k < N; ++k) {
+                const std::uint32_t e = tables.Steps[w[k] >> kShift];
+                std::memcpy(out[k], &e, 4);
+                out[k] += e >> 30;
+                const std::uint32_t meta = e >> 24;
+                w[k] <<= (meta & 63u);
+                used[k] += meta;
+                last[k] = e;
+            }
+        }
+        bool dead = false;
+        for (int k = 0; k < N; ++k) {
+            pos[k] += used[k] & 63u;
+            if ((last[k] >> 30) == 0) {
+                TLane lane{pos[k], out[k], lanes[k].End, false};
+                lane = LongStep(tables.LongNodes[w[k] >> kShift], trie, buf, lane);
+                pos[k] = lane.Pos;
+                out[k] = lane.Out;
+                lanes[k].Dead = lane.Dead;
+                dead = dead || lane.Dead;
+            }
+        }
+        if (dead) {
+            break;
+        }
+    }
+    for (int k = 0; k < N; ++k) {
+        lanes[k].Pos = pos[k];
+        lanes[k].Out = out[k];
+    }
+}
+
 // Lanes of at least this many bits make splitting pay.
 constexpr std::uint64_t kSplitBits = std::uint64_t(1) << 16;
 // How far a lane goes on past the start of the next one, to meet it on a common boundary.
@@ -318,7 +382,7 @@ void TBitStreamDecoder::RunLanes(TLane& first, std::uint64_t limit) {
     // boundary both reach the two walks are the same. Each walk goes on a little past where the
     // next one started; the first boundary they share joins them. Should none turn up, the
     // true walk simply goes on alone from where it stands.
-    constexpr int kLanes = 6;
+    constexpr int kLanes = 4;
     const TStepTables table{FTable.data(), FLongNodes.data()};
     const unsigned char* const buf = FBuffer.data();
     const std::uint64_t start = first.Pos;
@@ -347,18 +411,7 @@ void TBitStreamDecoder::RunLanes(TLane& first, std::uint64_t limit) {
     }
 
     // All together while each has its stretch ahead, then each to its end.
-    for (;;) {
-        bool all = true;
-        for (int k = 0; k < kLanes; ++k) {
-            all = all && Active(lanes[k], from[k + 1]);
-        }
-        if (!all) {
-            break;
-        }
-        for (int k = 0; k < kLanes; ++k) {
-            LaneStep(table, FTrie, buf, lanes[k]);
-        }
-    }
+    RunTogether<kLanes>(table, FTrie, buf, lanes, from + 1);
     std::uint64_t markPos[kLanes];
     char* markOut[kLanes];
     for (int k = 0; k < kLanes; ++k) {

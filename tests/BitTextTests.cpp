@@ -61,9 +61,22 @@ TEST(BitPackingChecked, EightWithOneStrayCharacterAreRefusedAndLeaveTheByte) {
     }
 }
 
-// Lengths up to 50 cross the 16-character and the 8-character steps and every tail.
+// Every kernel the processor runs, so that the fallbacks are held to the same results as the
+// one this machine picks.
+std::vector<BitPacking::TPackKernel> Kernels() {
+    std::vector<BitPacking::TPackKernel> kernels;
+    for (const auto kernel : {BitPacking::TPackKernel::Portable, BitPacking::TPackKernel::Sse2,
+                              BitPacking::TPackKernel::Avx2}) {
+        if (BitPacking::CanRun(kernel)) {
+            kernels.push_back(kernel);
+        }
+    }
+    return kernels;
+}
+
+// Lengths up to 140 cross the 64-, 32- and 8-character steps of every kernel and every tail.
 TEST(BitPackingChecked, BitStringsPackAsTheEncodedFileDoes) {
-    for (std::size_t length = 0; length <= 50; ++length) {
+    for (std::size_t length = 0; length <= 140; ++length) {
         const std::string bits = RandomBits(length, static_cast<std::uint32_t>(length));
         std::string expected;
         if (length > 0) {
@@ -72,6 +85,13 @@ TEST(BitPackingChecked, BitStringsPackAsTheEncodedFileDoes) {
         std::string packed = "old content";
         ASSERT_TRUE(BitPacking::TryPack(bits.data(), bits.size(), packed)) << bits;
         EXPECT_EQ(packed, expected) << bits;
+        for (const auto kernel : Kernels()) {
+            std::string out(expected.size(), '#');
+            EXPECT_EQ(BitPacking::PackWhileBits(bits.data(), length,
+                                                reinterpret_cast<unsigned char*>(&out[0]), kernel),
+                      length);
+            EXPECT_EQ(out, expected) << bits << " kernel " << int(kernel);
+        }
     }
 }
 
@@ -89,22 +109,34 @@ TEST(BitPackingChecked, OneStrayCharacterAnywhereRefusesTheString) {
     }
 }
 
-TEST(BitPackingChecked, TheFirstCharacterOtherThanABitIsFound) {
-    for (std::size_t length = 0; length <= 40; ++length) {
+// Packing stops before the group of eight with the first stray character, or right before it
+// in a short last group, and what it packed is exact.
+TEST(BitPackingChecked, PackingStopsAtTheGroupOfTheFirstStrayCharacter) {
+    for (std::size_t length = 1; length <= 140; ++length) {
         const std::string bits = RandomBits(length, static_cast<std::uint32_t>(length) + 100);
-        EXPECT_EQ(BitPacking::FindNonBit(bits.data(), bits.data() + length), bits.data() + length)
-            << length;
         for (std::size_t at = 0; at < length; ++at) {
             for (const char stray : kNearBits) {
                 std::string text = bits;
                 text[at] = stray;
-                // A second stray further on must not be the one reported.
+                // A second stray further on must not be the one that counts.
                 if (at + 3 < length) {
                     text[at + 3] = 'x';
                 }
-                EXPECT_EQ(BitPacking::FindNonBit(text.data(), text.data() + length) - text.data(),
-                          static_cast<std::ptrdiff_t>(at))
-                    << length << " " << at << " " << int(static_cast<unsigned char>(stray));
+                const std::size_t groupStart = at - at % 8;
+                const std::size_t expected = groupStart + 8 <= length ? groupStart : at;
+                std::string wanted;
+                if (expected > 0) {
+                    BitPacking::AppendPacked(bits.data(), expected, wanted);
+                }
+                for (const auto kernel : Kernels()) {
+                    std::string out((length + 7) / 8, '#');
+                    const std::size_t n = BitPacking::PackWhileBits(
+                        text.data(), length, reinterpret_cast<unsigned char*>(&out[0]), kernel);
+                    ASSERT_EQ(n, expected) << length << " " << at << " kernel " << int(kernel)
+                                           << " stray " << int(static_cast<unsigned char>(stray));
+                    EXPECT_EQ(out.substr(0, wanted.size()), wanted)
+                        << length << " " << at << " kernel " << int(kernel);
+                }
             }
         }
     }

@@ -288,11 +288,12 @@ TEST(TPackedDecoder, PiecesOfAnySizeGiveTheTextOfTheWhole) {
 }
 
 TEST(HuffmanDecode, LongStringsOfCodesMatchThePlainMethodForAnyTable) {
-    // Long enough for the lookup table, with a character other than '0' and '1' here and there.
+    // Long enough for the lookup table, with a character other than '0' and '1' here and there;
+    // the first rounds long enough for the walks at once between such characters too.
     std::mt19937 rng(31);
     for (int round = 0; round < 40; ++round) {
         const TAString codes = RandomTable(rng);
-        std::string bits = BitsOfCodes(rng, codes, 70000 + rng() % 1000);
+        std::string bits = BitsOfCodes(rng, codes, (round < 6 ? 600000 : 70000) + rng() % 1000);
         if (round % 2 == 1) {
             for (int k = 0; k < 5; ++k) {
                 bits[rng() % bits.size()] = 'x';
