@@ -188,6 +188,7 @@ std::string HuffmanDecode(const std::string& bits, const TAString& codes) {
                 const std::size_t limit = std::min(size - i, kPackChars);
                 const std::size_t n = BitPacking::PackWhileBits(in + i, limit, packed.data());
                 foreign = n != limit;
+                stream.ReadAhead(in + i + n, in + std::min(size, i + n + kPackChars));
                 pos += stream.Put(packed.data(), n, pos);
                 i += n;
                 if (stream.Dead()) {

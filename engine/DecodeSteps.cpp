@@ -76,62 +76,46 @@ void TDecodeSteps::Build() {
         }
     }
 
-    // The one walk over the whole bit string. For '0' and '1' one table gives each node's
-    // next step: the child, or the byte of a code that ends there (the walk then goes back to
-    // the root), or the end of every match; any other character takes the trie's own path.
-    constexpr std::int32_t kDead = -1;
-    std::vector<std::int32_t> next(2 * FTrie.size());
-    for (std::size_t v = 0; v < FTrie.size(); ++v) {
-        for (int b = 0; b < 2; ++b) {
-            const std::int32_t child = FTrie[v].Binary[b];
-            next[2 * v + static_cast<std::size_t>(b)] =
-                child == kNoNode ? kDead
-                : FTrie[static_cast<std::size_t>(child)].Symbol >= 0
-                    ? -2 - FTrie[static_cast<std::size_t>(child)].Symbol
-                    : child;
-        }
+    // The text is HuffmanDecode's, from its fast decoder. Every byte it gives took exactly
+    // its code's characters, so summing the lengths finds every code boundary again: a
+    // checkpoint at bit k * kStride is the last boundary at or before it and the bytes decoded
+    // up to there. A book's fifty million bits take a few tens of milliseconds this way, where
+    // a walk bit by bit takes a third of a second, and the page that shows it opens at once.
+    FText = HuffmanDecode(FBits, FCodes);
+    std::array<std::size_t, 256> lengths{};
+    for (std::size_t v = 0; v < 256; ++v) {
+        lengths[v] = FCodes[v].size();
     }
     const std::size_t n = FBits.size();
-    FCheckpoints.reserve(n / kStride + 1);
-    const char* bits = FBits.data();
-    std::int32_t node = 0;
+    const std::size_t count = n / kStride + 1;
+    FCheckpoints.resize(count);
+    std::size_t k = 0;
+    std::size_t boundary = 0; // k * kStride
     std::size_t begin = 0;
-    for (std::size_t start = 0; FDeadAt == kNever; start += kStride) {
-        FCheckpoints.push_back({begin, FText.size()});
-        if (start >= n) {
-            break;
+    const auto* text = reinterpret_cast<const unsigned char*>(FText.data());
+    for (std::size_t j = 0; j < FText.size(); ++j) {
+        const std::size_t end = begin + lengths[text[j]];
+        // Checkpoints between this code's start and its end stand at its start.
+        while (boundary < end && k < count) {
+            FCheckpoints[k++] = {begin, j};
+            boundary += kStride;
         }
-        const std::size_t stop = std::min(n, start + kStride);
-        for (std::size_t i = start; i < stop; ++i) {
-            const char c = bits[i];
-            std::int32_t step;
-            if (c == '0' || c == '1') {
-                step = next[2 * static_cast<std::size_t>(node) + (c == '1' ? 1 : 0)];
-            } else {
-                const std::int32_t child = Child(node, c);
-                step = child == kNoNode ? kDead
-                       : FTrie[static_cast<std::size_t>(child)].Symbol >= 0
-                           ? -2 - FTrie[static_cast<std::size_t>(child)].Symbol
-                           : child;
-            }
-            if (step >= 0) {
-                node = step;
-            } else if (step == kDead) {
-                // The accumulator only grows: once it begins no code it never equals one.
-                FDeadAt = i + 1;
-                break;
-            } else {
-                FText.push_back(static_cast<char>(-2 - step));
-                begin = i + 1;
-                node = 0;
-            }
-        }
+        begin = end;
     }
-    // Past the point where nothing matches, every checkpoint is the same.
-    while (FCheckpoints.size() < n / kStride + 1) {
-        FCheckpoints.push_back({begin, FText.size()});
+    for (; k < count; ++k) {
+        FCheckpoints[k] = {begin, FText.size()};
     }
     FRemainderBegin = begin;
+    // After the last code the bits either end within a code or begin none: then nothing can
+    // match any more, within the longest code's length.
+    std::int32_t node = 0;
+    for (std::size_t i = begin; i < n; ++i) {
+        node = Child(node, FBits[i]);
+        if (node == kNoNode) {
+            FDeadAt = i + 1;
+            break;
+        }
+    }
 
     // The first code, in byte order, that the decoding can never give, and why.
     for (int value = 0; value < 256 && FPrefixSentence.empty(); ++value) {

@@ -310,9 +310,11 @@ inline void RunLane(const TStepTables& table, const TCodeTrie& trie, const unsig
 // to each other and overlaps them; one walk alone waits for each load before the next. A code
 // longer than the table's width gives an entry of nothing that takes no bits, so the steps
 // after it within the same round stay put on it and the round ends with the longer step.
+// ahead to aheadEnd is memory to fetch on the way, as ReadAhead describes.
 template <int N>
 void RunTogether(const TStepTables& tables, const TCodeTrie& trie, const unsigned char* buf,
-                 TLane* lanes, const std::uint64_t* ends) {
+                 TLane* lanes, const std::uint64_t* ends, const char*& ahead,
+                 const char* aheadEnd) {
     constexpr unsigned kShift = 64 - TBitStreamDecoder::kLookBits;
     std::uint64_t pos[N];
     char* out[N];
@@ -327,6 +329,14 @@ void RunTogether(const TStepTables& tables, const TCodeTrie& trie, const unsigne
         }
         if (!all) {
             break;
+        }
+        // A round decodes some 160 bits of the four walks; three cache lines of what the
+        // caller reads next keep pace with that (see ReadAhead).
+        if (ahead < aheadEnd) {
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+            ahead += 192;
         }
         std::uint64_t w[N];
         std::uint32_t used[N];
@@ -411,7 +421,7 @@ void TBitStreamDecoder::RunLanes(TLane& first, std::uint64_t limit) {
     }
 
     // All together while each has its stretch ahead, then each to its end.
-    RunTogether<kLanes>(table, FTrie, buf, lanes, from + 1);
+    RunTogether<kLanes>(table, FTrie, buf, lanes, from + 1, FAhead, FAheadEnd);
     std::uint64_t markPos[kLanes];
     char* markOut[kLanes];
     for (int k = 0; k < kLanes; ++k) {

@@ -93,6 +93,13 @@ public:
     bool Dead() const { return FDead; }
     // Forgets the stream, to start a new one at the root.
     void Reset();
+    // Names the memory the caller reads once Put returns, its next piece still to be packed:
+    // the table steps ask for it a few cache lines at a time, so that fetching it from memory
+    // overlaps their work instead of following it. Only a hint; nothing of it is read here.
+    void ReadAhead(const char* begin, const char* end) {
+        FAhead = begin;
+        FAheadEnd = end;
+    }
 
 private:
     // Decodes from FPos through the bits at hand; unless final, stops at the first code
@@ -112,6 +119,8 @@ private:
     std::int32_t FAt = 0;     // the trie node the bits before FPos lead to; 0 at a boundary
     std::uint64_t FHave = 0;  // bits of the stream held in FBuffer
     bool FDead = false;
+    const char* FAhead = nullptr;     // what the caller reads next, not yet asked for
+    const char* FAheadEnd = nullptr;
 };
 
 } // namespace HuffUnit::Internal
