@@ -948,6 +948,61 @@ private slots:
         QCOMPARE(Bytes(Huff.Bits), Bytes(HuffUnit::HuffmanEncode(expected).Bits));
     }
 
+    // Opened, a coding shows the text HuffmanDecode gives for its bits under its own table,
+    // whatever the table: nested and equal codes, codes with other characters than 0 and 1,
+    // bits that complete no code, and bytes past the data.
+    void anyTableDecodesAsItsBitStringDoes_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("text");
+        const auto file = [](const std::string& bits,
+                             const std::vector<std::pair<std::uint8_t, std::string>>& codes) {
+            HuffUnit::TAString table;
+            for (const auto& [byte, code] : codes) {
+                table[byte] = code;
+            }
+            return Bytes(HuffUnit::SerializeEncoded(bits, table));
+        };
+        QTest::newRow("a code begins another")
+            << file("0010110", {{'a', "0"}, {'b', "01"}, {'c', "1"}}) << QByteArray("aacacca");
+        QTest::newRow("equal codes: the lower byte")
+            << file("0110", {{'x', "1"}, {'y', "1"}, {'z', "0"}}) << QByteArray("zxxz");
+        QTest::newRow("bits that complete no code are dropped")
+            << file("10111", {{'a', "10"}, {'b', "110"}}) << QByteArray("a");
+        QTest::newRow("nothing matches after a bit")
+            << file("0100", {{'a', "0"}, {'b', "11"}}) << QByteArray("a");
+        QTest::newRow("a code of other characters never matches")
+            << file("0110", {{'a', "0"}, {'b', "x1"}, {'c', "1"}}) << QByteArray("acca");
+        QTest::newRow("a line break becomes CR LF")
+            << file("0101", {{'\n', "0"}, {'d', "1"}}) << QByteArray("\r\nd\r\nd");
+        QTest::newRow("bytes past the data")
+            << file("01", {{'a', "0"}, {'b', "1"}}) + QByteArray("\xFF\xFF\x00", 3)
+            << QByteArray("ab");
+        QTest::newRow("no bits") << file("", {{'a', "0"}}) << QByteArray();
+        QTest::newRow("a negative bit count")
+            << QByteArray::fromHex("01000000" "610130" "FFFFFFFF" "FF") << QByteArray();
+        std::string book;
+        for (int i = 0; i < 5000; ++i) {
+            book += static_cast<char>("abracadabra, sim sala bim\n"[i % 26] ^ (i % 7 == 0));
+        }
+        const HuffUnit::THuffK coded = HuffUnit::HuffmanEncode(book);
+        QTest::newRow("a longer text") << Bytes(HuffUnit::SerializeEncoded(coded.Bits, coded.Codes))
+                                       << Bytes(NormalizeLineBreaks(book));
+    }
+
+    void anyTableDecodesAsItsBitStringDoes() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, text);
+        QVERIFY(WriteFile(Path("any.dat"), file));
+        const HuffUnit::THuffK stored =
+            HuffUnit::ParseEncoded(file.constData(), std::size_t(file.size()), "any.dat");
+        QCOMPARE(Bytes(NormalizeLineBreaks(HuffUnit::HuffmanDecode(stored.Bits, stored.Codes))),
+                 text);
+        Open(TCommand::OpenEncoded, Path("any.dat"));
+        QCOMPARE(Bytes(FForm->MemoText->Text()), text);
+        QCOMPARE(Bytes(FForm->MemoZakodovane->Text()), Bytes(stored.Bits));
+        QCOMPARE(Bytes(Huff.Bits), Bytes(stored.Bits));
+    }
+
     void aDamagedCodingChangesNothing_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("what");

@@ -2,11 +2,14 @@
 // lets the user choose a name, gives the name its extension where needed, checks for the file
 // (missing on open, present on save) and then performs exactly one file operation. An error
 // of that operation ends the command and reaches the user through the default error handler.
+#include "BitPacking.h"
 #include "FileStore.h"
 #include "MainUnit.h"
 #include "TextFile.h"
 #include "TreeUnit.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -58,6 +61,35 @@ bool MayReplace(const std::string& target) {
                       TMsgDlgButtons::YesNo) == TModalResult::Yes;
 }
 
+// What "Otvor a dekóduj text" reads of an encoded file: its coding, the bits unpacked for the
+// bit-string box, and the data bytes themselves, which decode in a fraction of the time the
+// bit string would take.
+struct TOpenedCoding {
+    HuffUnit::THuffK Huff;
+    std::unique_ptr<unsigned char[]> Data;
+    std::size_t DataSize = 0;
+};
+
+// Reads target as LoadEncoded does, with the same checks and errors: the header, then only the
+// data bytes the bit count uses.
+TOpenedCoding LoadOpened(const std::string& target) {
+    HuffUnit::TInputFile file(target);
+    HuffUnit::TEncodedReader reader(file);
+    TOpenedCoding opened;
+    opened.Huff.Codes = reader.Head().Codes;
+    const std::uint64_t bitCount = reader.Head().BitCount;
+    const auto bytes = static_cast<std::size_t>((bitCount + 7) / 8);
+    opened.Data.reset(new unsigned char[bytes]);
+    for (std::size_t got; (got = reader.ReadData(opened.Data.get() + opened.DataSize,
+                                                 bytes - opened.DataSize)) > 0;) {
+        opened.DataSize += got;
+    }
+    opened.Huff.Bits.resize(8 * opened.DataSize);
+    HuffUnit::BitPacking::Unpack(opened.Data.get(), opened.DataSize, opened.Huff.Bits.data());
+    opened.Huff.Bits.resize(static_cast<std::size_t>(bitCount));
+    return opened;
+}
+
 } // namespace
 
 // Only MemoText changes: Huff and the two other boxes keep the coding made before.
@@ -102,11 +134,14 @@ void TMainForm::ButtonOtvorClick() {
         !ExistsToOpen(target)) {
         return;
     }
-    HuffUnit::THuffK loaded = HuffUnit::LoadEncoded(target);
-    Huff = std::move(loaded);
+    TOpenedCoding opened = LoadOpened(target);
+    Huff = std::move(opened.Huff);
     MemoZakodovane->SetText(Huff.Bits);
     MemoKody->SetText(HuffUnit::CodesToText(Huff.Codes));
-    std::string decoded = HuffUnit::HuffmanDecode(Huff.Bits, Huff.Codes);
+    // Exactly what HuffmanDecode gives for Huff.Bits, which hold the same bits.
+    std::string decoded = HuffUnit::HuffmanDecodePacked(opened.Data.get(), opened.DataSize,
+                                                        Huff.Bits.size(), Huff.Codes);
+    opened.Data.reset();
     // Told before the box takes the decoded text over, which may turn its line breaks into
     // CR LF.
     TreeFormHuffChange(decoded, target);
