@@ -3,6 +3,9 @@
 // main window and open encoded files through its dialog, click the tree's leaves and the code
 // box's lines, type into the search field, press the window's buttons and answer its dialogs,
 // then read what the window shows, the clipboard and the files it writes.
+#include "BuildPlayer.h"
+#include "DatView.h"
+#include "DecodePlayer.h"
 #include "MainUnit.h"
 #include "TreeUnit.h"
 #include "TreeView.h"
@@ -21,6 +24,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -763,6 +767,153 @@ private slots:
                  QStringList({"ButtonPriblizit", "ButtonOddialit", "ButtonPrisposobit",
                               "ButtonUlozitObrazok", "ButtonKopirovatObrazok", "ViewStrom",
                               "TableZnaky", "ButtonKopirovatTabulku", "qt_tabwidget_tabbar"}));
+    }
+
+    // Escape in the search field takes back the search and what it lit, Ctrl+Z brings both
+    // back; a second Escape closes the window and the main window has the keyboard again.
+    void escapeEmptiesTheSearchThenCloses() {
+        Code("abracadabra");
+        TTreeForm* tree = OpenTree();
+        QVERIFY(tree);
+        tree->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tree));
+        tree->EditHladat->setFocus();
+        QTest::keyClicks(tree->EditHladat, QStringLiteral("r"));
+        const int leaf = tree->LeafOf('r');
+        QVERIFY(tree->Scene().IsLit(leaf));
+        QCOMPARE(tree->Scene().Selected(), leaf);
+
+        QTest::keyClick(tree->EditHladat, Qt::Key_Escape);
+        QVERIFY(tree->isVisible());
+        QCOMPARE(tree->EditHladat->text(), QString());
+        QCOMPARE(tree->LabelNajdene->text(), QString());
+        QCOMPARE(tree->SelectedSymbol(), -1);
+        QVERIFY(!tree->Scene().IsLit(leaf));
+        QCOMPARE(tree->Scene().Selected(), -1);
+        QVERIFY(tree->TableZnaky->selectedItems().isEmpty());
+        QCOMPARE(SelectedCodeLine(*FForm), QString());
+
+        QTest::keyClick(tree->EditHladat, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(tree->EditHladat->text(), QStringLiteral("r"));
+        QVERIFY(tree->Scene().IsLit(leaf));
+        QCOMPARE(tree->SelectedSymbol(), int('r'));
+
+        QTest::keyClick(tree->EditHladat, Qt::Key_Escape);
+        QVERIFY(tree->isVisible());
+        QTest::keyClick(tree->EditHladat, Qt::Key_Escape);
+        QVERIFY(!tree->isVisible());
+        QTRY_VERIFY(FForm->isActiveWindow());
+    }
+
+    // What a click lit is no search's: emptying the search leaves it as it is.
+    void emptyingTheSearchKeepsAClickedLeaf() {
+        Code("abracadabra");
+        TTreeForm* tree = OpenTree();
+        QVERIFY(tree);
+        QTest::keyClicks(tree->EditHladat, QStringLiteral("r"));
+        ClickNode(tree, tree->LeafOf('b'));
+        QCOMPARE(tree->SelectedSymbol(), int('b'));
+        tree->EditHladat->clear();
+        QCOMPARE(tree->SelectedSymbol(), int('b'));
+        QVERIFY(tree->Scene().IsLit(tree->LeafOf('b')));
+    }
+
+    // From any page and any control Escape closes the window, without losing anything typed:
+    // opened again, the window shows it as it was left.
+    void escapeClosesTheWindowFromEveryPage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Strom, the tree") << 0 << QStringLiteral("ViewStrom");
+        QTest::newRow("Strom, the table") << 0 << QStringLiteral("TableZnaky");
+        QTest::newRow("Strom, an empty search field") << 0 << QStringLiteral("EditHladat");
+        QTest::newRow("Stavba po krokoch, the weights") << 1 << QStringLiteral("EditVahy");
+        QTest::newRow("Stavba po krokoch, the speed") << 1 << QStringLiteral("ComboRychlost");
+        QTest::newRow("Stavba po krokoch, a button") << 1 << QStringLiteral("ButtonDalej");
+        QTest::newRow("Dekódovanie po krokoch, the bits") << 2 << QStringLiteral("StripBity");
+        QTest::newRow("Dekódovanie po krokoch, the text") << 2 << QStringLiteral("MemoDekodovane");
+        QTest::newRow("Súbor .dat, the bytes") << 3 << QStringLiteral("ViewHex");
+    }
+
+    void escapeClosesTheWindowFromEveryPage() {
+        QFETCH(int, page);
+        QFETCH(QString, control);
+        Code("abracadabra");
+        TTreeForm* tree = OpenTree();
+        QVERIFY(tree);
+        tree->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tree));
+        tree->TabRezimy->setCurrentIndex(page);
+        auto* player = tree->findChild<TBuildPlayer*>();
+        QVERIFY(player);
+        const QString weights = QStringLiteral("a 5, b 2");
+        QTest::keyClicks(player->EditVahy, weights);
+        auto* widget = tree->TabRezimy->currentWidget()->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        widget->setFocus();
+        QCOMPARE(QApplication::focusWidget(), widget);
+        QTest::keyClick(widget, Qt::Key_Escape);
+        QVERIFY(!tree->isVisible());
+        QTRY_VERIFY(FForm->isActiveWindow());
+        QCOMPARE(OpenTree(), tree);
+        QCOMPARE(tree->TabRezimy->currentIndex(), page);
+        QCOMPARE(player->EditVahy->toPlainText(), weights);
+    }
+
+    // Before anything is coded there is no tree to zoom: the buttons wait for one, and the
+    // keys and the wheel leave the view fitted, so that the first tree appears whole.
+    void zoomWaitsForATree() {
+        TTreeForm* tree = OpenTree();
+        QVERIFY(tree);
+        const std::vector<QPushButton*> buttons{tree->ButtonPriblizit, tree->ButtonOddialit,
+                                                tree->ButtonPrisposobit,
+                                                tree->ButtonUlozitObrazok,
+                                                tree->ButtonKopirovatObrazok};
+        const auto enabled = [&buttons] {
+            QString out;
+            for (const QPushButton* button : buttons) {
+                out += button->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+            }
+            return out;
+        };
+        QCOMPARE(enabled(), QStringLiteral("00000"));
+        TTreeView* view = tree->ViewStrom;
+        QSignalSpy zoomed(view, &TTreeView::ZoomChanged);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+        QWheelEvent wheel(QPointF(10, 10), view->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+        QVERIFY(view->Fitted());
+        QCOMPARE(zoomed.count(), 0);
+
+        Code("abracadabra");
+        QCOMPARE(enabled(), QStringLiteral("11111"));
+        QTest::mouseClick(tree->ButtonPriblizit, Qt::LeftButton);
+        QVERIFY(!view->Fitted());
+        QTest::mouseClick(FForm->ButtonVymazat, Qt::LeftButton);
+        QCOMPARE(tree->Scene().NodeCount(), 0);
+        QCOMPARE(enabled(), QStringLiteral("00000"));
+    }
+
+    // The build page's view before there is anything to build: the keys leave it fitted, and
+    // the first build shows whole.
+    void theBuildsViewStaysFittedUntilThereIsABuild() {
+        TTreeForm* tree = OpenTree();
+        QVERIFY(tree);
+        auto* player = tree->findChild<TBuildPlayer*>();
+        QVERIFY(player);
+        tree->TabRezimy->setCurrentWidget(player);
+        TTreeView* view = player->ViewKroky;
+        QCOMPARE(player->Scene().NodeCount(), 0);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(view->Fitted());
+        QTest::keyClicks(player->EditVahy, QStringLiteral("a 5, b 2, c 1, d 1, r 2"));
+        QTest::mouseClick(player->ButtonZostavit, Qt::LeftButton);
+        QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
+        QVERIFY(player->Scene().NodeCount() > 0);
+        QVERIFY(view->Fitted());
     }
 
     // -----------------------------------------------------------------------------------------

@@ -57,6 +57,7 @@ void TTreeForm::EditHladatChange() {
     const std::string typed = ToUtf8(EditHladat->text());
     if (typed.empty()) {
         LabelNajdene->clear();
+        ClearSearchHighlight();
         return;
     }
     if (FTree.Nodes.empty()) {
@@ -66,6 +67,7 @@ void TTreeForm::EditHladatChange() {
     std::vector<std::uint8_t> bytes;
     if (!SearchedBytes(typed, bytes)) {
         LabelNajdene->setText(FromUtf8(kUnknownByteText));
+        ClearSearchHighlight();
         return;
     }
     std::vector<int> leaves;
@@ -89,12 +91,14 @@ void TTreeForm::EditHladatChange() {
     }
     LabelNajdene->setText(FromUtf8(text));
     if (leaves.empty()) {
+        ClearSearchHighlight();
         return;
     }
     const int first = FTree.Nodes[static_cast<std::size_t>(leaves.front())].Symbol;
     SelectSymbol(first, true);
     // A character of several bytes lights the path of each of its bytes.
     FScene.LightPaths(leaves);
+    FSearchLit = true;
     ViewStrom->ShowNode(leaves.front());
 }
 

@@ -8,9 +8,11 @@
 #include "MainUnit.h"
 #include "TreeView.h"
 
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -243,6 +245,28 @@ void TTreeForm::showEvent(QShowEvent* event) {
     }
 }
 
+void TTreeForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (focusWidget() == EditHladat && !EditHladat->text().isEmpty()) {
+        // Not setText, which would forget the text's undo history.
+        EditHladat->clear();
+    } else {
+        close();
+    }
+    event->accept();
+}
+
+void TTreeForm::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (MainForm && MainForm->isVisible()) {
+        MainForm->raise();
+        MainForm->activateWindow();
+    }
+}
+
 void TTreeForm::HuffChange() {
     FStale = true;
     if (isVisible()) {
@@ -253,6 +277,7 @@ void TTreeForm::HuffChange() {
 void TTreeForm::Refresh() {
     FStale = false;
     FSelectedSymbol = -1;
+    FSearchLit = false;
     const bool empty = Huff.Bits.empty();
     FText = &CurrentText();
     FTree = empty ? HuffUnit::TCodeTree() : HuffUnit::BuildCodeTree(Huff.Codes, &FText->Counts);
@@ -266,6 +291,9 @@ void TTreeForm::Refresh() {
     FDatView->CodingChange(FTree, FScene, FText->Bytes, FText->FileName);
     LabelPoznamka->setVisible(empty);
     const bool drawn = !FTree.Nodes.empty();
+    ButtonPriblizit->setEnabled(drawn);
+    ButtonOddialit->setEnabled(drawn);
+    ButtonPrisposobit->setEnabled(drawn);
     ButtonUlozitObrazok->setEnabled(drawn);
     ButtonKopirovatObrazok->setEnabled(drawn);
     ButtonKopirovatTabulku->setEnabled(TableZnaky->rowCount() > 0);
@@ -478,6 +506,7 @@ void TTreeForm::SelectSymbol(int symbol, bool toCodeBox) {
     }
     const auto s = static_cast<std::uint8_t>(symbol);
     FSelectedSymbol = symbol;
+    FSearchLit = false;
     const int leaf = FLeafOf[s];
     FScene.LightPath(leaf);
     FScene.SetSelected(leaf);
@@ -522,6 +551,25 @@ void TTreeForm::SelectCodeLine(int symbol) {
     FLinking = false;
 }
 
+void TTreeForm::ClearSearchHighlight() {
+    if (!FSearchLit) {
+        return;
+    }
+    FSearchLit = false;
+    FSelectedSymbol = -1;
+    FScene.ClearHighlights();
+    TableZnaky->clearSelection();
+    LabelVyber->setText(FromUtf8(kPickHint));
+    // The code box keeps its caret where the search put it, without the line selected.
+    QTextCursor cursor = MainForm->MemoKody->textCursor();
+    if (cursor.hasSelection()) {
+        cursor.clearSelection();
+        FLinking = true;
+        MainForm->MemoKody->setTextCursor(cursor);
+        FLinking = false;
+    }
+}
+
 void TTreeForm::MemoKodyCursorChange() {
     if (FLinking || FSymbolOfLine.empty()) {
         return;
@@ -550,6 +598,7 @@ void TTreeForm::ViewStromNodeClick(int node) {
         return;
     }
     FSelectedSymbol = -1;
+    FSearchLit = false;
     FScene.LightPath(node);
     FScene.SetSelected(node);
     LabelVyber->setText(FScene.Node(node).ToolTip);

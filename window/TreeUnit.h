@@ -87,6 +87,12 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape, as in any secondary window: in the search field it first empties a search (Ctrl+Z
+    // brings it back), otherwise it closes the window. Closed, the window keeps what was typed
+    // into it and shows it again when it is opened next.
+    void keyPressEvent(QKeyEvent* event) override;
+    // The main window, which the tree links with, gets the keyboard back.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Rebuilds everything from Huff.
@@ -100,6 +106,8 @@ private:
     // The label a leaf's tooltip and the selection describe it with.
     std::string SymbolDescription(std::uint8_t symbol) const;
     void SelectCodeLine(int symbol);
+    // Takes back what the search lit, when what is lit came from it.
+    void ClearSearchHighlight();
 
     TTreeScene FScene;
     TBuildPlayer* FBuildPlayer = nullptr;
@@ -115,6 +123,8 @@ private:
     std::array<int, 256> FLineOf{};
     std::vector<int> FSymbolOfLine;
     int FSelectedSymbol = -1;
+    // Set while what is lit and selected is the search's finding.
+    bool FSearchLit = false;
     // Set until the window has shown the current Huff.
     bool FStale = true;
     // Set while the window itself moves the code box's selection, which must not come back.

@@ -62,7 +62,16 @@ double TTreeView::FitZoom() const {
     return std::min(room.width() / drawing.width(), room.height() / drawing.height());
 }
 
+bool TTreeView::HasDrawing() const {
+    return FScene && FScene->NodeCount() > 0;
+}
+
 void TTreeView::SetZoom(double zoom, QPoint at) {
+    // Zoomed without a drawing, the view would leave its fitted state, and the next drawing
+    // would appear at that zoom instead of whole.
+    if (!HasDrawing()) {
+        return;
+    }
     const double lowest = std::min(FitZoom(), 1.0) / 2;
     zoom = std::clamp(zoom, lowest, std::max(lowest, kMaxZoom));
     const QPointF fixed = mapToScene(at);
@@ -143,7 +152,7 @@ void TTreeView::UpdateSceneRect() {
 
 void TTreeView::wheelEvent(QWheelEvent* event) {
     const int notches = event->angleDelta().y();
-    if (notches == 0) {
+    if (notches == 0 || !HasDrawing()) {
         event->ignore();
         return;
     }
@@ -190,7 +199,7 @@ void TTreeView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     const QPoint point = event->position().toPoint();
-    if (!FDragging &&
+    if (!FDragging && HasDrawing() &&
         (point - FPressPoint).manhattanLength() >= QApplication::startDragDistance()) {
         FDragging = true;
         viewport()->setCursor(Qt::ClosedHandCursor);

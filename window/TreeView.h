@@ -26,7 +26,8 @@ public:
     // Screen pixels per scene unit.
     double Zoom() const;
     // Zooms to zoom (clamped between the fitted zoom's half, at most 1, and kMaxZoom), keeping
-    // the scene point under the view point at where; leaves the fitted state.
+    // the scene point under the view point at where; leaves the fitted state. Without a
+    // drawing it does nothing, and neither do the wheel, the keys and dragging.
     void SetZoom(double zoom, QPoint at);
     bool Fitted() const { return FFitted; }
 
@@ -53,6 +54,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool HasDrawing() const;
     // The zoom at which the whole drawing fits; 1 without a drawing.
     double FitZoom() const;
     void ApplyFit();
