@@ -6,7 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <vector>
+
+#ifndef _WIN32
+#include <setjmp.h>
+#include <signal.h>
+#endif
 
 namespace HuffkodCli {
 
@@ -15,8 +21,70 @@ namespace {
 // Pieces small enough to stay in the cache between reading and coding them.
 constexpr std::size_t kTextPiece = std::size_t(1) << 18;
 constexpr std::size_t kDataPiece = std::size_t(1) << 16;
+// A regular file is read through mapped views of this size, in place rather than copied
+// into a buffer, twice (counting and coding): the copies took a third of the encoding's
+// time. Its pages count in the memory held while a view is mapped.
+constexpr std::size_t kViewBytes = std::size_t(1) << 21;
 
 constexpr const char* kChangedReason = "File changed while it was read";
+
+[[noreturn]] void ThrowChanged(const std::string& name) {
+    throw HuffUnit::FileError(HuffUnit::kReadFileText, name, kChangedReason);
+}
+
+#ifndef _WIN32
+// A file cut short while mapped raises SIGBUS at the first read of a page it lost. While a
+// guard stands, that signal returns to the reading's start, which reports the file changed as
+// a shorter read would; any other SIGBUS ends the program as it always did.
+sigjmp_buf gFaultReturn;
+volatile std::sig_atomic_t gReading = 0;
+
+extern "C" void OnBusFault(int signal) {
+    if (gReading == 0) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    gReading = 0;
+    siglongjmp(gFaultReturn, 1);
+}
+
+class TBusFaultGuard {
+public:
+    TBusFaultGuard() {
+        struct sigaction action {};
+        action.sa_handler = OnBusFault;
+        sigemptyset(&action.sa_mask);
+        // Not blocked in the handler, which leaves by a jump that keeps the signal mask: a
+        // later fault must reach the handler again.
+        action.sa_flags = SA_NODEFER;
+        sigaction(SIGBUS, &action, &FBefore);
+    }
+    ~TBusFaultGuard() { sigaction(SIGBUS, &FBefore, nullptr); }
+    TBusFaultGuard(const TBusFaultGuard&) = delete;
+    TBusFaultGuard& operator=(const TBusFaultGuard&) = delete;
+
+private:
+    struct sigaction FBefore {};
+};
+
+// use over mapped bytes; false when the file lost them on the way. Between the jump's start
+// and the fault lie only use's frames, which hold no object to destroy.
+bool UseMapped(const TPieceUse& use, const char* piece, std::size_t size) {
+    if (sigsetjmp(gFaultReturn, 0) != 0) {
+        return false;
+    }
+    gReading = 1;
+    use(piece, size);
+    gReading = 0;
+    return true;
+}
+#else
+bool UseMapped(const TPieceUse& use, const char* piece, std::size_t size) {
+    use(piece, size);
+    return true;
+}
+#endif
 
 } // namespace
 
@@ -33,40 +101,57 @@ TTextSource::TTextSource(const std::string& name) : FName(name) {
     }
 }
 
+void TTextSource::Scan(std::size_t pieceSize, const TPieceUse& use) {
+    if (!FFile) {
+        for (std::size_t at = 0; at < FHeld.size(); at += pieceSize) {
+            use(FHeld.data() + at, std::min(pieceSize, FHeld.size() - at));
+        }
+        return;
+    }
+#ifndef _WIN32
+    const TBusFaultGuard guard;
+#endif
+    std::vector<char> buffer; // only for pieces the system would not map
+    for (std::uint64_t at = 0; at < FSize;) {
+        const auto want =
+            static_cast<std::size_t>(std::min<std::uint64_t>(kViewBytes, FSize - at));
+        const HuffUnit::TFileView view = FFile->ViewAt(at, want);
+        if (view) {
+            for (std::size_t done = 0; done < want;) {
+                const std::size_t n = std::min(pieceSize, want - done);
+                if (!UseMapped(use, view.Data() + done, n)) {
+                    ThrowChanged(FFile->Name());
+                }
+                done += n;
+            }
+            at += want;
+            continue;
+        }
+        const std::size_t n = std::min<std::size_t>(std::min(pieceSize, want), kTextPiece);
+        buffer.resize(std::max(buffer.size(), n));
+        if (FFile->ReadAt(at, buffer.data(), n) < n) {
+            ThrowChanged(FFile->Name());
+        }
+        use(buffer.data(), n);
+        at += n;
+    }
+    // A mapping reads a lost part of its last page as zeros, without a fault: a file that
+    // has become shorter shows here.
+    char last;
+    if (FSize > 0 && FFile->ReadAt(FSize - 1, &last, 1) < 1) {
+        ThrowChanged(FFile->Name());
+    }
+}
+
 HuffUnit::TFrequencies TTextSource::Count() {
     std::array<std::int64_t, 256> total{};
-    std::string piece;
-    auto add = [&](const char* data, std::size_t size) {
-        // CountFrequencies takes a string; a piece of held text is counted where it lies.
+    Scan(kViewBytes, [&](const char* piece, std::size_t size) {
         HuffUnit::TFrequencies counts;
-        if (FFile) {
-            HuffUnit::CountFrequencies(piece, counts);
-        } else {
-            piece.assign(data, size);
-            HuffUnit::CountFrequencies(piece, counts);
-        }
+        HuffUnit::CountFrequencies(piece, size, counts);
         for (std::size_t v = 0; v < 256; ++v) {
             total[v] += counts[v];
         }
-    };
-    if (FFile) {
-        piece.resize(kTextPiece);
-        for (std::uint64_t at = 0; at < FSize;) {
-            const std::size_t want = static_cast<std::size_t>(
-                std::min<std::uint64_t>(kTextPiece, FSize - at));
-            piece.resize(want);
-            const std::size_t got = FFile->ReadAt(at, &piece[0], want);
-            if (got < want) {
-                throw HuffUnit::FileError(HuffUnit::kReadFileText, FFile->Name(), kChangedReason);
-            }
-            add(piece.data(), got);
-            at += got;
-        }
-    } else {
-        for (std::size_t at = 0; at < FHeld.size(); at += kTextPiece) {
-            add(FHeld.data() + at, std::min(kTextPiece, FHeld.size() - at));
-        }
-    }
+    });
     HuffUnit::TFrequencies counts;
     for (std::size_t v = 0; v < 256; ++v) {
         if (total[v] > 2147483647) {
@@ -78,23 +163,7 @@ HuffUnit::TFrequencies TTextSource::Count() {
 }
 
 void TTextSource::ForEachPiece(std::size_t pieceSize, const TPieceUse& use) {
-    if (!FFile) {
-        for (std::size_t at = 0; at < FHeld.size(); at += pieceSize) {
-            use(FHeld.data() + at, std::min(pieceSize, FHeld.size() - at));
-        }
-        return;
-    }
-    std::vector<char> piece(pieceSize);
-    for (std::uint64_t at = 0; at < FSize;) {
-        const std::size_t want =
-            static_cast<std::size_t>(std::min<std::uint64_t>(pieceSize, FSize - at));
-        const std::size_t got = FFile->ReadAt(at, piece.data(), want);
-        if (got < want) {
-            throw HuffUnit::FileError(HuffUnit::kReadFileText, FFile->Name(), kChangedReason);
-        }
-        use(piece.data(), got);
-        at += got;
-    }
+    Scan(pieceSize, use);
 }
 
 void WriteEncoded(TTextSource& source, const HuffUnit::TAString& codes, std::int64_t bitCount,

@@ -36,6 +36,9 @@ public:
     const std::string& Name() const { return FName; }
 
 private:
+    // Hands the whole text to use in order, in pieces of at most pieceSize bytes.
+    void Scan(std::size_t pieceSize, const TPieceUse& use);
+
     std::string FName;
     std::optional<HuffUnit::TInputFile> FFile; // a regular file
     std::string FHeld;                         // anything else

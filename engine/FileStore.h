@@ -59,6 +59,29 @@ enum class TInputKind {
     AnyFile,
 };
 
+// A piece of a regular file mapped into memory, to be read where it lies rather than copied
+// into a buffer; unmapped when the object goes. Empty where the system maps no such piece.
+class TFileView {
+public:
+    TFileView() = default;
+    ~TFileView();
+    TFileView(TFileView&& other) noexcept;
+    TFileView& operator=(TFileView&& other) noexcept;
+    TFileView(const TFileView&) = delete;
+    TFileView& operator=(const TFileView&) = delete;
+
+    const char* Data() const { return FData; }
+    std::size_t Size() const { return FSize; }
+    explicit operator bool() const { return FData != nullptr; }
+
+private:
+    friend class TInputFile;
+    void* FMapping = nullptr;  // what the system mapped, from a page boundary
+    std::size_t FMapped = 0;
+    const char* FData = nullptr;
+    std::size_t FSize = 0;
+};
+
 // A file open for reading, sequentially or at given positions. A regular file is held under a
 // shared lock for as long as the object lives.
 class TInputFile {
@@ -90,6 +113,12 @@ public:
     // Reads up to count bytes at offset, leaving the current position where it is; fewer than
     // count only at the end. Only where HasSize() holds. EFileError with kReadFileText.
     std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t count);
+    // The count bytes at offset mapped for reading once from start to end, or an empty view
+    // where the system cannot map them (then ReadAt reads them). Only where HasSize() holds,
+    // and within the size the file has now. On POSIX systems a file cut short by another
+    // program while mapped raises SIGBUS at the first read of a page it lost: a caller must
+    // catch that signal or accept being ended by it.
+    TFileView ViewAt(std::uint64_t offset, std::size_t count);
     // Everything from the current position to the end, read in chunks, so a file that grows
     // while being read is read to its new end.
     std::string ReadRest();

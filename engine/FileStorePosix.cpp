@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -261,6 +262,49 @@ std::size_t TInputFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t c
         done += static_cast<std::size_t>(got);
     }
     return done;
+}
+
+TFileView TInputFile::ViewAt(std::uint64_t offset, std::size_t count) {
+    TFileView view;
+    if (count == 0) {
+        return view;
+    }
+    static const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    const std::uint64_t start = offset - offset % page;
+    const auto length = static_cast<std::size_t>(offset - start) + count;
+    void* mapping = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, FImpl->File.Get(),
+                           static_cast<off_t>(start));
+    if (mapping == MAP_FAILED) {
+        return view;
+    }
+    // Read ahead generously and drop the pages behind: the piece is read once, in order.
+    ::madvise(mapping, length, MADV_SEQUENTIAL);
+    view.FMapping = mapping;
+    view.FMapped = length;
+    view.FData = static_cast<const char*>(mapping) + (offset - start);
+    view.FSize = count;
+    return view;
+}
+
+TFileView::~TFileView() {
+    if (FMapping != nullptr) {
+        ::munmap(FMapping, FMapped);
+    }
+}
+
+TFileView::TFileView(TFileView&& other) noexcept
+    : FMapping(std::exchange(other.FMapping, nullptr)), FMapped(std::exchange(other.FMapped, 0)),
+      FData(std::exchange(other.FData, nullptr)), FSize(std::exchange(other.FSize, 0)) {}
+
+TFileView& TFileView::operator=(TFileView&& other) noexcept {
+    if (this != &other) {
+        TFileView old(std::move(*this));
+        FMapping = std::exchange(other.FMapping, nullptr);
+        FMapped = std::exchange(other.FMapped, 0);
+        FData = std::exchange(other.FData, nullptr);
+        FSize = std::exchange(other.FSize, 0);
+    }
+    return *this;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -422,6 +422,25 @@ std::size_t TInputFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t c
     return done;
 }
 
+TFileView TInputFile::ViewAt(std::uint64_t, std::size_t) {
+    // Windows reads its pieces with ReadAt: no mapping has been measured worth it there.
+    return TFileView();
+}
+
+TFileView::~TFileView() = default;
+
+TFileView::TFileView(TFileView&& other) noexcept
+    : FMapping(std::exchange(other.FMapping, nullptr)), FMapped(std::exchange(other.FMapped, 0)),
+      FData(std::exchange(other.FData, nullptr)), FSize(std::exchange(other.FSize, 0)) {}
+
+TFileView& TFileView::operator=(TFileView&& other) noexcept {
+    FMapping = std::exchange(other.FMapping, nullptr);
+    FMapped = std::exchange(other.FMapped, 0);
+    FData = std::exchange(other.FData, nullptr);
+    FSize = std::exchange(other.FSize, 0);
+    return *this;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Replacing
 

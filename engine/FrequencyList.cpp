@@ -7,13 +7,17 @@
 namespace HuffUnit {
 
 void CountFrequencies(const std::string& text, TFrequencies& table) {
+    CountFrequencies(text.data(), text.size(), table);
+}
+
+void CountFrequencies(const char* text, std::size_t size, TFrequencies& table) {
     // Four interleaved tables break the store-to-load dependency that a run of equal bytes
     // causes in a single table. Blocks of at most 2^30 bytes keep the 32-bit lanes from
     // wrapping before their sums are checked.
     constexpr std::size_t kBlock = std::size_t(1) << 30;
     std::array<std::int64_t, 256> total{};
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t left = text.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    std::size_t left = size;
     while (left > 0) {
         const std::size_t n = left < kBlock ? left : kBlock;
         std::uint32_t lane[4][256];

@@ -94,6 +94,8 @@ inline std::int32_t CheckedAdd(std::int32_t a, std::int32_t b) {
 // Fills table with the count of every byte value of text. Throws EIntOverflow when a count
 // passes 2147483647.
 void CountFrequencies(const std::string& text, TFrequencies& table);
+// The same for the size bytes at text, counted where they lie.
+void CountFrequencies(const char* text, std::size_t size, TFrequencies& table);
 
 // One element of the frequency list. Owns nothing: the list owns every element.
 struct TZnak {

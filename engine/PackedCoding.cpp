@@ -65,6 +65,43 @@ const unsigned char* CodeGroups(const unsigned char* in, const unsigned char* en
     return in;
 }
 
+// Codes four bytes a flush for codes of at most 28 bits. The four codes are joined into one
+// word first, two pairs and then the pairs, so that the accumulator takes one word a group:
+// joining code by code made a chain of dependent shifts that took twice as long. Unless
+// Checked (the longest code at most 14 bits) four codes always fit the 56 bits free after a
+// flush; Checked, a group that does not (rare long codes) goes in as its two pairs, each of
+// at most 56 bits. Returns where the whole groups end.
+template <bool Checked>
+const unsigned char* CodeQuads(const unsigned char* in, const unsigned char* end, char*& out,
+                               std::uint64_t& acc, unsigned& held,
+                               const std::array<std::uint64_t, 256>& words,
+                               const std::array<std::uint32_t, 256>& lengths) {
+    while (std::size_t(end - in) >= 4) {
+        const unsigned char a = in[0];
+        const unsigned char b = in[1];
+        const unsigned char c = in[2];
+        const unsigned char d = in[3];
+        in += 4;
+        const std::uint64_t first = words[a] | words[b] >> lengths[a];
+        const unsigned firstLength = lengths[a] + lengths[b];
+        const std::uint64_t second = words[c] | words[d] >> lengths[c];
+        const unsigned secondLength = lengths[c] + lengths[d];
+        if (!Checked || firstLength + secondLength <= 56) {
+            acc |= (first | second >> firstLength) >> held;
+            held += firstLength + secondLength;
+            FlushBytes(out, acc, held);
+        } else {
+            acc |= first >> held;
+            held += firstLength;
+            FlushBytes(out, acc, held);
+            acc |= second >> held;
+            held += secondLength;
+            FlushBytes(out, acc, held);
+        }
+    }
+    return in;
+}
+
 // Groups of Group bytes whose codes together fit the 56 bits free after a flush, whatever the
 // longest code: a group that does not fit (a rare long code) is coded one code a flush.
 template <unsigned Group>
@@ -608,21 +645,15 @@ std::size_t TPackedEncoder::Code(const char* text, std::size_t size, char* out) 
     unsigned held = FHeld;
     const unsigned heldBefore = held;
     if (FLongest <= 56) {
-        // As many codes between two flushes as the longest allows; the compiler unrolls each.
-        // Tables with codes too long for four in a group (most real texts have a few rare
-        // bytes with such codes) check each group's sum instead.
-        if (FLongest > 14) {
+        // Codes of up to 28 bits go into the accumulator four as one word. Longer ones (a
+        // foreign file's table, or counts growing like Fibonacci numbers) check the sum of
+        // each group of four codes instead.
+        if (FLongest <= 14) {
+            in = CodeQuads<false>(in, end, at, acc, held, FWords, FLengths);
+        } else if (FLongest <= 28) {
+            in = CodeQuads<true>(in, end, at, acc, held, FWords, FLengths);
+        } else {
             in = CodeFitting<4>(in, end, at, acc, held, FWords, FLengths);
-        }
-        switch (FLongest <= 7 ? 8 : 56 / FLongest) {
-        case 8: in = CodeGroups<8>(in, end, at, acc, held, FWords, FLengths); break;
-        case 7: in = CodeGroups<7>(in, end, at, acc, held, FWords, FLengths); break;
-        case 6: in = CodeGroups<6>(in, end, at, acc, held, FWords, FLengths); break;
-        case 5: in = CodeGroups<5>(in, end, at, acc, held, FWords, FLengths); break;
-        case 4: in = CodeGroups<4>(in, end, at, acc, held, FWords, FLengths); break;
-        case 3: in = CodeGroups<3>(in, end, at, acc, held, FWords, FLengths); break;
-        case 2: in = CodeGroups<2>(in, end, at, acc, held, FWords, FLengths); break;
-        default: break;
         }
         in = CodeGroups<1>(in, end, at, acc, held, FWords, FLengths);
     } else {

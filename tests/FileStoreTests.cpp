@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,6 +29,7 @@
 namespace {
 
 using HuffUnit::EFileError;
+using HuffUnit::TFileView;
 using HuffUnit::TInputFile;
 using HuffUnit::TInputKind;
 using HuffUnit::TOutputFile;
@@ -113,6 +115,34 @@ TEST_F(FileStoreTest, InputFileReadsInPiecesAndAtPositions) {
     EXPECT_EQ(in.Position(), content.size());
 
     EXPECT_EQ(HuffUnit::ReadWholeFile(path), content);
+}
+
+TEST_F(FileStoreTest, InputFileViewsHoldTheBytesAtAnyOffset) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows reads with ReadAt and maps no views";
+#else
+    const std::string content = Content();
+    const std::string path = PathOf("in.bin");
+    WriteBytes(path, content);
+    TInputFile in(path);
+    // Offsets on and off a page's start, up to the file's last byte.
+    for (const std::size_t offset : {std::size_t(0), std::size_t(1), std::size_t(4095),
+                                     std::size_t(4097), content.size() - 1}) {
+        const std::size_t count = std::min<std::size_t>(70000, content.size() - offset);
+        const TFileView view = in.ViewAt(offset, count);
+        ASSERT_TRUE(view) << offset;
+        ASSERT_EQ(view.Size(), count);
+        EXPECT_EQ(std::string(view.Data(), view.Size()), content.substr(offset, count)) << offset;
+    }
+    EXPECT_FALSE(in.ViewAt(10, 0)) << "nothing to map";
+    // A view outlives its move; the one moved from holds nothing.
+    TFileView moved = in.ViewAt(3, 5);
+    TFileView kept = std::move(moved);
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(std::string(kept.Data(), kept.Size()), content.substr(3, 5));
+    kept = in.ViewAt(150000, 4);
+    EXPECT_EQ(std::string(kept.Data(), kept.Size()), content.substr(150000, 4));
+#endif
 }
 
 TEST_F(FileStoreTest, InputFileOfAPipeIsReadOnlyWhenAnyFileIsAsked) {

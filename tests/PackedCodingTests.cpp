@@ -212,6 +212,56 @@ TEST(TPackedEncoder, AnyTableCodesAsTheFilePacksItsBitString) {
     }
 }
 
+TEST(TPackedEncoder, EveryLongestCodeLengthCodesAsTheFilePacksItsBitString) {
+    // The coder's way of joining codes follows the longest code (four into one word up to 14
+    // bits, the same with each group's sum checked up to 28, four summed code by code up to
+    // 56, one character at a time beyond): each longest length from 1 to 64, with runs of the
+    // longest code so that groups overflow their 56 bits, and texts ending at every place in a
+    // group, coded whole and in small pieces.
+    std::mt19937 rng(29);
+    for (std::size_t longest = 1; longest <= 64; ++longest) {
+        TAString codes;
+        std::vector<unsigned char> bytes;
+        for (int v = 0; v < 256; v += 1 + int(rng() % 9)) {
+            const std::size_t n = v == 0 ? longest : 1 + rng() % longest;
+            std::string code;
+            for (std::size_t k = 0; k < n; ++k) {
+                code += char('0' + rng() % 2);
+            }
+            codes[std::size_t(v)] = code;
+            bytes.push_back(static_cast<unsigned char>(v));
+        }
+        for (const std::size_t size : {std::size_t(1), std::size_t(2), std::size_t(3),
+                                       std::size_t(4), std::size_t(5), std::size_t(6007)}) {
+            std::string text;
+            while (text.size() < size) {
+                const std::size_t run = rng() % 4 == 0 ? 1 + rng() % 9 : 1;
+                const unsigned char b = rng() % 3 == 0 ? 0 : bytes[rng() % bytes.size()];
+                text.append(std::min(run, size - text.size()), static_cast<char>(b));
+            }
+            const std::vector<unsigned char> expected = Packed(Reference::EncodeText(text, codes));
+            TPackedEncoder whole(codes);
+            std::string out(whole.Room(text.size()) + 1, '\0');
+            std::size_t n = whole.Code(text.data(), text.size(), out.data());
+            n += whole.Finish(out.data() + n);
+            ASSERT_EQ(std::vector<unsigned char>(out.begin(), out.begin() + long(n)), expected)
+                << "longest " << longest << ", " << size << " bytes";
+            TPackedEncoder pieces(codes);
+            std::string joined;
+            for (std::size_t at = 0; at < text.size();) {
+                const std::size_t piece = std::min<std::size_t>(text.size() - at, 1 + rng() % 11);
+                std::string room(pieces.Room(piece), '\0');
+                joined.append(room.data(), pieces.Code(text.data() + at, piece, room.data()));
+                at += piece;
+            }
+            char last = 0;
+            joined.append(&last, pieces.Finish(&last));
+            ASSERT_EQ(std::vector<unsigned char>(joined.begin(), joined.end()), expected)
+                << "longest " << longest << ", " << size << " bytes in pieces";
+        }
+    }
+}
+
 TEST(EncodedHead, RefusesABitCountPastTheSigned32BitRange) {
     TAString codes;
     codes['a'] = "0";

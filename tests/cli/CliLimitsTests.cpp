@@ -231,3 +231,29 @@ TEST_F(CliFixture, EncodeAndDecodeOfABookRunInLittleMemory) {
     EXPECT_TRUE(CliTest::ReadFile(output) == text);
 #endif
 }
+
+// A named text is read in views of 2 MiB and coded in pieces of 256 KiB; a piped one is held
+// whole. Texts ending on either side of those boundaries give the bytes of the text coded at
+// once, both ways in.
+TEST_F(CliFixture, EncodeGivesTheSameBytesForTextsEndingAtItsReadingBoundaries) {
+    std::mt19937 random(31);
+    const std::size_t view = std::size_t(1) << 21;
+    const std::size_t piece = std::size_t(1) << 18;
+    for (const std::size_t size : {piece - 1, piece, piece + 1, view - 1, view, view + 1,
+                                   2 * view + piece + 3}) {
+        std::string text(size, '\0');
+        for (char& c : text) {
+            // Skewed, with a few bytes rare enough for codes of 20 bits and more.
+            const unsigned r = random() % 1000000;
+            c = static_cast<char>(r < 999000 ? 'a' + r % 7 * (r % 3) : r % 256);
+        }
+        const std::string expected = HuffUnit::HuffmanEncodePacked(text);
+        const std::string input = Make("text.txt", text);
+        const TRun named = Run({"encode", "-o", "-", input});
+        ASSERT_EQ(named.Status, 0) << named.Err;
+        EXPECT_TRUE(named.Out == expected) << size << " bytes, named";
+        const TRun piped = Run({"encode", "-o", "-"}, text);
+        ASSERT_EQ(piped.Status, 0) << piped.Err;
+        EXPECT_TRUE(piped.Out == expected) << size << " bytes, piped";
+    }
+}
