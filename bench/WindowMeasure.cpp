@@ -579,7 +579,7 @@ void MeasureOpenings(const std::string& book) {
     for (int i = 0; i < 10; ++i) {
         hundred += book;
     }
-    const double hundredTimes = MeasureOpening("100 MB", hundred, 1);
+    const double hundredTimes = MeasureOpening("100 MB", hundred, 3);
     std::printf("opening the .txt: 100 MB takes %.1f x the time of 10 MB\n",
                 hundredTimes / ten);
 }
