@@ -24,7 +24,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSplitter>
+#include <QTableWidget>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -918,6 +921,107 @@ private slots:
 
     // -----------------------------------------------------------------------------------------
     // Size
+    // At its default size the window shows every column of the symbol table whole, caption
+    // and cells, for the bytes of a binary file (every byte value, codes of up to 15 bits, counts
+    // in the thousands): with the desktop's font, and with Tahoma and its stand-in, the fonts
+    // the main window is made for.
+    void theTableShowsEveryColumnAtTheDefaultSize_data() {
+        QTest::addColumn<QString>("font");
+        QTest::newRow("the desktop's font") << QString();
+        QTest::newRow("Tahoma of fonts-wine") << QStringLiteral("Tahoma");
+        QTest::newRow("the stand-in") << QStringLiteral("stand-in");
+    }
+
+    void theTableShowsEveryColumnAtTheDefaultSize() {
+        QFETCH(QString, font);
+        const QFont desktop = QApplication::font();
+        if (!font.isEmpty()) {
+            const bool loaded = font == QStringLiteral("Tahoma") ? LoadTahoma()
+                                                                 : (UnloadTahoma(), false);
+            if (font == QStringLiteral("Tahoma") && !loaded) {
+                QSKIP("fonts-wine's tahoma.ttf is not installed");
+            }
+            QFont tahoma(QStringLiteral("Tahoma"));
+            tahoma.setPixelSize(11);
+            QApplication::setFont(tahoma);
+        }
+        const auto restore = qScopeGuard([&desktop] {
+            QApplication::setFont(desktop);
+            LoadTahoma();
+        });
+        std::string bytes;
+        for (int value = 0; value < 256; ++value) {
+            bytes.append(static_cast<std::size_t>(value % 16 == 0 ? 1000 + value : 1 + value % 9),
+                         static_cast<char>(value));
+        }
+        Code(bytes);
+        TTreeForm* tree = OpenTree();
+        QVERIFY(tree);
+        // The size TreeForm.ui gives it.
+        tree->resize(1160, 680);
+        QTableWidget* table = tree->TableZnaky;
+        QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(table->rowCount(), 256);
+        const QHeaderView* header = table->horizontalHeader();
+        QVERIFY(header->sectionPosition(6) + header->sectionSize(6) <= table->viewport()->width());
+        // Every cell, by the width its delegate asks for, with the grid line, as the table's own
+        // sizing to contents measures it.
+        struct TOptions : QTableWidget {
+            using QTableWidget::initViewItemOption;
+        };
+        QStyleOptionViewItem options;
+        (table->*(&TOptions::initViewItemOption))(&options);
+        std::vector<int> wanted(7, 0);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < 7; ++column) {
+                const QModelIndex index = table->model()->index(row, column);
+                wanted[std::size_t(column)] =
+                    std::max(wanted[std::size_t(column)],
+                             table->itemDelegate()->sizeHint(options, index).width() +
+                                 (table->showGrid() ? 1 : 0));
+            }
+        }
+        for (int column = 0; column < 7; ++column) {
+            const QString caption = table->horizontalHeaderItem(column)->text();
+            // The caption with room for the sort indicator, as sorting by it shows it.
+            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                     qPrintable(QStringLiteral("%1: %2 pixels, the caption needs %3")
+                                    .arg(caption)
+                                    .arg(header->sectionSize(column))
+                                    .arg(header->sectionSizeHint(column))));
+            QVERIFY2(header->sectionSize(column) >= wanted[std::size_t(column)],
+                     qPrintable(QStringLiteral("%1: %2 pixels, the cells need %3")
+                                    .arg(caption)
+                                    .arg(header->sectionSize(column))
+                                    .arg(wanted[std::size_t(column)])));
+        }
+        // The tree keeps the larger part of the window.
+        QVERIFY2(tree->PanelStrom->width() >= tree->SplitterStrom->width() * 2 / 5,
+                 qPrintable(QStringLiteral("the tree %1 of %2 pixels")
+                                .arg(tree->PanelStrom->width())
+                                .arg(tree->SplitterStrom->width())));
+    }
+
+    // Once the user has moved the splitter, the panels keep the share the user gave them.
+    void theSplitterStaysWhereTheUserPutIt() {
+        Code("abracadabra");
+        TTreeForm* tree = OpenTree();
+        QVERIFY(tree);
+        tree->resize(1160, 680);
+        QSplitterHandle* handle = tree->SplitterStrom->handle(1);
+        const QPoint middle = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, middle);
+        QTest::mouseMove(handle, middle + QPoint(120, 0));
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, middle + QPoint(120, 0));
+        const QList<int> moved = tree->SplitterStrom->sizes();
+        std::string bytes;
+        for (int value = 0; value < 256; ++value) {
+            bytes += static_cast<char>(value);
+        }
+        Code(bytes);
+        QCOMPARE(tree->SplitterStrom->sizes(), moved);
+    }
+
 
     // Made as small as it lets itself be, the window still gives every button, label and box of
     // each page the room it needs: nothing is cut off or drawn over its neighbour.

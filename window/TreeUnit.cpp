@@ -17,6 +17,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QShowEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -204,6 +206,8 @@ TTreeForm::TTreeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
             [this] { CallHandler([this] { EditHladatChange(); }); });
     connect(TableZnaky, &QTableWidget::cellClicked, this,
             [this] { CallHandler([this] { TableZnakyClick(); }); });
+    // Moved by hand, the splitter stays where the user put it.
+    connect(SplitterStrom, &QSplitter::splitterMoved, this, [this] { FSplitterMoved = true; });
     connect(MainForm->MemoKody, &QPlainTextEdit::cursorPositionChanged, this,
             [this] { CallHandler([this] { MemoKodyCursorChange(); }); });
 }
@@ -418,27 +422,61 @@ void TTreeForm::FillTable() {
     }
     TableZnaky->setSortingEnabled(true);
     FitColumns();
+    ShareSplitter();
 }
 
 // As wide as the widest text of each column, measured directly: the table's own
-// resizeColumnsToContents asks every cell for its size hint and takes 10 ms for 256 rows.
+// resizeColumnsToContents asks every cell for its size hint and takes 10 ms for 256 rows. A
+// heading takes the room its header asks for, with the sort indicator's, so that sorting by any
+// column never cuts its caption.
 void TTreeForm::FitColumns() {
     const QFontMetrics cells(TableZnaky->font());
-    const QFontMetrics headings(TableZnaky->horizontalHeader()->font());
-    // Room for the cell's margins, and in a heading for the sort indicator.
-    constexpr int kCellPadding = 14;
-    constexpr int kHeadingPadding = 28;
+    // The margins the item delegate leaves on each side of a cell's text, the grid line, and a
+    // pixel for the text's fractional width, which the delegate rounds up.
+    const int cellPadding =
+        2 * (TableZnaky->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, TableZnaky) +
+             1) +
+        2;
     constexpr int kWidest = 360;
+    QHeaderView* header = TableZnaky->horizontalHeader();
+    FTableWidth = 2 * TableZnaky->frameWidth() + TableZnaky->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < TableZnaky->columnCount(); ++column) {
-        int width = headings.horizontalAdvance(TableZnaky->horizontalHeaderItem(column)->text()) +
-                    kHeadingPadding;
+        int width = header->sectionSizeHint(column);
         for (int row = 0; row < TableZnaky->rowCount(); ++row) {
             if (const QTableWidgetItem* item = TableZnaky->item(row, column)) {
-                width = std::max(width, cells.horizontalAdvance(item->text()) + kCellPadding);
+                width = std::max(width, cells.horizontalAdvance(item->text()) + cellPadding);
             }
         }
-        TableZnaky->setColumnWidth(column, std::min(width, kWidest));
+        width = std::min(width, kWidest);
+        TableZnaky->setColumnWidth(column, width);
+        FTableWidth += width;
     }
+}
+
+// The statistics and the table beside the tree get the room the table's columns need, up to
+// kMostForData of the width, and never less than their share by the panels' stretch factors.
+void TTreeForm::ShareSplitter() {
+    if (FSplitterMoved || SplitterStrom->count() != 2) {
+        return;
+    }
+    const QList<int> sizes = SplitterStrom->sizes();
+    const int total = sizes[0] + sizes[1];
+    if (total <= 0) {
+        return;
+    }
+    const int treeStretch = PanelStrom->sizePolicy().horizontalStretch();
+    const int dataStretch = PanelUdaje->sizePolicy().horizontalStretch();
+    const int share = total * dataStretch / std::max(1, treeStretch + dataStretch);
+    const int needed = FTableWidth + (PanelUdaje->width() - TableZnaky->width());
+    const int data = std::max(share, std::min(needed, static_cast<int>(total * kMostForData)));
+    if (data != sizes[1]) {
+        SplitterStrom->setSizes({total - data, data});
+    }
+}
+
+void TTreeForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ShareSplitter();
 }
 
 void TTreeForm::FillProblems() {

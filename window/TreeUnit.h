@@ -51,6 +51,10 @@ inline constexpr const char* kTreeFormTitle = "Huffmanov strom";
 class TTreeForm : public QWidget, public Ui::TTreeForm {
     Q_OBJECT
 public:
+    // The most of the page's width the statistics and the symbol table take by themselves to
+    // show the table's columns whole; the rest stays the tree's.
+    static constexpr double kMostForData = 0.6;
+
     // A window of its own that belongs to owner: it closes with it and stays beside it.
     explicit TTreeForm(QWidget* owner);
     ~TTreeForm() override;
@@ -93,6 +97,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The main window, which the tree links with, gets the keyboard back.
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Rebuilds everything from Huff.
@@ -101,6 +106,7 @@ private:
     void FillStatistics();
     void FillTable();
     void FitColumns();
+    void ShareSplitter();
     void FillProblems();
     void MapCodeLines();
     // The label a leaf's tooltip and the selection describe it with.
@@ -130,6 +136,10 @@ private:
     // Set while the window itself moves the code box's selection, which must not come back.
     bool FLinking = false;
     bool FPlaced = false;
+    bool FSplitterMoved = false;
+    // The width the symbol table needs to show every column whole, its scroll bar included, as
+    // FitColumns found it (the last column stretches to fill the rest).
+    int FTableWidth = 0;
 };
 
 // The one tree window, or nullptr while there is none. The main window owns it.
