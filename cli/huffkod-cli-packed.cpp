@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <memory>
 #include <vector>
 
 #ifndef _WIN32
@@ -177,11 +178,12 @@ void WriteEncoded(TTextSource& source, const HuffUnit::TAString& codes, std::int
     // About a megabyte of data bytes a piece, however long the codes.
     const std::size_t piece = std::max<std::size_t>(
         1, std::min(kTextPiece, (std::size_t(1) << 23) / longest));
-    std::vector<char> data(encoder.Room(piece));
+    // Left uncleared: the encoder writes every byte it hands on.
+    const std::unique_ptr<char[]> data(new char[encoder.Room(piece)]);
     source.ForEachPiece(piece, [&](const char* text, std::size_t size) {
-        out.Write(data.data(), encoder.Code(text, size, data.data()));
+        out.Write(data.get(), encoder.Code(text, size, data.get()));
     });
-    out.Write(data.data(), encoder.Finish(data.data()));
+    out.Write(data.get(), encoder.Finish(data.get()));
     // The text changed between counting and coding: the header would not fit the data.
     if (encoder.BitCount() != static_cast<std::uint64_t>(bitCount)) {
         throw HuffUnit::FileError(HuffUnit::kReadFileText, source.Name(), kChangedReason);

@@ -92,6 +92,29 @@ TEST(CountFrequencies, MatchesAPlainCountOnLongRandomText) {
     EXPECT_EQ(table, plain);
 }
 
+TEST(CountFrequencies, MatchesAPlainCountEitherSideOfCountingByPairs) {
+    // Texts from 64 KiB on are counted a pair of bytes at a time: sizes either side of that
+    // and of a whole number of pairs, random bytes and runs of one byte.
+    std::mt19937 rng(2);
+    for (const std::size_t size : {std::size_t(65535), std::size_t(65536), std::size_t(65537),
+                                   std::size_t(65543), std::size_t(300001)}) {
+        for (const bool runs : {false, true}) {
+            std::string text;
+            while (text.size() < size) {
+                text.append(std::min<std::size_t>(runs ? 1 + rng() % 40 : 1, size - text.size()),
+                            static_cast<char>(rng()));
+            }
+            std::array<std::int32_t, 256> plain{};
+            for (const unsigned char c : text) {
+                ++plain[c];
+            }
+            TFrequencies table;
+            CountFrequencies(text.data(), text.size(), table);
+            EXPECT_EQ(table, plain) << size << (runs ? " bytes in runs" : " random bytes");
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Frequency list
 
