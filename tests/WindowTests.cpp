@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleOptionButton>
@@ -756,6 +757,40 @@ private slots:
                      qPrintable(row.value(1)));
         }
         QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QStringLiteral(", "))));
+    }
+
+    // The side panel of the file dialog shows each of its places whole: "Počítač" and the
+    // home folder, here named as long as a user's may be, their icons and names.
+    void fileDialogsSidePanelShowsItsPlacesWhole() {
+        OpenWindow();
+        TOpenDialog& dialog = FForm->OpenDialog;
+        dialog.InitialDir = ToUtf8(QDir::homePath());
+        dialog.Filter = "Binárne súbory (*.dat)|*.dat";
+        dialog.Title = "Otvoriť súbor so zakódovaným textom";
+        QStringList shown;
+        QStringList cutOff;
+        TModalAnswer answer([&](QWidget* modal) {
+            auto* places = modal->findChild<QListView*>(QStringLiteral("sidebar"));
+            QVERIFY(places);
+            QVERIFY(QTest::qWaitForWindowExposed(modal));
+            const QAbstractItemModel* model = places->model();
+            QVERIFY(model->rowCount() >= 1);
+            const int room = places->viewport()->width();
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex index = model->index(row, 0);
+                const QString name = index.data().toString();
+                shown << name;
+                const int needs = places->sizeHintForIndex(index).width();
+                if (needs > room) {
+                    cutOff << QStringLiteral("%1 needs %2 pixels, has %3").arg(name).arg(needs).arg(room);
+                }
+            }
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        QVERIFY(!dialog.Execute());
+        QVERIFY(answer.Answered());
+        QVERIFY2(shown.contains(QStringLiteral("Počítač")), qPrintable(shown.join(", ")));
+        QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QStringLiteral("; "))));
     }
 
     void saveDialogDoesNotAskBeforeReplacing() {

@@ -12,6 +12,7 @@
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QListView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QStringDecoder>
 #include <QTranslator>
 #include <QTreeView>
@@ -373,6 +375,23 @@ bool TFileDialog::Execute() {
         for (int column = 1; column <= 3; ++column) {
             header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
         }
+    }
+    // Qt makes the side panel exactly as wide as its first place, "Počítač", by the width it
+    // asks for, which leaves its last letter on the frame and cuts off the name of a home
+    // folder that is longer. It gets room for its widest place and the text's margin, up to a
+    // name of kWidestPlace characters; a longer one is still shortened.
+    if (auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"))) {
+        constexpr int kWidestPlace = 24;
+        int widest = 0;
+        for (int row = 0; row < places->model()->rowCount(); ++row) {
+            widest = std::max(widest,
+                              places->sizeHintForIndex(places->model()->index(row, 0)).width());
+        }
+        widest = std::min(widest, places->fontMetrics().averageCharWidth() * kWidestPlace +
+                                      places->iconSize().width());
+        const int margin =
+            places->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, places) + 1;
+        places->setMinimumWidth(widest + 2 * margin + 2 * places->frameWidth());
     }
     const QString filters = FromUtf8(ToQtFilter(Filter));
     if (!filters.isEmpty()) {
