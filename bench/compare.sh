@@ -11,9 +11,9 @@
 # build/bench-out on the same disk as the texts, each tool's into its own file. "huffkod"
 # writes to standard output redirected into the file, as the other tools write theirs;
 # "huffkod-o" names the file with -o, which replaces its target only once the new content is
-# flushed to the disk. huffkod-cli flushes a regular file it writes as standard output too,
-# which none of the others does, so huffkod-cli and huff0 are timed writing into /dev/null as
-# well: the coding alone.
+# flushed to the disk, which none of the others does. huffkod-cli and huff0 are timed writing
+# into /dev/null as well: the coding alone, without the kernel's work for the new file, which
+# varies from run to run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -140,8 +140,8 @@ done
     echo "Against the targets: huffkod-cli's speed as a share of huff0's (huff0's time divided by"
     echo "huffkod-cli's; targets encode >= 1, decode >= 0.80), file to file and into /dev/null, and"
     echo "huffkod-cli's peak memory against the input plus the output plus 16 MB. File to file,"
-    echo "huffkod-cli flushes its output to the disk before it ends, standard output included;"
-    echo "huff0 does not."
+    echo "huffkod-cli writes to standard output redirected into the file and huff0 names its file;"
+    echo "neither flushes it to the disk (huffkod-cli's -o does, see the huffkod-o rows)."
     echo
     echo "| text | encode vs fse -h, files | decode vs fse -d, files | encode, into /dev/null (huffkod / huff0) | decode, into /dev/null | peak memory encode / decode |"
     echo "|---|---|---|---|---|---|"
