@@ -5,7 +5,6 @@
 #include "huffkod-cli-io.h"
 
 #include <algorithm>
-#include <array>
 #include <csignal>
 #include <memory>
 #include <vector>
@@ -61,7 +60,11 @@ public:
         action.sa_flags = SA_NODEFER;
         sigaction(SIGBUS, &action, &FBefore);
     }
-    ~TBusFaultGuard() { sigaction(SIGBUS, &FBefore, nullptr); }
+    ~TBusFaultGuard() {
+        // A use that threw (a failed write) left the flag standing.
+        gReading = 0;
+        sigaction(SIGBUS, &FBefore, nullptr);
+    }
     TBusFaultGuard(const TBusFaultGuard&) = delete;
     TBusFaultGuard& operator=(const TBusFaultGuard&) = delete;
 
@@ -70,7 +73,8 @@ private:
 };
 
 // use over mapped bytes; false when the file lost them on the way. Between the jump's start
-// and the fault lie only use's frames, which hold no object to destroy.
+// and the fault lie only use's frames, which hold no object to destroy: the counter's Add and
+// the encoder's Code, and the lambdas that call them.
 bool UseMapped(const TPieceUse& use, const char* piece, std::size_t size) {
     if (sigsetjmp(gFaultReturn, 0) != 0) {
         return false;
@@ -145,22 +149,9 @@ void TTextSource::Scan(std::size_t pieceSize, const TPieceUse& use) {
 }
 
 HuffUnit::TFrequencies TTextSource::Count() {
-    std::array<std::int64_t, 256> total{};
-    Scan(kViewBytes, [&](const char* piece, std::size_t size) {
-        HuffUnit::TFrequencies counts;
-        HuffUnit::CountFrequencies(piece, size, counts);
-        for (std::size_t v = 0; v < 256; ++v) {
-            total[v] += counts[v];
-        }
-    });
-    HuffUnit::TFrequencies counts;
-    for (std::size_t v = 0; v < 256; ++v) {
-        if (total[v] > 2147483647) {
-            throw HuffUnit::EIntOverflow();
-        }
-        counts[v] = static_cast<std::int32_t>(total[v]);
-    }
-    return counts;
+    HuffUnit::TByteCounter counter;
+    Scan(kViewBytes, [&](const char* piece, std::size_t size) { counter.Add(piece, size); });
+    return counter.Counts();
 }
 
 void TTextSource::ForEachPiece(std::size_t pieceSize, const TPieceUse& use) {

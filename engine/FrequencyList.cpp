@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace HuffUnit {
 
@@ -64,10 +63,12 @@ void CountByPairs(const unsigned char* p, std::size_t n, std::uint32_t* pairs,
     for (; i < n; ++i) {
         ++total[p[i]];
     }
+    // Summed and cleared for the next piece at once.
     for (std::size_t high = 0; high < 256; ++high) {
         std::int64_t row = 0;
         for (std::size_t low = 0; low < 256; ++low) {
             const std::uint32_t count = pairs[high << 8 | low];
+            pairs[high << 8 | low] = 0;
             row += count;
             total[low] += count;
         }
@@ -78,32 +79,41 @@ void CountByPairs(const unsigned char* p, std::size_t n, std::uint32_t* pairs,
 } // namespace
 
 void CountFrequencies(const char* text, std::size_t size, TFrequencies& table) {
-    std::array<std::int64_t, 256> total{};
+    TByteCounter counter;
+    counter.Add(text, size);
+    table = counter.Counts();
+}
+
+TByteCounter::TByteCounter() : FPairs(nullptr, std::free) {}
+
+void TByteCounter::Add(const char* text, std::size_t size) {
     const auto* p = reinterpret_cast<const unsigned char*>(text);
-    // calloc: fresh pages come zeroed, with no pass to clear them.
-    const std::unique_ptr<std::uint32_t, void (*)(void*)> pairs(
-        size >= kPairsFrom ? static_cast<std::uint32_t*>(std::calloc(65536, sizeof(std::uint32_t)))
-                           : nullptr,
-        std::free);
+    if (size >= kPairsFrom && !FPairs) {
+        // calloc: fresh pages come zeroed, with no pass to clear them. Without the table the
+        // lanes count alone.
+        FPairs.reset(static_cast<std::uint32_t*>(std::calloc(65536, sizeof(std::uint32_t))));
+    }
     for (std::size_t left = size; left > 0;) {
         const std::size_t n = left < kCountBlock ? left : kCountBlock;
-        if (pairs) {
-            if (left != size) {
-                std::memset(pairs.get(), 0, 65536 * sizeof(std::uint32_t));
-            }
-            CountByPairs(p, n, pairs.get(), total);
+        if (n >= kPairsFrom && FPairs) {
+            CountByPairs(p, n, FPairs.get(), FTotal);
         } else {
-            CountByLanes(p, n, total);
+            CountByLanes(p, n, FTotal);
         }
         p += n;
         left -= n;
     }
-    for (int v = 0; v < 256; ++v) {
-        if (total[v] > INT32_MAX) {
+}
+
+TFrequencies TByteCounter::Counts() const {
+    TFrequencies table;
+    for (std::size_t v = 0; v < 256; ++v) {
+        if (FTotal[v] > INT32_MAX) {
             throw EIntOverflow();
         }
-        table[v] = static_cast<std::int32_t>(total[v]);
+        table[v] = static_cast<std::int32_t>(FTotal[v]);
     }
+    return table;
 }
 
 TZoznam::~TZoznam() {

@@ -97,6 +97,22 @@ void CountFrequencies(const std::string& text, TFrequencies& table);
 // The same for the size bytes at text, counted where they lie.
 void CountFrequencies(const char* text, std::size_t size, TFrequencies& table);
 
+// Counts a text handed over piece by piece, as CountFrequencies counts it whole. Add keeps no
+// object of its own on the stack, so a reader may leave it by a jump (a mapped file's fault).
+class TByteCounter {
+public:
+    TByteCounter();
+
+    void Add(const char* text, std::size_t size);
+    // The counts of all the pieces. EIntOverflow when one passes 2147483647.
+    TFrequencies Counts() const;
+
+private:
+    // The counts of byte pairs, zero between calls; made by the first piece long enough.
+    std::unique_ptr<std::uint32_t, void (*)(void*)> FPairs;
+    std::array<std::int64_t, 256> FTotal{};
+};
+
 // One element of the frequency list. Owns nothing: the list owns every element.
 struct TZnak {
     TZnak(std::uint8_t symbol, std::int32_t count) : Symbol(symbol), Frequency(count) {}

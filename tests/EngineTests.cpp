@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -113,6 +114,26 @@ TEST(CountFrequencies, MatchesAPlainCountEitherSideOfCountingByPairs) {
             EXPECT_EQ(table, plain) << size << (runs ? " bytes in runs" : " random bytes");
         }
     }
+}
+
+TEST(TByteCounter, PiecesOfAnySizeCountAsTheWholeText) {
+    // Pieces below and above the size counted by pairs, one after the other on the same table.
+    std::mt19937 rng(5);
+    std::string text(1500000, '\0');
+    for (auto& c : text) {
+        c = static_cast<char>(rng() % 4 == 0 ? rng() : 'a' + rng() % 3);
+    }
+    TFrequencies whole;
+    CountFrequencies(text, whole);
+    TByteCounter counter;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t n = std::min<std::size_t>(
+            text.size() - at, rng() % 2 == 0 ? rng() % 1000 : 65536 + rng() % 300000);
+        counter.Add(text.data() + at, n);
+        at += n;
+    }
+    EXPECT_EQ(counter.Counts(), whole);
+    EXPECT_EQ(TByteCounter().Counts(), TFrequencies{}) << "nothing added";
 }
 
 // ---------------------------------------------------------------------------------------------
