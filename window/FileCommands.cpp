@@ -8,7 +8,9 @@
 #include "TextFile.h"
 #include "TreeUnit.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <utility>
@@ -61,13 +63,15 @@ bool MayReplace(const std::string& target) {
                       TMsgDlgButtons::YesNo) == TModalResult::Yes;
 }
 
-// What "Otvor a dekóduj text" reads of an encoded file: its coding, the bits unpacked for the
-// bit-string box, and the data bytes themselves, which decode in a fraction of the time the
-// bit string would take.
+// What "Otvor a dekóduj text" reads of an encoded file: its coding with the bits unpacked for
+// the bit-string box, and its text, which the packed decoder takes straight from the data bytes
+// on a thread of its own while the bits are unpacked and the boxes filled: the bits are not
+// decoded, nor packed again to be decoded.
 struct TOpenedCoding {
     HuffUnit::THuffK Huff;
+    // Before Decoded, so that a thread still decoding finishes before its bytes go.
     std::unique_ptr<unsigned char[]> Data;
-    std::size_t DataSize = 0;
+    std::future<std::string> Decoded;
 };
 
 // Reads target as LoadEncoded does, with the same checks and errors: the header, then only the
@@ -80,13 +84,29 @@ TOpenedCoding LoadOpened(const std::string& target) {
     const std::uint64_t bitCount = reader.Head().BitCount;
     const auto bytes = static_cast<std::size_t>((bitCount + 7) / 8);
     opened.Data.reset(new unsigned char[bytes]);
-    for (std::size_t got; (got = reader.ReadData(opened.Data.get() + opened.DataSize,
-                                                 bytes - opened.DataSize)) > 0;) {
-        opened.DataSize += got;
+    std::size_t size = 0;
+    for (std::size_t got; (got = reader.ReadData(opened.Data.get() + size, bytes - size)) > 0;) {
+        size += got;
     }
-    opened.Huff.Bits.resize(8 * opened.DataSize);
-    HuffUnit::BitPacking::Unpack(opened.Data.get(), opened.DataSize, opened.Huff.Bits.data());
-    opened.Huff.Bits.resize(static_cast<std::size_t>(bitCount));
+    // Exactly what HuffmanDecode gives for the bits. Where no thread can be had, the text is
+    // decoded when it is asked for.
+    opened.Decoded = std::async(std::launch::async | std::launch::deferred,
+                                [data = opened.Data.get(), size, bitCount,
+                                 codes = opened.Huff.Codes] {
+                                    return HuffUnit::HuffmanDecodePacked(data, size, bitCount,
+                                                                         codes);
+                                });
+    // Piece by piece, each piece's characters written while its bytes are at hand.
+    constexpr std::size_t kPiece = 1 << 16;
+    std::string& bits = opened.Huff.Bits;
+    bits.reserve(static_cast<std::size_t>(bitCount) + 7);
+    for (std::size_t at = 0; at < size; at += kPiece) {
+        const std::size_t piece = std::min(kPiece, size - at);
+        const std::size_t end = bits.size();
+        bits.resize(end + 8 * piece);
+        HuffUnit::BitPacking::Unpack(opened.Data.get() + at, piece, &bits[end]);
+    }
+    bits.resize(static_cast<std::size_t>(bitCount));
     return opened;
 }
 
@@ -138,9 +158,7 @@ void TMainForm::ButtonOtvorClick() {
     Huff = std::move(opened.Huff);
     MemoZakodovane->SetText(Huff.Bits);
     MemoKody->SetText(HuffUnit::CodesToText(Huff.Codes));
-    // Exactly what HuffmanDecode gives for Huff.Bits, which hold the same bits.
-    std::string decoded = HuffUnit::HuffmanDecodePacked(opened.Data.get(), opened.DataSize,
-                                                        Huff.Bits.size(), Huff.Codes);
+    std::string decoded = opened.Decoded.get();
     opened.Data.reset();
     // Told before the box takes the decoded text over, which may turn its line breaks into
     // CR LF.
