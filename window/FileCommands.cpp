@@ -2,16 +2,11 @@
 // lets the user choose a name, gives the name its extension where needed, checks for the file
 // (missing on open, present on save) and then performs exactly one file operation. An error
 // of that operation ends the command and reaches the user through the default error handler.
-#include "BitPacking.h"
 #include "FileStore.h"
 #include "MainUnit.h"
 #include "TextFile.h"
 #include "TreeUnit.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <future>
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -63,53 +58,6 @@ bool MayReplace(const std::string& target) {
                       TMsgDlgButtons::YesNo) == TModalResult::Yes;
 }
 
-// What "Otvor a dekóduj text" reads of an encoded file: its coding with the bits unpacked for
-// the bit-string box, and its text, which the packed decoder takes straight from the data bytes
-// on a thread of its own while the bits are unpacked and the boxes filled: the bits are not
-// decoded, nor packed again to be decoded.
-struct TOpenedCoding {
-    HuffUnit::THuffK Huff;
-    // Before Decoded, so that a thread still decoding finishes before its bytes go.
-    std::unique_ptr<unsigned char[]> Data;
-    std::future<std::string> Decoded;
-};
-
-// Reads target as LoadEncoded does, with the same checks and errors: the header, then only the
-// data bytes the bit count uses.
-TOpenedCoding LoadOpened(const std::string& target) {
-    HuffUnit::TInputFile file(target);
-    HuffUnit::TEncodedReader reader(file);
-    TOpenedCoding opened;
-    opened.Huff.Codes = reader.Head().Codes;
-    const std::uint64_t bitCount = reader.Head().BitCount;
-    const auto bytes = static_cast<std::size_t>((bitCount + 7) / 8);
-    opened.Data.reset(new unsigned char[bytes]);
-    std::size_t size = 0;
-    for (std::size_t got; (got = reader.ReadData(opened.Data.get() + size, bytes - size)) > 0;) {
-        size += got;
-    }
-    // Exactly what HuffmanDecode gives for the bits. Where no thread can be had, the text is
-    // decoded when it is asked for.
-    opened.Decoded = std::async(std::launch::async | std::launch::deferred,
-                                [data = opened.Data.get(), size, bitCount,
-                                 codes = opened.Huff.Codes] {
-                                    return HuffUnit::HuffmanDecodePacked(data, size, bitCount,
-                                                                         codes);
-                                });
-    // Piece by piece, each piece's characters written while its bytes are at hand.
-    constexpr std::size_t kPiece = 1 << 16;
-    std::string& bits = opened.Huff.Bits;
-    bits.reserve(static_cast<std::size_t>(bitCount) + 7);
-    for (std::size_t at = 0; at < size; at += kPiece) {
-        const std::size_t piece = std::min(kPiece, size - at);
-        const std::size_t end = bits.size();
-        bits.resize(end + 8 * piece);
-        HuffUnit::BitPacking::Unpack(opened.Data.get() + at, piece, &bits[end]);
-    }
-    bits.resize(static_cast<std::size_t>(bitCount));
-    return opened;
-}
-
 } // namespace
 
 // Only MemoText changes: Huff and the two other boxes keep the coding made before.
@@ -154,12 +102,11 @@ void TMainForm::ButtonOtvorClick() {
         !ExistsToOpen(target)) {
         return;
     }
-    TOpenedCoding opened = LoadOpened(target);
-    Huff = std::move(opened.Huff);
+    HuffUnit::THuffK loaded = HuffUnit::LoadEncoded(target);
+    Huff = std::move(loaded);
     MemoZakodovane->SetText(Huff.Bits);
     MemoKody->SetText(HuffUnit::CodesToText(Huff.Codes));
-    std::string decoded = opened.Decoded.get();
-    opened.Data.reset();
+    std::string decoded = HuffUnit::HuffmanDecode(Huff.Bits, Huff.Codes);
     // Told before the box takes the decoded text over, which may turn its line breaks into
     // CR LF.
     TreeFormHuffChange(decoded, target);
