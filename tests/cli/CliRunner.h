@@ -136,10 +136,21 @@ protected:
         environment.push_back(L'\0');
 
         PROCESS_INFORMATION process{};
-        const BOOL started = ::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE,
-                                              CREATE_UNICODE_ENVIRONMENT, &environment[0],
-                                              nullptr, &startup, &process);
-        const DWORD startError = ::GetLastError();
+        // Wine on a busy machine now and then fails to start a process at all, with
+        // ERROR_INTERNAL_ERROR (one start in some hundreds). The tool has not run then, so
+        // starting it once more hides nothing of what it does.
+        BOOL started = FALSE;
+        DWORD startError = 0;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            started = ::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE,
+                                       CREATE_UNICODE_ENVIRONMENT, &environment[0], nullptr,
+                                       &startup, &process);
+            startError = ::GetLastError();
+            if (started != 0 || startError != ERROR_INTERNAL_ERROR) {
+                break;
+            }
+            ::Sleep(100);
+        }
         for (const HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) {
             ::CloseHandle(handle);
         }
