@@ -224,6 +224,9 @@ bool CanRun(TPackKernel kernel) noexcept {
 #endif
     case TPackKernel::Avx2:
 #if HUFFKOD_HAVE_AVX2
+        // Asked for before any constructor has run, the answer would need the processor's
+        // features read first; afterwards this costs nothing.
+        __builtin_cpu_init();
         return __builtin_cpu_supports("avx2") != 0;
 #else
         return false;
