@@ -2,6 +2,8 @@
 // platform's TInputFile and TOutputFile.
 #include "FileStore.h"
 
+#include <utility>
+
 namespace HuffUnit {
 
 namespace {
@@ -19,6 +21,23 @@ EFileError FileError(const char* format, const std::string& fileName, const std:
         message += ": " + reason;
     }
     return EFileError(message);
+}
+
+// Only the destructor differs between the systems: what was mapped, and how it goes.
+TFileView::TFileView(TFileView&& other) noexcept
+    : FMapping(std::exchange(other.FMapping, nullptr)), FMapped(std::exchange(other.FMapped, 0)),
+      FData(std::exchange(other.FData, nullptr)), FSize(std::exchange(other.FSize, 0)) {}
+
+TFileView& TFileView::operator=(TFileView&& other) noexcept {
+    if (this != &other) {
+        // The view held until now goes with old.
+        TFileView old(std::move(*this));
+        FMapping = std::exchange(other.FMapping, nullptr);
+        FMapped = std::exchange(other.FMapped, 0);
+        FData = std::exchange(other.FData, nullptr);
+        FSize = std::exchange(other.FSize, 0);
+    }
+    return *this;
 }
 
 std::string TInputFile::ReadRest() {

@@ -292,21 +292,6 @@ TFileView::~TFileView() {
     }
 }
 
-TFileView::TFileView(TFileView&& other) noexcept
-    : FMapping(std::exchange(other.FMapping, nullptr)), FMapped(std::exchange(other.FMapped, 0)),
-      FData(std::exchange(other.FData, nullptr)), FSize(std::exchange(other.FSize, 0)) {}
-
-TFileView& TFileView::operator=(TFileView&& other) noexcept {
-    if (this != &other) {
-        TFileView old(std::move(*this));
-        FMapping = std::exchange(other.FMapping, nullptr);
-        FMapped = std::exchange(other.FMapped, 0);
-        FData = std::exchange(other.FData, nullptr);
-        FSize = std::exchange(other.FSize, 0);
-    }
-    return *this;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Replacing
 

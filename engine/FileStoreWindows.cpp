@@ -429,18 +429,6 @@ TFileView TInputFile::ViewAt(std::uint64_t, std::size_t) {
 
 TFileView::~TFileView() = default;
 
-TFileView::TFileView(TFileView&& other) noexcept
-    : FMapping(std::exchange(other.FMapping, nullptr)), FMapped(std::exchange(other.FMapped, 0)),
-      FData(std::exchange(other.FData, nullptr)), FSize(std::exchange(other.FSize, 0)) {}
-
-TFileView& TFileView::operator=(TFileView&& other) noexcept {
-    FMapping = std::exchange(other.FMapping, nullptr);
-    FMapped = std::exchange(other.FMapped, 0);
-    FData = std::exchange(other.FData, nullptr);
-    FSize = std::exchange(other.FSize, 0);
-    return *this;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Replacing
 
