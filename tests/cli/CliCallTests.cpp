@@ -16,6 +16,7 @@
 #endif
 
 using CliTest::CliFixture;
+using CliTest::Int32;
 using CliTest::TRun;
 using namespace std::string_literals;
 
@@ -57,14 +58,6 @@ std::string EngineSaveError(const std::string& path) {
     }
     ADD_FAILURE() << "the engine saves " << path << " without an error";
     return {};
-}
-
-std::string Int32(std::int32_t v) {
-    std::string out;
-    for (int i = 0; i < 4; ++i) {
-        out += static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xff);
-    }
-    return out;
 }
 
 } // namespace
@@ -278,45 +271,6 @@ TEST_F(CliFixture, FileNamesOutsideTheAnsiCodePageWork) {
     EXPECT_EQ(missing.Err, "huffkod-cli: " + EngineLoadError(PathOf(u8"chýba ô.txt")) + "\n");
 }
 #else
-// Runs huffkod-cli as a shell with "ulimit -f" would: every file it writes is limited to limit
-// bytes, as a nearly full disk would stop it, and SIGXFSZ keeps its default action, which ends
-// a program that has not set it aside. Standard output goes to /dev/null. Gives the exit status
-// (-1 when the program did not exit normally) and what it wrote to standard error.
-TRun RunWithFileSizeLimit(const std::vector<std::string>& args, rlim_t limit,
-                          const std::string& errFile) {
-    std::vector<std::string> argv{HUFFKOD_CLI_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> argp;
-    for (std::string& a : argv) {
-        argp.push_back(a.data());
-    }
-    argp.push_back(nullptr);
-    TRun run;
-    const pid_t pid = fork();
-    if (pid < 0) {
-        ADD_FAILURE() << "cannot fork: " << std::strerror(errno);
-        return run;
-    }
-    if (pid == 0) {
-        const int null = ::open("/dev/null", O_RDWR);
-        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const struct rlimit fileSize = {limit, limit};
-        if (null < 0 || err < 0 || ::dup2(null, 0) < 0 || ::dup2(null, 1) < 0 ||
-            ::dup2(err, 2) < 0 || ::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) {
-            _exit(99);
-        }
-        std::signal(SIGXFSZ, SIG_DFL);
-        ::execv(argp[0], argp.data());
-        _exit(98);
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Err = CliTest::ReadFile(errFile);
-    return run;
-}
-
 TEST_F(CliFixture, OutputThatHitsTheFileSizeLimitIsAnErrorAndLeavesTheOldFile) {
     constexpr rlim_t kLimit = 64 * 1024;
     std::mt19937 rng(3);
@@ -341,7 +295,7 @@ TEST_F(CliFixture, OutputThatHitsTheFileSizeLimitIsAnErrorAndLeavesTheOldFile) {
         Make(std::filesystem::path(c.Out).filename().string(), old);
         const auto before = std::distance(std::filesystem::directory_iterator(Dir),
                                           std::filesystem::directory_iterator());
-        const TRun run = RunWithFileSizeLimit(c.Args, kLimit, PathOf(".stderr"));
+        const TRun run = CliTest::RunUnderLimit(c.Args, RLIMIT_FSIZE, kLimit, Dir, true);
         EXPECT_EQ(run.Status, 1);
         EXPECT_EQ(run.Err, "huffkod-cli: Unable to write file \"" + c.Out +
                                "\": " + std::strerror(EFBIG) + "\n");

@@ -13,17 +13,10 @@
 #endif
 
 using CliTest::CliFixture;
+using CliTest::Int32;
 using CliTest::TRun;
 
 namespace {
-
-std::string Int32(std::int32_t v) {
-    std::string out;
-    for (int i = 0; i < 4; ++i) {
-        out += static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xff);
-    }
-    return out;
-}
 
 #ifdef _WIN32
 // The limit is setrlimit(RLIMIT_AS) in a forked child. Its Windows counterpart, a job object's
@@ -51,41 +44,11 @@ constexpr bool kAddressSanitizer = false;
                         "address sanitizer";                                                    \
     }
 
-// Runs huffkod-cli with args, its address space limited to limit bytes, standard input from
-// /dev/null and standard output and error into files of folder. A command that unpacked two
+// huffkod-cli with its address space limited to limit bytes. A command that unpacked two
 // billion bits (2 GB) or coded a text into them runs out of memory under the limit.
 TRun RunWithAddressLimit(const std::vector<std::string>& args, rlim_t limit,
                          const std::filesystem::path& folder) {
-    std::vector<std::string> argv{HUFFKOD_CLI_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> argp;
-    for (std::string& a : argv) {
-        argp.push_back(a.data());
-    }
-    argp.push_back(nullptr);
-    const std::string outFile = (folder / ".limited-out").string();
-    const std::string errFile = (folder / ".limited-err").string();
-    TRun run;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int null = ::open("/dev/null", O_RDONLY);
-        const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const struct rlimit space = {limit, limit};
-        if (null < 0 || out < 0 || err < 0 || ::dup2(null, 0) < 0 || ::dup2(out, 1) < 0 ||
-            ::dup2(err, 2) < 0 || ::setrlimit(RLIMIT_AS, &space) != 0) {
-            _exit(99);
-        }
-        ::execv(argp[0], argp.data());
-        _exit(98);
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Out = CliTest::ReadFile(outFile);
-    run.Err = CliTest::ReadFile(errFile);
-    return run;
+    return CliTest::RunUnderLimit(args, RLIMIT_AS, limit, folder);
 }
 
 constexpr rlim_t kMegabyte = 1 << 20;

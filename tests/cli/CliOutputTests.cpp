@@ -11,18 +11,11 @@
 #include <regex>
 
 using CliTest::CliFixture;
+using CliTest::Int32;
 using CliTest::TRun;
 using namespace std::string_literals;
 
 namespace {
-
-std::string Int32(std::int32_t v) {
-    std::string out;
-    for (int i = 0; i < 4; ++i) {
-        out += static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xff);
-    }
-    return out;
-}
 
 std::string EveryByteValue() {
     std::string s;

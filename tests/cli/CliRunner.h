@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,8 +24,11 @@
 #else
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 #endif
 
 #ifndef HUFFKOD_CLI_PATH
@@ -46,6 +50,15 @@ inline std::FILE* OpenFile(const std::filesystem::path& path, bool writing) {
 #else
     return std::fopen(path.c_str(), writing ? "wb" : "rb");
 #endif
+}
+
+// The four bytes, least significant first, in which the encoded file stores a count.
+inline std::string Int32(std::int32_t v) {
+    std::string out;
+    for (int i = 0; i < 4; ++i) {
+        out += static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xff);
+    }
+    return out;
 }
 
 inline std::string ReadFile(const std::filesystem::path& path) {
@@ -236,5 +249,55 @@ protected:
 
     std::filesystem::path Dir;
 };
+
+#ifndef _WIN32
+// Runs huffkod-cli in a forked child under setrlimit(resource, limit), as a shell's ulimit
+// would, with standard input from /dev/null and standard output and error into .stdout and
+// .stderr of folder; with discardOut standard output goes to /dev/null instead, so that a limit
+// on file sizes stops only the files the program itself writes. SIGXFSZ keeps its default
+// action, which ends a program that has not set it aside. Status is -1 when the program did
+// not exit normally.
+inline TRun RunUnderLimit(const std::vector<std::string>& args, int resource, rlim_t limit,
+                          const std::filesystem::path& folder, bool discardOut = false) {
+    std::vector<std::string> argv{HUFFKOD_CLI_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> argp;
+    for (std::string& a : argv) {
+        argp.push_back(a.data());
+    }
+    argp.push_back(nullptr);
+    const std::string outFile = (folder / ".stdout").string();
+    const std::string errFile = (folder / ".stderr").string();
+    TRun run;
+    const pid_t pid = fork();
+    if (pid < 0) {
+        ADD_FAILURE() << "cannot fork: " << std::strerror(errno);
+        return run;
+    }
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_RDWR);
+        const int out =
+            discardOut ? null : ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const struct rlimit bound = {limit, limit};
+        if (null < 0 || out < 0 || err < 0 || ::dup2(null, 0) < 0 || ::dup2(out, 1) < 0 ||
+            ::dup2(err, 2) < 0 || ::setrlimit(resource, &bound) != 0) {
+            _exit(99);
+        }
+        std::signal(SIGXFSZ, SIG_DFL);
+        ::execv(argp[0], argp.data());
+        _exit(98);
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!discardOut) {
+        run.Out = ReadFile(outFile);
+    }
+    run.Err = ReadFile(errFile);
+    return run;
+}
+#endif
 
 } // namespace CliTest
