@@ -53,7 +53,7 @@ llvm-profdata merge -sparse "$profiles"/*.profraw -o "$build/fuzz.profdata"
 # The engine's sources the targets link; the others (the code tree, the build steps, the
 # statistics and so on) are no part of what the fuzzers test and do not show up at all.
 sources=()
-for source in engine/*.cpp; do
+for source in engine/*/*.cpp; do
     sources+=("$PWD/$source")
 done
 llvm-cov report "${objects[@]:1}" -instr-profile="$build/fuzz.profdata" "${sources[@]}"
