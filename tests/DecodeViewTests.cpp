@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(player->Position(), std::size_t{4});
         QCOMPARE(Decoded(player), QStringLiteral("ab"));
         QCOMPARE(player->LabelVeta->text(),
-                 QStringLiteral("Koniec: bity 1 nedokončili žiaden kód, tento zvyšok sa zahodí."));
+                 QStringLiteral("Koniec: bit 1 nedokončil žiaden kód, tento zvyšok sa zahodí."));
         QCOMPARE(player->Steps()->RemainderBegin(), std::size_t{3});
 
         Open(EncodedFile("00110", {{'a', "00"}, {'b', "01"}}));
@@ -306,7 +306,7 @@ private slots:
         QCOMPARE(player->Position(), std::size_t{5});
         QCOMPARE(Decoded(player), QStringLiteral("a"));
         QCOMPARE(player->LabelVeta->text(),
-                 QStringLiteral("Bity 1 od pozície 3 nezačínajú žiaden kód: už sa nič "
+                 QStringLiteral("Bit 1 od pozície 3 nezačína žiaden kód: už sa nič "
                                 "nezhoduje, preto sa zvyšok bitového reťazca (3 bity) zahodí."));
         QCOMPARE(player->Scene().Marked(), -1);
     }

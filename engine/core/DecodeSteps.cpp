@@ -3,21 +3,10 @@
 
 #include "DecodeSteps.h"
 
-#include "BuildSteps.h"
-
 #include <algorithm>
 #include <utility>
 
 namespace HuffUnit {
-
-namespace {
-
-// A code as a sentence shows it: '0' and '1' as they are, any other character escaped.
-std::string ShownCode(const std::string& code) {
-    return EscapeBytes(code);
-}
-
-} // namespace
 
 TDecodeSteps::TDecodeSteps(std::string bits, const TAString& codes)
     : TDecodeSteps(std::move(bits), codes, BuildCodeTree(codes, nullptr)) {}
@@ -118,7 +107,7 @@ void TDecodeSteps::Build() {
     }
 
     // The first code, in byte order, that the decoding can never give, and why.
-    for (int value = 0; value < 256 && FPrefixSentence.empty(); ++value) {
+    for (int value = 0; value < 256 && !FPrefixClash; ++value) {
         const std::string& code = FCodes[static_cast<std::size_t>(value)];
         if (code.empty()) {
             continue;
@@ -130,21 +119,8 @@ void TDecodeSteps::Build() {
             if (winner < 0 || winner == value) {
                 continue;
             }
-            const auto win = static_cast<std::uint8_t>(winner);
-            const auto lose = static_cast<std::uint8_t>(value);
-            if (k + 1 < code.size()) {
-                FPrefixSentence = "Kód " + ShownCode(FCodes[win]) + " znaku " + ByteLabel(win) +
-                                  " je predponou kódu " + ShownCode(code) + " znaku " +
-                                  ByteLabel(lose) + ": dekódovanie vydá " + ByteLabel(win) +
-                                  " hneď, ako prečíta " + ShownCode(FCodes[win]) +
-                                  ", preto sa znak " + ByteLabel(lose) + " nedekóduje nikdy.";
-            } else {
-                FPrefixSentence = "Znaky " + ByteLabel(win) + " a " + ByteLabel(lose) +
-                                  " majú rovnaký kód " + ShownCode(code) +
-                                  ": dekódovanie vydá vždy " + ByteLabel(win) +
-                                  ", lebo kódy porovnáva v poradí hodnôt bajtov a berie prvý "
-                                  "zhodný.";
-            }
+            FPrefixClash = TPrefixClash{static_cast<std::uint8_t>(winner),
+                                        static_cast<std::uint8_t>(value), k + 1 == code.size()};
             break;
         }
     }

@@ -33,8 +33,6 @@ enum class TFieldKind {
 // The field's name as huffkod-cli inspect --json writes it: "entry count", "symbol", "length",
 // "code", "bit count", "data", "padding", "surplus".
 const char* FieldKindName(TFieldKind kind);
-// The field's name in Slovak, as the tree window's file view labels it: "počet kódov", ...
-const char* FieldKindLabel(TFieldKind kind);
 
 // Told of every field the reader of an encoded file takes, in the order of the file, once the
 // field has proved sound; bytes are the field's own (for the counts, their four bytes).
@@ -56,11 +54,12 @@ struct TFileField {
     std::int32_t Entry = -1;
     // For an entry's fields, its byte value.
     std::uint8_t Symbol = 0;
+    // For the padding, true when it is the one byte of a file without bits, which is all
+    // padding; false for the bits after the bit string in its last data byte.
+    bool WholeByte = false;
     // The field's bytes: all of them for the header fields, at most kShownBytes of the start
     // of the data bytes and the surplus.
     std::string Bytes;
-    // One Slovak sentence (UTF-8): what the field means here.
-    std::string Meaning;
 
     static constexpr std::size_t kShownBytes = 16;
 };
@@ -97,9 +96,5 @@ TFileAnatomy AnatomyOf(const char* data, std::size_t size, const std::string& fi
 // size, never held whole. Never throws: a damaged file, or one whose reading fails on the way,
 // is described as far as it was read, with the reader's text.
 TFileAnatomy ReadAnatomy(TInputFile& file);
-
-// The summary of an anatomy in one Slovak sentence: header, data and padding against the file
-// and, where known, the text.
-std::string AnatomySummary(const TFileAnatomy& anatomy);
 
 } // namespace HuffUnit

@@ -1,5 +1,7 @@
 #include "BuildPlayer.h"
-#include "Wording.h"
+#include "Sentences.h"
+#include "Words.h"
+#include "WordsQt.h"
 
 #include "ByteNames.h"
 #include "CodeTree.h"
@@ -43,14 +45,6 @@ constexpr const char* kOtherTableNote =
     "Tabuľka kódov otvoreného súboru sa líši od tej, ktorú tento program zostaví z početností "
     "dekódovaného textu; kroky ukazujú, ako by strom z týchto početností zostavil tento program.";
 
-std::string Bits(std::int64_t n) {
-    return Counted(n, "bit", "bity", "bitov");
-}
-
-std::string Decimal(double value, int decimals) {
-    return ToUtf8(SlovakLocale().toString(value, 'f', decimals));
-}
-
 const char* RuleWords(HuffUnit::TBuildRule rule) {
     using HuffUnit::TBuildRule;
     switch (rule) {
@@ -68,13 +62,6 @@ const char* RuleWords(HuffUnit::TBuildRule rule) {
         return "spojiť dva najľahšie stromy";
     }
     return "";
-}
-
-std::string StartSentence(std::size_t listSize) {
-    return "Na začiatku obsahuje zoznam početností " +
-           Counted(static_cast<std::int64_t>(listSize), "znak", "znaky", "znakov") +
-           " zoradených vzostupne podľa početnosti (pri rovnakej početnosti je skôr znak s vyššou "
-           "hodnotou bajtu); les je zatiaľ prázdny.";
 }
 
 QString CountLine(std::int32_t count) {
@@ -339,9 +326,9 @@ void TBuildPlayer::DrawOurs() {
     if (!ViewKroky->Fitted()) {
         ViewKroky->ShowNode(marked);
     }
-    ShowSentence(*TextVeta,
-                 step ? kRuleText + std::string(RuleWords(step->Rule)) : std::string(kStartRule),
-                 step ? step->Sentence : StartSentence(list.size()), finished);
+    ShowSentence(
+        *TextVeta, step ? kRuleText + std::string(RuleWords(step->Rule)) : std::string(kStartRule),
+        step ? Words::StepSentence(FRecord, *step) : Words::StartSentence(list.size()), finished);
 }
 
 void TBuildPlayer::DrawTextbook() {
@@ -366,7 +353,8 @@ void TBuildPlayer::DrawTextbook() {
     }
     ShowSentence(*TextVetaUcebnica,
                  step ? kRuleText + std::string(RuleWords(step->Rule)) : std::string(kStartRule),
-                 step ? step->Sentence : std::string(kTextbookStart), finished);
+                 step ? Words::StepSentence(FTextbook, *step) : std::string(kTextbookStart),
+                 finished);
 }
 
 void TBuildPlayer::FillStatistics() {
@@ -385,17 +373,15 @@ void TBuildPlayer::FillStatistics() {
         HuffUnit::ComputeStatistics(FTyped ? FTypedCounts : FCodingCounts);
     LabelSucetV->setText(SlovakNumber(s.TextBytes));
     LabelZnakyV->setText(SlovakNumber(s.DistinctBytes));
-    LabelBityV->setText(FromUtf8(Bits(s.Bits)));
-    LabelUcebnicovyV->setText(FromUtf8(Bits(s.TextbookBits)));
-    LabelPriemerV->setText(FromUtf8(Decimal(s.AverageCodeLength, 3) + " bitov na bajt"));
-    LabelEntropiaV->setText(FromUtf8(Decimal(s.EntropyPerByte, 3) + " bitov na bajt"));
-    LabelUcinnostV->setText(FromUtf8(Decimal(100 * s.Efficiency, 2) + " %"));
-    LabelRozdiel->setText(FromUtf8(
-        s.TextbookNote.empty()
-            ? std::string("Tento kód potrebuje rovnako veľa bitov ako učebnicový Huffmanov kód.")
-            : s.TextbookNote));
-    LabelSucty->setText(FromUtf8("Spolu: tento program " + Bits(s.Bits) +
-                                 ", učebnicový Huffmanov kód " + Bits(s.TextbookBits) + "."));
+    LabelBityV->setText(FromUtf8(Words::Bits(s.Bits)));
+    LabelUcebnicovyV->setText(FromUtf8(Words::Bits(s.TextbookBits)));
+    LabelPriemerV->setText(FromUtf8(Words::BitsPerByte(s.AverageCodeLength, 3)));
+    LabelEntropiaV->setText(FromUtf8(Words::BitsPerByte(s.EntropyPerByte, 3)));
+    LabelUcinnostV->setText(FromUtf8(Words::Decimal(100 * s.Efficiency, 2) + " %"));
+    LabelRozdiel->setText(FromUtf8(Words::TextbookComparison(s)));
+    LabelSucty->setText(FromUtf8("Spolu: tento program " + Words::Bits(s.Bits) +
+                                 ", učebnicový Huffmanov kód " + Words::Bits(s.TextbookBits) +
+                                 "."));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include "FileStore.h"
 #include "MainUnit.h"
 #include "Platform.h"
+#include "Sentences.h"
+#include "Words.h"
 
 #include <QShowEvent>
 
@@ -25,7 +27,7 @@ std::string Hex2(unsigned char b) {
 }
 
 std::string Number(std::uint64_t n) {
-    return std::to_string(n);
+    return Words::Number(static_cast<std::int64_t>(n));
 }
 
 } // namespace
@@ -43,7 +45,7 @@ TDatView::TDatView(QWidget* parent) : QWidget(parent) {
           TFieldKind::Surplus}) {
         legend += QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span> ")
                       .arg(THexView::KindColor(kind).name(),
-                           FromUtf8(HuffUnit::FieldKindLabel(kind)).toHtmlEscaped());
+                           FromUtf8(Words::FieldLabel(kind)).toHtmlEscaped());
     }
     legend += QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span>")
                   .arg(THexView::DamagedColor().name(), FromUtf8(kDamagedName));
@@ -112,7 +114,7 @@ void TDatView::Rebuild() {
     }
     LabelPoznamka->setText(FromUtf8(note));
     LabelPoznamka->setVisible(!note.empty());
-    LabelSuhrn->setText(FBytes.empty() ? QString() : FromUtf8(AnatomySummary(FAnatomy)));
+    LabelSuhrn->setText(FBytes.empty() ? QString() : FromUtf8(Words::AnatomySummary(FAnatomy)));
     LabelPole->setText(FromUtf8(FBytes.empty() ? std::string() : kPointHint));
     LabelBity->clear();
     ViewStromSuboru->FitToWindow();
@@ -141,10 +143,10 @@ std::string TDatView::FieldName(std::uint64_t offset) const {
         return FAnatomy.Damaged() ? kDamagedName : "";
     }
     const HuffUnit::TFileField& f = FAnatomy.Fields[static_cast<std::size_t>(field)];
-    std::string name = HuffUnit::FieldKindLabel(f.Kind);
+    std::string name = Words::FieldLabel(f.Kind);
     if (f.Kind == TFieldKind::DataBytes && FAnatomy.PaddingBits > 0 &&
         offset + 1 == f.Offset + f.Length) {
-        name += std::string(" a ") + HuffUnit::FieldKindLabel(TFieldKind::Padding);
+        name += " a " + Words::FieldLabel(TFieldKind::Padding);
     }
     return name;
 }
@@ -172,7 +174,7 @@ void TDatView::Explain(std::uint64_t offset, int field) {
         return;
     }
     const HuffUnit::TFileField& f = FAnatomy.Fields[static_cast<std::size_t>(field)];
-    text += f.Meaning;
+    text += Words::FieldMeaning(f);
     const std::string& bits = Huff.Bits;
     switch (f.Kind) {
     case TFieldKind::EntryCount: {
@@ -203,7 +205,7 @@ void TDatView::Explain(std::uint64_t offset, int field) {
         if (to - from < 8) {
             // As the file holds them: zeros as the program writes them, anything in another's.
             line += ", za nimi výplň " + HuffUnit::ByteToBits(byte).substr(to - from);
-            text += " " + FAnatomy.Fields[static_cast<std::size_t>(field) + 1].Meaning;
+            text += " " + Words::FieldMeaning(FAnatomy.Fields[static_cast<std::size_t>(field) + 1]);
         }
         LabelBity->setText(FromUtf8(line + "."));
         break;

@@ -1,7 +1,9 @@
 // The decoding player: its timeline over the bits read, the lit walk on the tree, the step's
 // sentence and the decoded text.
 #include "DecodePlayer.h"
-#include "Wording.h"
+#include "Sentences.h"
+#include "Words.h"
+#include "WordsQt.h"
 
 #include "ByteNames.h"
 #include "MainUnit.h"
@@ -17,17 +19,6 @@ namespace {
 constexpr const char* kPlayText = "Prehrať";
 constexpr const char* kPauseText = "Pozastaviť";
 constexpr const char* kEmptyNote = "Nie je čo dekódovať: zakódujte text alebo otvorte súbor .dat.";
-
-// The bits from..to - 1 as a learner reads them; a character other than '0' and '1' by name.
-std::string ShownBits(const std::string& bits, std::size_t from, std::size_t to) {
-    std::string out;
-    for (std::size_t i = from; i < to && i < bits.size(); ++i) {
-        const char c = bits[i];
-        out += c == '0' || c == '1' ? std::string(1, c)
-                                    : "[" + ByteName(static_cast<std::uint8_t>(c)) + "]";
-    }
-    return out;
-}
 
 } // namespace
 
@@ -77,7 +68,10 @@ void TDecodePlayer::Rebuild() {
     }
     FScene.SetNodes(FNodes);
     StripBity->SetSteps(FSteps.get());
-    const std::string note = !FSteps ? kEmptyNote : FSteps->PrefixSentence();
+    const std::string note = !FSteps ? kEmptyNote
+                             : FSteps->PrefixClash()
+                                 ? Words::PrefixSentence(FSteps->Codes(), *FSteps->PrefixClash())
+                                 : std::string();
     LabelPoznamka->setText(FromUtf8(note));
     LabelPoznamka->setVisible(!note.empty());
     ViewDekodovanie->FitToWindow();
@@ -89,33 +83,7 @@ bool TDecodePlayer::ByCode() const {
 }
 
 std::string TDecodePlayer::StepSentence(const HuffUnit::TDecodeState& s) const {
-    const HuffUnit::TDecodeSteps& steps = *FSteps;
-    const std::string& bits = steps.Bits();
-    if (s.Dead) {
-        return "Bity " + ShownBits(bits, s.CodeBegin, std::min(s.Read, steps.DeadAt())) +
-               " od pozície " + std::to_string(s.CodeBegin + 1) +
-               " nezačínajú žiaden kód: už sa nič nezhoduje, preto sa zvyšok bitového reťazca (" +
-               Counted(steps.BitCount() - s.CodeBegin, "bit", "bity", "bitov") + ") zahodí.";
-    }
-    if (s.Read == 0) {
-        return "Čítanie začína v koreni stromu; každý bit vedie po hrane 0 doľava alebo 1 "
-               "doprava.";
-    }
-    const std::string bit = ShownBits(bits, s.Read - 1, s.Read);
-    std::string sentence;
-    if (s.Emitted) {
-        sentence = "Prečítaný bit " + bit + " dokončil kód " + ShownBits(bits, s.Last.Begin, s.Last.End) +
-                   ": znak " + ByteName(s.Last.Symbol) +
-                   " sa pripíše k dekódovanému textu a čítanie sa vráti ku koreňu.";
-    } else {
-        sentence = "Prečítaný bit " + bit + ": bity " + ShownBits(bits, s.CodeBegin, s.Read) +
-                   " ešte netvoria celý kód, čítanie pokračuje.";
-    }
-    if (s.Read == steps.BitCount() && s.CodeBegin < s.Read) {
-        sentence = "Koniec: bity " + ShownBits(bits, s.CodeBegin, s.Read) +
-                   " nedokončili žiaden kód, tento zvyšok sa zahodí.";
-    }
-    return sentence;
+    return Words::DecodeStepSentence(*FSteps, s);
 }
 
 void TDecodePlayer::ShowPosition(std::size_t read) {
@@ -141,7 +109,7 @@ void TDecodePlayer::ShowPosition(std::size_t read) {
     }
     LabelKrok->setText(FromUtf8("Bit " + ToUtf8(SlovakNumber(FPosition)) + " z " +
                                 ToUtf8(SlovakNumber(BitCount())) + ", " +
-                                Counted(state.Decoded, "znak", "znaky", "znakov")));
+                                Words::Characters(static_cast<std::int64_t>(state.Decoded))));
     LabelVeta->setText(FromUtf8(StepSentence(state)));
     // The text decoded so far; of a long one its end, begun at a whole character.
     const std::string& text = FSteps->Text();

@@ -1,6 +1,8 @@
 // The tree window's creation, its following of Huff, and its links with the main window.
 #include "TreeUnit.h"
-#include "Wording.h"
+#include "Sentences.h"
+#include "Words.h"
+#include "WordsQt.h"
 
 #include "BuildPlayer.h"
 #include "DatView.h"
@@ -62,7 +64,7 @@ constexpr int kBesideGap = 8;
 QString Percent(std::int64_t part, std::int64_t whole) {
     const double share =
         whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
-    return SlovakLocale().toString(share, 'f', 2) + QStringLiteral(" %");
+    return FromUtf8(Words::Decimal(share, 2)) + QStringLiteral(" %");
 }
 
 // A code read from a file may hold any characters; the ones that cannot be shown as they are
@@ -74,36 +76,6 @@ std::string ShownCode(const std::string& code) {
         out += byte > 32 && byte < 127 ? std::string(1, c) : "[" + ByteName(byte) + "]";
     }
     return out;
-}
-
-std::string Named(std::uint8_t symbol) {
-    return "znaku " + ByteName(symbol);
-}
-
-// Why a code has no place in the tree, as one Slovak sentence.
-std::string ProblemText(const HuffUnit::TCodeProblem& problem) {
-    using HuffUnit::TCodeProblemKind;
-    const std::string code = ShownCode(problem.Code);
-    const std::string other = ShownCode(problem.OtherCode);
-    switch (problem.Kind) {
-    case TCodeProblemKind::NoCodes:
-        return "Tabuľka kódov je prázdna.";
-    case TCodeProblemKind::NotBinary:
-        return "Kód " + Named(problem.Symbol) + " (" + code +
-               ") obsahuje iný znak ako 0 a 1, preto nie je cestou v strome.";
-    case TCodeProblemKind::SameCode:
-        return "Kód " + Named(problem.Symbol) + " (" + code + ") je rovnaký ako kód " +
-               Named(problem.Other) + "; dva listy nemôžu mať tú istú cestu.";
-    case TCodeProblemKind::BegunByOther:
-        return "Kód " + Named(problem.Other) + " (" + other + ") je predponou kódu " +
-               Named(problem.Symbol) + " (" + code +
-               "): cesta by viedla cez list, a list nemá potomkov.";
-    case TCodeProblemKind::BeginsOther:
-        return "Kód " + Named(problem.Symbol) + " (" + code + ") je predponou kódu " +
-               Named(problem.Other) + " (" + other +
-               "): na jeho mieste je vnútorný uzol, nie list.";
-    }
-    return std::string();
 }
 
 // The context-menu entry of the tree window in the main window's three boxes: each box's own
@@ -349,32 +321,24 @@ void TTreeForm::FillStatistics() {
     FStatistics = HuffUnit::ComputeStatistics(FText->Counts, Huff.Codes,
                                               static_cast<std::int64_t>(Huff.Bits.size()));
     const HuffUnit::TStatistics& s = FStatistics;
-    const auto bits = [](std::int64_t n) { return Counted(n, "bit", "bity", "bitov"); };
-    const auto bytes = [](std::int64_t n) { return Counted(n, "bajt", "bajty", "bajtov"); };
-    const auto decimal = [](double value, int decimals) {
-        return ToUtf8(SlovakLocale().toString(value, 'f', decimals));
-    };
+    const auto bits = Words::Bits;
+    const auto bytes = Words::Bytes;
+    const auto decimal = Words::Decimal;
     LabelBajtyV->setText(FromUtf8(bytes(s.TextBytes)));
     LabelHodnotyV->setText(SlovakNumber(s.DistinctBytes));
     LabelBityV->setText(FromUtf8(bits(s.Bits)));
     LabelSuborV->setText(FromUtf8(bytes(s.FileBytes) + ": hlavička " +
                                   ToUtf8(SlovakNumber(s.HeaderBytes)) + ", dáta " +
                                   ToUtf8(SlovakNumber(s.DataBytes))));
-    LabelEntropiaV->setText(FromUtf8(decimal(s.EntropyPerByte, 3) + " bitov na bajt (spolu " +
-                                     decimal(s.EntropyBits, 2) + " bitov)"));
-    LabelPriemerV->setText(FromUtf8(decimal(s.AverageCodeLength, 3) + " bitov na bajt"));
+    LabelEntropiaV->setText(FromUtf8(Words::BitsPerByte(s.EntropyPerByte, 3) + " (spolu " +
+                                     Words::DecimalBits(s.EntropyBits, 2) + ")"));
+    LabelPriemerV->setText(FromUtf8(Words::BitsPerByte(s.AverageCodeLength, 3)));
     LabelUcinnostV->setText(FromUtf8(decimal(100 * s.Efficiency, 2) + " %"));
-    LabelPevnaV->setText(FromUtf8(Counted(s.FixedLength, "bit", "bity", "bitov") +
-                                  " na bajt, spolu " + bits(s.FixedLengthBits)));
+    LabelPevnaV->setText(
+        FromUtf8(bits(s.FixedLength) + " na bajt, spolu " + bits(s.FixedLengthBits)));
     LabelOsemV->setText(FromUtf8(bits(s.PlainBits)));
     LabelUcebnicaV->setText(FromUtf8(bits(s.TextbookBits) + " (tento kód: " + bits(s.Bits) + ")"));
-    LabelRozdiel->setText(
-        FromUtf8(s.TextbookNote.empty()
-                     ? std::string(s.Bits == s.TextbookBits
-                                       ? "Tento kód potrebuje rovnako veľa bitov ako učebnicový "
-                                         "Huffmanov kód."
-                                       : "")
-                     : s.TextbookNote));
+    LabelRozdiel->setText(FromUtf8(Words::TextbookComparison(s)));
 }
 
 namespace {
@@ -483,7 +447,7 @@ void TTreeForm::FillProblems() {
     ListProblemy->clear();
     for (const HuffUnit::TCodeProblem& problem : FTree.Problems) {
         if (problem.Kind != HuffUnit::TCodeProblemKind::NoCodes) {
-            ListProblemy->addItem(FromUtf8(ProblemText(problem)));
+            ListProblemy->addItem(FromUtf8(Words::CodeProblemSentence(problem)));
         }
     }
     const bool any = ListProblemy->count() > 0;
@@ -513,11 +477,11 @@ void TTreeForm::MapCodeLines() {
 
 std::string TTreeForm::SymbolDescription(std::uint8_t symbol) const {
     const std::string& code = Huff.Codes[symbol];
-    std::string text =
-        "Znak " + ByteName(symbol) + " (bajt " + std::to_string(symbol) + ", " + ByteHex(symbol) +
-        "): " + Counted(FText->Counts[symbol], "výskyt", "výskyty", "výskytov") + ", " +
-        ToUtf8(Percent(FText->Counts[symbol], FText->Bytes)) + " textu; kód " + ShownCode(code) +
-        ", " + Counted(static_cast<std::int64_t>(code.size()), "bit", "bity", "bitov") + ".";
+    std::string text = "Znak " + ByteName(symbol) + " (bajt " + std::to_string(symbol) + ", " +
+                       ByteHex(symbol) + "): " + Words::Occurrences(FText->Counts[symbol]) + ", " +
+                       ToUtf8(Percent(FText->Counts[symbol], FText->Bytes)) + " textu; kód " +
+                       ShownCode(code) + ", " +
+                       Words::Bits(static_cast<std::int64_t>(code.size())) + ".";
     if (symbol >= 128) {
         const std::vector<std::string>& characters = FText->Characters.Of(symbol);
         if (characters.empty()) {
@@ -552,7 +516,7 @@ void TTreeForm::SelectSymbol(int symbol, bool toCodeBox) {
     if (leaf < 0) {
         for (const HuffUnit::TCodeProblem& problem : FTree.Problems) {
             if (problem.Kind != HuffUnit::TCodeProblemKind::NoCodes && problem.Symbol == s) {
-                description += "\nV strome nie je: " + ProblemText(problem);
+                description += "\nV strome nie je: " + Words::CodeProblemSentence(problem);
             }
         }
     }

@@ -1,4 +1,5 @@
 #include "Platform.h"
+#include "WordsQt.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
@@ -243,6 +244,7 @@ void TApplication::Initialize() {
     // The window speaks Slovak whatever the system's language: the file dialog's type
     // descriptions follow the default locale.
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    InstallWordsTranslator();
 
     auto texts = std::make_unique<QTranslator>(this);
     if (!texts->load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"),
