@@ -407,6 +407,53 @@ TEST(PrefixSentence, SaysWhichOfClashingCodesWins) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The decoding's steps
+
+TEST(DecodeStepSentence, SaysWhatTheBitReadDidInTheFormOfItsBits) {
+    const TAString abra = HuffmanEncode("abracadabra").Codes; // a 0, b 10, r 111, c 1100
+    const std::string many = std::string(1500, '0') + "10";
+    const struct {
+        const char* Name;
+        TAString Codes;
+        std::string Bits;
+        std::size_t Read;
+        std::string Sentence;
+    } rows[] = {
+        {"the start", abra, "0", 0,
+         "Čítanie začína v koreni stromu; každý bit vedie po hrane 0 doľava alebo 1 doprava."},
+        {"a code completed", abra, "010", 1,
+         "Prečítaný bit 0 dokončil kód 0: znak a sa pripíše k dekódovanému textu a čítanie sa "
+         "vráti ku koreňu."},
+        {"one bit of a code read", abra, "010", 2,
+         "Prečítaný bit 1: bit 1 ešte netvorí celý kód, čítanie pokračuje."},
+        {"two bits of a code read", abra, "01110", 3,
+         "Prečítaný bit 1: bity 11 ešte netvoria celý kód, čítanie pokračuje."},
+        {"one bit left at the end", abra, "01", 2,
+         "Koniec: bit 1 nedokončil žiaden kód, tento zvyšok sa zahodí."},
+        {"two bits left at the end", abra, "011", 3,
+         "Koniec: bity 11 nedokončili žiaden kód, tento zvyšok sa zahodí."},
+        {"one bit that begins no code", Table({{'a', "00"}, {'b', "01"}}), "00110", 5,
+         "Bit 1 od pozície 3 nezačína žiaden kód: už sa nič nezhoduje, preto sa zvyšok "
+         "bitového reťazca (3 bity) zahodí."},
+        {"three bits that begin no code", Table({{'a', "00"}, {'b', "011"}}), "00010", 5,
+         "Bity 010 od pozície 3 nezačínajú žiaden kód: už sa nič nezhoduje, preto sa zvyšok "
+         "bitového reťazca (3 bity) zahodí."},
+        {"a far position grouped", Table({{'a', "0"}, {'b', "11"}}), many, many.size(),
+         "Bity 10 od pozície 1" + kSp +
+             "501 nezačínajú žiaden kód: už sa nič nezhoduje, preto sa zvyšok bitového reťazca "
+             "(2 bity) zahodí."},
+        {"a character other than 0 and 1 by its name", Table({{'a', "0"}}), "0 ", 2,
+         "Bit [SP] od pozície 2 nezačína žiaden kód: už sa nič nezhoduje, preto sa zvyšok "
+         "bitového reťazca (1 bit) zahodí."},
+    };
+    for (const auto& row : rows) {
+        const TDecodeSteps steps(row.Bits, row.Codes);
+        EXPECT_EQ(Words::DecodeStepSentence(steps, steps.StateAfter(row.Read)), row.Sentence)
+            << row.Name;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // The fields of an encoded file
 
 TEST(FieldMeaning, NamesEveryFieldOfAbracadabra) {
