@@ -131,15 +131,6 @@ std::string ByteName(std::uint8_t byte) {
     return label.size() == 3 && label[0] == '\'' ? label.substr(1, 1) : label;
 }
 
-std::string ShownCode(const std::string& code) {
-    std::string out;
-    for (const char c : code) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        out += byte > 32 && byte < 127 ? std::string(1, c) : "[" + ByteName(byte) + "]";
-    }
-    return out;
-}
-
 // The bits from..to - 1 as a learner reads them; a character other than '0' and '1' by name.
 std::string ShownBits(const std::string& bits, std::size_t from, std::size_t to) {
     std::string out;
@@ -156,6 +147,15 @@ std::string OfSymbol(std::uint8_t symbol) {
 }
 
 } // namespace
+
+std::string ShownCode(const std::string& code) {
+    std::string out;
+    for (const char c : code) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        out += byte > 32 && byte < 127 ? std::string(1, c) : "[" + ByteName(byte) + "]";
+    }
+    return out;
+}
 
 std::string StepSentence(const TBuildRecord& r, const TBuildStep& s) {
     switch (s.Rule) {

@@ -67,17 +67,6 @@ QString Percent(std::int64_t part, std::int64_t whole) {
     return FromUtf8(Words::Decimal(share, 2)) + QStringLiteral(" %");
 }
 
-// A code read from a file may hold any characters; the ones that cannot be shown as they are
-// appear as their names.
-std::string ShownCode(const std::string& code) {
-    std::string out;
-    for (const char c : code) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        out += byte > 32 && byte < 127 ? std::string(1, c) : "[" + ByteName(byte) + "]";
-    }
-    return out;
-}
-
 // The context-menu entry of the tree window in the main window's three boxes: each box's own
 // menu, then the entry. Watches the boxes and their viewports, which receive the mouse's
 // context-menu event, while the keyboard's goes to the box itself.
@@ -375,7 +364,7 @@ void TTreeForm::FillTable() {
         TableZnaky->setItem(row, 2, new TNumberItem(SlovakNumber(symbol.Count), symbol.Count));
         TableZnaky->setItem(row, 3,
                             new TNumberItem(Percent(symbol.Count, FText->Bytes), symbol.Share));
-        TableZnaky->setItem(row, 4, new QTableWidgetItem(FromUtf8(ShownCode(symbol.Code))));
+        TableZnaky->setItem(row, 4, new QTableWidgetItem(FromUtf8(Words::ShownCode(symbol.Code))));
         TableZnaky->setItem(row, 5,
                             new TNumberItem(QString::number(symbol.CodeLength), symbol.CodeLength));
         TableZnaky->setItem(row, 6,
@@ -480,7 +469,7 @@ std::string TTreeForm::SymbolDescription(std::uint8_t symbol) const {
     std::string text = "Znak " + ByteName(symbol) + " (bajt " + std::to_string(symbol) + ", " +
                        ByteHex(symbol) + "): " + Words::Occurrences(FText->Counts[symbol]) + ", " +
                        ToUtf8(Percent(FText->Counts[symbol], FText->Bytes)) + " textu; kód " +
-                       ShownCode(code) + ", " +
+                       Words::ShownCode(code) + ", " +
                        Words::Bits(static_cast<std::int64_t>(code.size())) + ".";
     if (symbol >= 128) {
         const std::vector<std::string>& characters = FText->Characters.Of(symbol);
