@@ -1,5 +1,5 @@
-// The build loop of HuffmanEncode replayed with a recorder, the textbook procedure beside
-// it, and the sentence that explains each step.
+// The build loop of HuffmanEncode replayed with a recorder, and the textbook procedure beside
+// it: each step as facts (the rule, the elements it used, what the loop's tests saw).
 
 #include "BuildSteps.h"
 
