@@ -3,6 +3,7 @@
 #include "Wording.h"
 
 #include "BuildPlayer.h"
+#include "ByteNames.h"
 #include "DatView.h"
 #include "DecodePlayer.h"
 #include "MainUnit.h"
@@ -28,6 +29,11 @@
 #include <utility>
 
 TTreeForm* TreeForm = nullptr;
+
+using HuffUnit::ByteHex;
+using HuffUnit::ByteName;
+using HuffUnit::ShownCode;
+using HuffUnit::TByteCharacters;
 
 namespace {
 
@@ -63,17 +69,6 @@ QString Percent(std::int64_t part, std::int64_t whole) {
     const double share =
         whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
     return SlovakLocale().toString(share, 'f', 2) + QStringLiteral(" %");
-}
-
-// A code read from a file may hold any characters; the ones that cannot be shown as they are
-// appear as their names.
-std::string ShownCode(const std::string& code) {
-    std::string out;
-    for (const char c : code) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        out += byte > 32 && byte < 127 ? std::string(1, c) : "[" + ByteName(byte) + "]";
-    }
-    return out;
 }
 
 std::string Named(std::uint8_t symbol) {
