@@ -11,7 +11,20 @@
 
 namespace HuffUnit {
 
-namespace Internal {
+namespace {
+
+// The texts the user is shown; the file name goes between the double quotes.
+constexpr const char* kDamagedText = "Súbor \"%s\" je poškodený: ";
+constexpr const char* kNoEntryCount = "chýba počet kódov";
+constexpr const char* kNoEntry = "chýba %d. kód z %d";
+constexpr const char* kShortEntry = "kód znaku %d je neúplný";
+constexpr const char* kEmptyCode = "dĺžka kódu znaku %d je 0";
+constexpr const char* kNoBitCount = "chýba počet bitov";
+constexpr const char* kBitsPastData = "počet bitov %d presahuje dáta";
+// After the fault: where in the file it was found, counted in bytes from 0.
+constexpr const char* kAtOffset = " (na pozícii %d)";
+
+constexpr std::size_t kMaxCodeLength = 255;
 
 // format with its one "%s" replaced by name.
 std::string WithName(const char* format, const std::string& name) {
@@ -20,7 +33,8 @@ std::string WithName(const char* format, const std::string& name) {
     return text.substr(0, at) + name + text.substr(at + 2);
 }
 
-std::string WithNumbers(const char* format, std::int64_t first, std::int64_t second) {
+// format with its "%d" fields replaced by the numbers, in order.
+std::string WithNumbers(const char* format, std::int64_t first, std::int64_t second = 0) {
     std::string text(format);
     for (const std::int64_t number : {first, second}) {
         const std::size_t at = text.find("%d");
@@ -32,12 +46,31 @@ std::string WithNumbers(const char* format, std::int64_t first, std::int64_t sec
     return text;
 }
 
-void ThrowDamaged(const std::string& name, const std::string& what, std::uint64_t offset) {
-    throw EFileError(WithName(kDamagedText, name) + what +
-                     WithNumbers(kAtOffset, static_cast<std::int64_t>(offset)));
+const char* DamageText(Internal::TDamage fault) {
+    switch (fault) {
+    case Internal::TDamage::NoEntryCount:
+        return kNoEntryCount;
+    case Internal::TDamage::NoEntry:
+        return kNoEntry;
+    case Internal::TDamage::ShortEntry:
+        return kShortEntry;
+    case Internal::TDamage::EmptyCode:
+        return kEmptyCode;
+    case Internal::TDamage::NoBitCount:
+        return kNoBitCount;
+    case Internal::TDamage::BitsPastData:
+        return kBitsPastData;
+    }
+    return "";
 }
 
-} // namespace Internal
+} // namespace
+
+void Internal::ThrowDamaged(const std::string& name, TDamage fault, std::uint64_t offset,
+                            std::int64_t first, std::int64_t second) {
+    throw EFileError(WithName(kDamagedText, name) + WithNumbers(DamageText(fault), first, second) +
+                     WithNumbers(kAtOffset, static_cast<std::int64_t>(offset)));
+}
 
 namespace {
 
@@ -173,7 +206,7 @@ TEncodedHead Internal::ParseEncodedHead(const char* data, std::size_t size,
     head.DataOffset = static_cast<std::size_t>(in.Offset());
     // Bytes beyond the bit count are read and cut off.
     if (DataBytesOf(bitCount) > in.Left()) {
-        ThrowDamaged(fileName, WithNumbers(kBitsPastData, bitCount), in.Offset() - 4);
+        ThrowDamaged(fileName, TDamage::BitsPastData, in.Offset() - 4, bitCount);
     }
     head.BitCount = bitCount > 0 ? static_cast<std::uint64_t>(bitCount) : 0;
     return head;

@@ -11,26 +11,20 @@
 
 namespace HuffUnit::Internal {
 
-// The texts the user is shown; the file name goes between the double quotes.
-inline constexpr const char* kDamagedText = "Súbor \"%s\" je poškodený: ";
-inline constexpr const char* kNoEntryCount = "chýba počet kódov";
-inline constexpr const char* kNoEntry = "chýba %d. kód z %d";
-inline constexpr const char* kShortEntry = "kód znaku %d je neúplný";
-inline constexpr const char* kEmptyCode = "dĺžka kódu znaku %d je 0";
-inline constexpr const char* kNoBitCount = "chýba počet bitov";
-inline constexpr const char* kBitsPastData = "počet bitov %d presahuje dáta";
-// After the fault: where in the file it was found, counted in bytes from 0.
-inline constexpr const char* kAtOffset = " (na pozícii %d)";
+// The faults of a damaged file, each with its own text (EncodedFormat.cpp).
+enum class TDamage {
+    NoEntryCount, // the entry count is missing
+    NoEntry,      // entry first of second is missing
+    ShortEntry,   // the entry of byte first is cut short
+    EmptyCode,    // the code of byte first has the length 0
+    NoBitCount,   // the bit count is missing
+    BitsPastData, // the bit count first asks for more data bytes than follow
+};
 
-inline constexpr std::size_t kMaxCodeLength = 255;
-
-// format with its "%d" fields replaced by the numbers, in order.
-std::string WithNumbers(const char* format, std::int64_t first, std::int64_t second = 0);
-
-// Throws the EFileError of a damaged file: kDamagedText naming the file, what, and where it
-// was found.
-[[noreturn]] void ThrowDamaged(const std::string& name, const std::string& what,
-                               std::uint64_t offset);
+// Throws the EFileError of a damaged file named name: the fault with its numbers, and the
+// offset in the file where it was found.
+[[noreturn]] void ThrowDamaged(const std::string& name, TDamage fault, std::uint64_t offset,
+                               std::int64_t first = 0, std::int64_t second = 0);
 
 // The little-endian signed 32-bit number of the 4 bytes at p.
 inline std::int32_t Int32At(const unsigned char* p) {
@@ -61,7 +55,7 @@ std::int32_t ParseHeader(Reader& in, TAString& codes, const std::string& fileNam
         }
     };
     if (!in.Has(4)) {
-        ThrowDamaged(fileName, kNoEntryCount, in.Offset());
+        ThrowDamaged(fileName, TDamage::NoEntryCount, in.Offset());
     }
     tell(TFieldKind::EntryCount, in.Offset(), 4, Int32At(in.Here()), in.Here());
     const std::int32_t entries = in.TakeInt32();
@@ -70,22 +64,22 @@ std::int32_t ParseHeader(Reader& in, TAString& codes, const std::string& fileNam
     for (std::int32_t k = 0; k < entries; ++k) {
         const std::uint64_t entryAt = in.Offset();
         if (!in.Has(1)) {
-            ThrowDamaged(fileName, WithNumbers(kNoEntry, std::int64_t{k} + 1, entries), entryAt);
+            ThrowDamaged(fileName, TDamage::NoEntry, entryAt, std::int64_t{k} + 1, entries);
         }
         tell(TFieldKind::EntrySymbol, entryAt, 1, *in.Here(), in.Here());
         const std::uint8_t symbol = in.TakeByte();
         if (!in.Has(1)) {
-            ThrowDamaged(fileName, WithNumbers(kShortEntry, symbol), entryAt);
+            ThrowDamaged(fileName, TDamage::ShortEntry, entryAt, symbol);
         }
         const std::uint64_t lengthAt = in.Offset();
         const std::uint8_t length = *in.Here();
         if (length == 0) {
-            ThrowDamaged(fileName, WithNumbers(kEmptyCode, symbol), lengthAt);
+            ThrowDamaged(fileName, TDamage::EmptyCode, lengthAt, symbol);
         }
         tell(TFieldKind::EntryLength, lengthAt, 1, length, in.Here());
         in.Skip(1);
         if (!in.Has(length)) {
-            ThrowDamaged(fileName, WithNumbers(kShortEntry, symbol), entryAt);
+            ThrowDamaged(fileName, TDamage::ShortEntry, entryAt, symbol);
         }
         tell(TFieldKind::EntryCode, in.Offset(), length, symbol, in.Here());
         // Stored as they are: the reader does not insist on '0' and '1'.
@@ -93,7 +87,7 @@ std::int32_t ParseHeader(Reader& in, TAString& codes, const std::string& fileNam
         in.Skip(length);
     }
     if (!in.Has(4)) {
-        ThrowDamaged(fileName, kNoBitCount, in.Offset());
+        ThrowDamaged(fileName, TDamage::NoBitCount, in.Offset());
     }
     tell(TFieldKind::BitCount, in.Offset(), 4, Int32At(in.Here()), in.Here());
     return in.TakeInt32();

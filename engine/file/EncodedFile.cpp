@@ -112,7 +112,7 @@ struct TEncodedReader::TImpl {
     explicit TImpl(TInputFile& file) : In(file), Name(file.Name()) {}
 
     [[noreturn]] void ThrowPastData() const {
-        ThrowDamaged(Name, WithNumbers(kBitsPastData, StoredBitCount), BitCountAt);
+        ThrowDamaged(Name, TDamage::BitsPastData, BitCountAt, StoredBitCount);
     }
 
     TFileReader In;
