@@ -1,6 +1,6 @@
 // The one codec between bit strings and packed bytes, for the encoded file and for the window's
 // bit-string box alike: eight characters to a byte, the first character in the most significant
-// bit, a set bit for '1'. BitsToByte and ByteToBits in HuffUnit.h are the one-byte reference
+// bit, a set bit for '1'. BitsToByte and ByteToBits in EncodedFormat.h are the one-byte reference
 // forms these must agree with. Qt-free and free of any other engine type.
 #pragma once
 

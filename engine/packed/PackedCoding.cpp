@@ -6,6 +6,7 @@
 #include "BitPacking.h"
 #include "BitStreamDecoder.h"
 #include "BuildSteps.h"
+#include "CodeTrie.h"
 #include "EncodedFormat.h"
 #include "EncodedFormatInternal.h"
 #include "Internal.h"
