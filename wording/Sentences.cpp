@@ -4,6 +4,8 @@
 
 #include "Words.h"
 
+#include "ByteNames.h"
+
 #include <algorithm>
 
 namespace Words {
@@ -11,6 +13,8 @@ namespace Words {
 namespace {
 
 using HuffUnit::ByteLabel;
+using HuffUnit::ByteName;
+using HuffUnit::ShownCode;
 using HuffUnit::TBuildRecord;
 using HuffUnit::TBuildRule;
 using HuffUnit::TBuildStep;
@@ -123,13 +127,7 @@ std::string JoinSentence(const TBuildRecord& r, const TBuildStep& s) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Bytes and codes as the tree window names them
-
-// ByteLabel without the quotes around a character.
-std::string ByteName(std::uint8_t byte) {
-    const std::string label = ByteLabel(byte);
-    return label.size() == 3 && label[0] == '\'' ? label.substr(1, 1) : label;
-}
+// Bytes, codes and bits as the tree window names them
 
 // The bits from..to - 1 as a learner reads them; a character other than '0' and '1' by name.
 std::string ShownBits(const std::string& bits, std::size_t from, std::size_t to) {
@@ -147,15 +145,6 @@ std::string OfSymbol(std::uint8_t symbol) {
 }
 
 } // namespace
-
-std::string ShownCode(const std::string& code) {
-    std::string out;
-    for (const char c : code) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        out += byte > 32 && byte < 127 ? std::string(1, c) : "[" + ByteName(byte) + "]";
-    }
-    return out;
-}
 
 std::string StepSentence(const TBuildRecord& r, const TBuildStep& s) {
     switch (s.Rule) {

@@ -50,8 +50,4 @@ std::string TextbookComparison(const HuffUnit::TStatistics& s);
 // Why a code has no place in the tree, in one sentence.
 std::string CodeProblemSentence(const HuffUnit::TCodeProblem& problem);
 
-// A code as the tree window shows it: a table read from a file may hold any characters, and
-// those that cannot be shown as they are appear as their names in brackets ("0[0xFF]").
-std::string ShownCode(const std::string& code);
-
 } // namespace Words

@@ -5,6 +5,7 @@
 #include "WordsQt.h"
 
 #include "BuildPlayer.h"
+#include "ByteNames.h"
 #include "DatView.h"
 #include "DecodePlayer.h"
 #include "MainUnit.h"
@@ -30,6 +31,11 @@
 #include <utility>
 
 TTreeForm* TreeForm = nullptr;
+
+using HuffUnit::ByteHex;
+using HuffUnit::ByteName;
+using HuffUnit::ShownCode;
+using HuffUnit::TByteCharacters;
 
 namespace {
 
@@ -364,7 +370,7 @@ void TTreeForm::FillTable() {
         TableZnaky->setItem(row, 2, new TNumberItem(SlovakNumber(symbol.Count), symbol.Count));
         TableZnaky->setItem(row, 3,
                             new TNumberItem(Percent(symbol.Count, FText->Bytes), symbol.Share));
-        TableZnaky->setItem(row, 4, new QTableWidgetItem(FromUtf8(Words::ShownCode(symbol.Code))));
+        TableZnaky->setItem(row, 4, new QTableWidgetItem(FromUtf8(ShownCode(symbol.Code))));
         TableZnaky->setItem(row, 5,
                             new TNumberItem(QString::number(symbol.CodeLength), symbol.CodeLength));
         TableZnaky->setItem(row, 6,
@@ -469,7 +475,7 @@ std::string TTreeForm::SymbolDescription(std::uint8_t symbol) const {
     std::string text = "Znak " + ByteName(symbol) + " (bajt " + std::to_string(symbol) + ", " +
                        ByteHex(symbol) + "): " + Words::Occurrences(FText->Counts[symbol]) + ", " +
                        ToUtf8(Percent(FText->Counts[symbol], FText->Bytes)) + " textu; kód " +
-                       Words::ShownCode(code) + ", " +
+                       ShownCode(code) + ", " +
                        Words::Bits(static_cast<std::int64_t>(code.size())) + ".";
     if (symbol >= 128) {
         const std::vector<std::string>& characters = FText->Characters.Of(symbol);
