@@ -1,4 +1,5 @@
 #include "Platform.h"
+#include "Words.h"
 #include "WordsQt.h"
 
 #include <QAbstractButton>
@@ -173,14 +174,13 @@ public:
     }
 
 private:
-    // 1 bajt, 2 to 4 bajty, 0 or 5 and more bajtov; from a kibibyte on the locale's own form
-    // with the IEC units, "2,71 MiB".
+    // "1 bajt", "3 bajty", "5 bajtov" as the words count them; from a kibibyte on the locale's
+    // own form with the IEC units, "2,71 MiB".
     static QString SizeText(const QLocale& slovak, qint64 bytes) {
         if (bytes >= 1024) {
             return slovak.formattedDataSize(bytes);
         }
-        const char* unit = bytes == 1 ? "bajt" : bytes >= 2 && bytes <= 4 ? "bajty" : "bajtov";
-        return slovak.toString(bytes) + QLatin1Char(' ') + QString::fromLatin1(unit);
+        return FromUtf8(Words::Bytes(bytes));
     }
 };
 
