@@ -16,6 +16,7 @@
 #include "MainUnit.h"
 #include "TreeScene.h"
 #include "TreeUnit.h"
+#include "TreeWindow.h"
 #include "TreeView.h"
 
 #include <QCheckBox>
@@ -328,7 +329,7 @@ void MeasureTreeWindow(const char* name, const std::string& text, bool zoomAndPa
     for (int run = 0; run < runs; ++run) {
         if (TreeForm) {
             TreeForm->close();
-            TreeFormHuffChange(text);
+            Form().CurrentCoding.Publish(text);
         }
         QElapsedTimer timer;
         timer.start();
@@ -341,7 +342,7 @@ void MeasureTreeWindow(const char* name, const std::string& text, bool zoomAndPa
     }
     const double update = MedianMicroseconds(runs,
                                              [&] {
-                                                 TreeFormHuffChange(text);
+                                                 Form().CurrentCoding.Publish(text);
                                                  painted();
                                              }) /
                           1000;

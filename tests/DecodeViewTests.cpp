@@ -8,6 +8,7 @@
 #include "HexView.h"
 #include "MainUnit.h"
 #include "TreeUnit.h"
+#include "TreeWindow.h"
 #include "TreeView.h"
 #include "WindowTestSupport.h"
 

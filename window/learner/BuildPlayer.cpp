@@ -206,7 +206,8 @@ const TForestLayouts::TTree& TForestLayouts::Of(std::int32_t root) {
 // ---------------------------------------------------------------------------------------------
 // The player
 
-TBuildPlayer::TBuildPlayer(QWidget* parent) : QWidget(parent) {
+TBuildPlayer::TBuildPlayer(const TCurrentCoding& coding, QWidget* parent)
+    : QWidget(parent), FCoding(coding) {
     setupUi(this);
     FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     FTextbookScene.setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -227,13 +228,13 @@ TBuildPlayer::TBuildPlayer(QWidget* parent) : QWidget(parent) {
     connect(SliderKroky, &QSlider::sliderPressed, this, [this] { Pause(); });
     LabelChyba->hide();
     LetButtonsTakeSpace(this);
-    Rebuild();
+    connect(&FCoding, &TCurrentCoding::Changed, this, [this] { CodingChange(); });
+    CodingChange();
 }
 
-void TBuildPlayer::CodingChange(const HuffUnit::TFrequencies& counts,
-                                const HuffUnit::TAString& codes) {
-    FCodingCounts = counts;
-    FCodingCodes = codes;
+void TBuildPlayer::CodingChange() {
+    FCodingCounts = FCoding.Text().Counts;
+    FCodingCodes = FCoding.Codes();
     FTyped = false;
     {
         const QSignalBlocker blocker(RadioVahy);

@@ -20,6 +20,7 @@
 #pragma once
 
 #include "BuildSteps.h"
+#include "CurrentCoding.h"
 #include "HuffUnit.h"
 #include "TreeScene.h"
 #include "ui_BuildPlayer.h"
@@ -65,12 +66,9 @@ public:
     // The pause between two steps while playing, for each entry of ComboRychlost.
     static constexpr int kStepMilliseconds[] = {2000, 1000, 500, 250, 100};
 
-    explicit TBuildPlayer(QWidget* parent = nullptr);
-
-    // The current coding changed: counts are its text's counts (all 0 for none) and codes its
-    // table. The player goes back to showing the coding, from its start; it builds the record
-    // when it is shown.
-    void CodingChange(const HuffUnit::TFrequencies& counts, const HuffUnit::TAString& codes);
+    // Replays the build of coding's counts. Whenever the coding changes, the player goes back
+    // to showing the coding, from its start; it builds the record when it is shown.
+    explicit TBuildPlayer(const TCurrentCoding& coding, QWidget* parent = nullptr);
 
     // The timeline: positions 0 to StepCount().
     int Position() const { return FPosition; }
@@ -99,6 +97,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void CodingChange();
     // Builds the records of the shown counts and shows position 0.
     void Rebuild();
     void ShowPosition(int position);
@@ -108,6 +107,7 @@ private:
     void Pause();
     void TimerTick();
 
+    const TCurrentCoding& FCoding;
     // The counts of the coding and its table; the typed weights once read.
     HuffUnit::TFrequencies FCodingCounts{};
     HuffUnit::TAString FCodingCodes;

@@ -1,13 +1,14 @@
-// The file view: the encoded file of Huff made and described, and each byte explained.
+// The file view: the encoded file of the current coding made and described, and each byte
+// explained.
 #include "DatView.h"
 
 #include "FileStore.h"
-#include "MainUnit.h"
 #include "Platform.h"
 
 #include <QShowEvent>
 
 #include <algorithm>
+#include <utility>
 
 using HuffUnit::TFieldKind;
 
@@ -30,7 +31,8 @@ std::string Number(std::uint64_t n) {
 
 } // namespace
 
-TDatView::TDatView(QWidget* parent) : QWidget(parent) {
+TDatView::TDatView(const TCurrentCoding& coding, TTreeDrawingSource drawing, QWidget* parent)
+    : QWidget(parent), FCoding(coding), FDrawing(std::move(drawing)) {
     setupUi(this);
     FLeafOf.fill(-1);
     FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -54,21 +56,18 @@ TDatView::TDatView(QWidget* parent) : QWidget(parent) {
     connect(ViewHex, &THexView::ByteClicked, this, [this](qulonglong offset, int field) {
         CallHandler([this, offset, field] { ViewHexClick(offset, field); });
     });
-    Rebuild();
+    connect(&FCoding, &TCurrentCoding::Changed, this, [this] { CodingChange(); });
 }
 
-void TDatView::CodingChange(const HuffUnit::TCodeTree& tree, const TTreeScene& drawn,
-                            std::int64_t textBytes, const std::string& fileName) {
-    FFileName = fileName;
-    FTree = tree;
-    FNodes.clear();
-    for (int i = 0; i < drawn.NodeCount(); ++i) {
-        FNodes.push_back(drawn.Node(i));
-    }
-    FTextBytes = textBytes;
+// The file of the coding before is let go at once: a book's file is as large as the book.
+void TDatView::CodingChange() {
     FStale = true;
     if (isVisible()) {
         Rebuild();
+    } else {
+        ViewHex->SetFile(nullptr, nullptr);
+        std::string().swap(FBytes);
+        FAnatomy = HuffUnit::TFileAnatomy();
     }
 }
 
@@ -85,20 +84,21 @@ void TDatView::Rebuild() {
     FBytes.clear();
     FAnatomy = HuffUnit::TFileAnatomy();
     FLeafOf.fill(-1);
-    for (const HuffUnit::TCodeTreeNode& node : FTree.Nodes) {
+    const TTreeDrawing drawn = FDrawing();
+    for (const HuffUnit::TCodeTreeNode& node : drawn.Tree.Nodes) {
         if (node.IsLeaf) {
             FLeafOf[node.Symbol] = node.Index;
         }
     }
-    FScene.SetNodes(FNodes);
+    FScene.SetNodes(drawn.Scene.Nodes());
     std::string note;
-    if (Huff.Bits.empty()) {
+    if (FCoding.Empty()) {
         note = kEmptyNote;
     } else {
         try {
             FBytes = OpenedBytes();
             if (FBytes.empty()) {
-                FBytes = HuffUnit::SerializeEncoded(Huff.Bits, Huff.Codes);
+                FBytes = HuffUnit::SerializeEncoded(FCoding.Bits(), FCoding.Codes());
             }
         } catch (const HuffUnit::EHuffError& e) {
             // A table with a code too long for its length byte, or too many bits: no file.
@@ -107,7 +107,7 @@ void TDatView::Rebuild() {
     }
     if (!FBytes.empty()) {
         FAnatomy = HuffUnit::AnatomyOf(FBytes.data(), FBytes.size(), "");
-        FAnatomy.TextBytes = static_cast<std::uint64_t>(FTextBytes);
+        FAnatomy.TextBytes = static_cast<std::uint64_t>(FCoding.Text().Bytes);
         ViewHex->SetFile(&FBytes, &FAnatomy);
     }
     LabelPoznamka->setText(FromUtf8(note));
@@ -119,15 +119,16 @@ void TDatView::Rebuild() {
 }
 
 std::string TDatView::OpenedBytes() const {
-    if (FFileName.empty()) {
+    const std::string& fileName = FCoding.FileName();
+    if (fileName.empty()) {
         return std::string();
     }
     // The file may hold its entries in any order, bytes past its data or padding bits that are
     // set; it is shown as it is, unless it changed since it was opened or cannot be read now.
     try {
-        std::string bytes = HuffUnit::ReadWholeFile(FFileName);
-        const HuffUnit::THuffK held = HuffUnit::ParseEncoded(bytes.data(), bytes.size(), FFileName);
-        if (held.Bits == Huff.Bits && held.Codes == Huff.Codes) {
+        std::string bytes = HuffUnit::ReadWholeFile(fileName);
+        const HuffUnit::THuffK held = HuffUnit::ParseEncoded(bytes.data(), bytes.size(), fileName);
+        if (held.Bits == FCoding.Bits() && held.Codes == FCoding.Codes()) {
             return bytes;
         }
     } catch (const HuffUnit::EHuffError&) {
@@ -173,7 +174,7 @@ void TDatView::Explain(std::uint64_t offset, int field) {
     }
     const HuffUnit::TFileField& f = FAnatomy.Fields[static_cast<std::size_t>(field)];
     text += f.Meaning;
-    const std::string& bits = Huff.Bits;
+    const std::string& bits = FCoding.Bits();
     switch (f.Kind) {
     case TFieldKind::EntryCount: {
         std::vector<int> leaves;

@@ -4,13 +4,13 @@
 #include "Wording.h"
 
 #include "ByteNames.h"
-#include "MainUnit.h"
 #include "Platform.h"
 
 #include <QShowEvent>
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -31,7 +31,9 @@ std::string ShownBits(const std::string& bits, std::size_t from, std::size_t to)
 
 } // namespace
 
-TDecodePlayer::TDecodePlayer(QWidget* parent) : QWidget(parent) {
+TDecodePlayer::TDecodePlayer(const TCurrentCoding& coding, TTreeDrawingSource drawing,
+                             QWidget* parent)
+    : QWidget(parent), FCoding(coding), FDrawing(std::move(drawing)) {
     setupUi(this);
     FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewDekodovanie->SetTreeScene(&FScene);
@@ -44,19 +46,18 @@ TDecodePlayer::TDecodePlayer(QWidget* parent) : QWidget(parent) {
     connect(StripBity, &TBitStrip::BitClicked, this,
             [this](qulonglong bit) { CallHandler([this, bit] { StripBityClick(bit); }); });
     LetButtonsTakeSpace(this);
-    Rebuild();
+    connect(&FCoding, &TCurrentCoding::Changed, this, [this] { CodingChange(); });
 }
 
-void TDecodePlayer::CodingChange(const HuffUnit::TCodeTree& tree, const TTreeScene& drawn) {
+// The walk of the coding before is let go at once: it holds a copy of its bit string.
+void TDecodePlayer::CodingChange() {
     Pause();
-    FTree = tree;
-    FNodes.clear();
-    for (int i = 0; i < drawn.NodeCount(); ++i) {
-        FNodes.push_back(drawn.Node(i));
-    }
     FStale = true;
     if (isVisible()) {
         Rebuild();
+    } else {
+        StripBity->SetSteps(nullptr);
+        FSteps.reset();
     }
 }
 
@@ -72,10 +73,12 @@ void TDecodePlayer::Rebuild() {
     Pause();
     StripBity->SetSteps(nullptr);
     FSteps.reset();
-    if (!Huff.Bits.empty()) {
-        FSteps = std::make_unique<HuffUnit::TDecodeSteps>(Huff.Bits, Huff.Codes, FTree);
+    const TTreeDrawing drawn = FDrawing();
+    FTree = drawn.Tree;
+    if (!FCoding.Empty()) {
+        FSteps = std::make_unique<HuffUnit::TDecodeSteps>(FCoding.Bits(), FCoding.Codes(), FTree);
     }
-    FScene.SetNodes(FNodes);
+    FScene.SetNodes(drawn.Scene.Nodes());
     StripBity->SetSteps(FSteps.get());
     const std::string note = !FSteps ? kEmptyNote : FSteps->PrefixSentence();
     LabelPoznamka->setText(FromUtf8(note));

@@ -16,8 +16,10 @@
 #pragma once
 
 #include "CodeTree.h"
+#include "CurrentCoding.h"
 #include "DecodeSteps.h"
 #include "HuffUnit.h"
+#include "TreeDrawing.h"
 #include "TreeScene.h"
 #include "ui_DecodePlayer.h"
 
@@ -36,11 +38,10 @@ public:
     // How many of the last decoded bytes the text box shows.
     static constexpr std::size_t kShownText = 4000;
 
-    explicit TDecodePlayer(QWidget* parent = nullptr);
-
-    // Huff changed: tree is its code tree and drawn the tree window's drawing of it. The player
-    // starts over; it walks Huff's bits only when it is shown, so a coding never waits for it.
-    void CodingChange(const HuffUnit::TCodeTree& tree, const TTreeScene& drawn);
+    // Walks coding's bits on the tree drawing gives. The player starts over whenever the coding
+    // changes; it walks the bits only when it is shown, so a coding never waits for it.
+    TDecodePlayer(const TCurrentCoding& coding, TTreeDrawingSource drawing,
+                  QWidget* parent = nullptr);
 
     // The number of bits read, 0 to BitCount().
     std::size_t Position() const { return FPosition; }
@@ -69,14 +70,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void CodingChange();
     void Rebuild();
     bool ByCode() const;
     std::string StepSentence(const HuffUnit::TDecodeState& state) const;
     void Pause();
     void TimerTick();
 
+    const TCurrentCoding& FCoding;
+    TTreeDrawingSource FDrawing;
     HuffUnit::TCodeTree FTree;
-    std::vector<TSceneNode> FNodes;
     bool FStale = true;
 
     std::unique_ptr<HuffUnit::TDecodeSteps> FSteps;

@@ -1,5 +1,5 @@
 // The tree window's commands: the search field, copying the symbol table, and the pictures.
-#include "MainUnit.h"
+#include "Platform.h"
 #include "TreeUnit.h"
 #include "TreeView.h"
 #include "Weights.h"

@@ -1,58 +1,27 @@
-// The tree window's creation, its following of Huff, and its links with the main window.
+// The tree window's creation, its following of the coding, and selecting a leaf.
 #include "TreeUnit.h"
 #include "Wording.h"
 
 #include "BuildPlayer.h"
 #include "DatView.h"
 #include "DecodePlayer.h"
-#include "MainUnit.h"
 #include "TreeView.h"
 
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QShowEvent>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include <algorithm>
 #include <utility>
 
-TTreeForm* TreeForm = nullptr;
-
 namespace {
-
-TCodedText CodedText;
-
-// Records the facts of text as those of the coding Huff now holds.
-void Record(const std::string& text) {
-    CodedText.Counts.fill(0);
-    HuffUnit::CountFrequencies(text, CodedText.Counts);
-    CodedText.Bytes = static_cast<std::int64_t>(text.size());
-    CodedText.Characters = TByteCharacters(text);
-    CodedText.BitCount = Huff.Bits.size();
-    CodedText.Codes = Huff.Codes;
-    CodedText.FileName.clear();
-}
-
-// The facts of Huff's text: as recorded, or by decoding Huff when Huff was set some other way.
-// Decoding gives exactly the coded text after a coding and exactly what the open command
-// decoded after opening a file, for any table.
-const TCodedText& CurrentText() {
-    if (CodedText.BitCount != Huff.Bits.size() || CodedText.Codes != Huff.Codes) {
-        Record(Huff.Bits.empty() ? std::string() : HuffUnit::HuffmanDecode(Huff.Bits, Huff.Codes));
-    }
-    return CodedText;
-}
 
 constexpr const char* kPickHint = "Kliknite na list stromu alebo na riadok kódu v hlavnom okne.";
 
@@ -106,98 +75,27 @@ std::string ProblemText(const HuffUnit::TCodeProblem& problem) {
     return std::string();
 }
 
-// The context-menu entry of the tree window in the main window's three boxes: each box's own
-// menu, then the entry. Watches the boxes and their viewports, which receive the mouse's
-// context-menu event, while the keyboard's goes to the box itself.
-class TTreeMenuLink : public QObject {
-public:
-    explicit TTreeMenuLink(TMainForm& form) : QObject(&form), Form(form) {
-        for (QAbstractScrollArea* box : Boxes()) {
-            box->installEventFilter(this);
-            box->viewport()->installEventFilter(this);
-        }
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::ContextMenu) {
-            return false;
-        }
-        for (QAbstractScrollArea* box : Boxes()) {
-            if (watched == box || watched == box->viewport()) {
-                const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
-                CallHandler([this, box, at] { ShowMenu(box, at); });
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    std::array<QAbstractScrollArea*, 3> Boxes() const {
-        return {Form.MemoText, Form.MemoZakodovane, Form.MemoKody};
-    }
-
-    void ShowMenu(QAbstractScrollArea* box, QPoint at) {
-        QMenu* menu = nullptr;
-        if (box == Form.MemoZakodovane) {
-            menu = Form.MemoZakodovane->CreateContextMenu();
-        } else {
-            auto* memo = static_cast<TMemo*>(box);
-            menu = memo->createStandardContextMenu(memo->viewport()->mapFromGlobal(at));
-            menu->setParent(memo, menu->windowFlags());
-        }
-        menu->addSeparator();
-        menu->addAction(Form.ActionStrom);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(at);
-    }
-
-    TMainForm& Form;
-};
-
 } // namespace
-
-// ---------------------------------------------------------------------------------------------
-// The links with the main window
-
-void ShowTreeForm() {
-    if (!TreeForm) {
-        TreeForm = new TTreeForm(MainForm);
-    }
-    // A minimized window would stay out of sight, and the shortcut would seem to do nothing.
-    TreeForm->setWindowState(TreeForm->windowState() & ~Qt::WindowMinimized);
-    TreeForm->show();
-    TreeForm->raise();
-    TreeForm->activateWindow();
-}
-
-void TreeFormHuffChange(const std::string& text, const std::string& fileName) {
-    Record(Huff.Bits.empty() ? std::string() : text);
-    CodedText.FileName = fileName;
-    if (TreeForm) {
-        TreeForm->HuffChange();
-    }
-}
-
-void LinkTreeForm(TMainForm& form) {
-    new TTreeMenuLink(form);
-}
 
 // ---------------------------------------------------------------------------------------------
 // The window
 
-TTreeForm::TTreeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
+TTreeForm::TTreeForm(const TCurrentCoding& coding, QWidget* owner)
+    : QWidget(owner, Qt::Window), FCoding(coding), FText(&coding.Text()) {
     setupUi(this);
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     FLeafOf.fill(-1);
-    FLineOf.fill(-1);
     ViewStrom->SetTreeScene(&FScene);
-    FBuildPlayer = new TBuildPlayer;
+    connect(&FCoding, &TCurrentCoding::Changed, this, [this] { CodingChange(); });
+    // Each page follows the coding itself; the ones that draw the tree take this window's
+    // drawing of it.
+    const TTreeDrawingSource drawing = [this] { return Drawing(); };
+    FBuildPlayer = new TBuildPlayer(FCoding);
     TabRezimy->addTab(FBuildPlayer, FBuildPlayer->windowTitle());
-    FDecodePlayer = new TDecodePlayer;
+    FDecodePlayer = new TDecodePlayer(FCoding, drawing);
     TabRezimy->addTab(FDecodePlayer, FDecodePlayer->windowTitle());
-    FDatView = new TDatView;
+    FDatView = new TDatView(FCoding, drawing);
     TabRezimy->addTab(FDatView, FDatView->windowTitle());
     TableZnaky->horizontalHeader()->setSortIndicatorShown(true);
     TableZnaky->sortByColumn(0, Qt::AscendingOrder);
@@ -208,26 +106,19 @@ TTreeForm::TTreeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
             [this] { CallHandler([this] { TableZnakyClick(); }); });
     // Moved by hand, the splitter stays where the user put it.
     connect(SplitterStrom, &QSplitter::splitterMoved, this, [this] { FSplitterMoved = true; });
-    connect(MainForm->MemoKody, &QPlainTextEdit::cursorPositionChanged, this,
-            [this] { CallHandler([this] { MemoKodyCursorChange(); }); });
-}
-
-TTreeForm::~TTreeForm() {
-    if (TreeForm == this) {
-        TreeForm = nullptr;
-    }
 }
 
 void TTreeForm::showEvent(QShowEvent* event) {
-    // Beside the main window, on the side with more room, narrowed to fit there; where even
-    // the narrowest window does not fit, over the main window's left part, so that the code
+    // Beside the owner (the main window), on the side with more room, narrowed to fit there;
+    // where even the narrowest window does not fit, over the owner's left part, so that the code
     // box, which the tree links with, stays in sight. The frame is taken to be as thick as the
-    // main window's, which is shown already.
-    if (!FPlaced && !event->spontaneous() && MainForm) {
+    // owner's, which is shown already.
+    const QWidget* owner = parentWidget();
+    if (!FPlaced && !event->spontaneous() && owner) {
         FPlaced = true;
-        const QRect main = MainForm->frameGeometry();
-        const QSize frameExtra = main.size() - MainForm->size();
-        const QScreen* where = MainForm->screen();
+        const QRect main = owner->frameGeometry();
+        const QSize frameExtra = main.size() - owner->size();
+        const QScreen* where = owner->screen();
         const QRect room = where ? where->availableGeometry() : main;
         const int right = room.right() - main.right() - kBesideGap;
         const int left = main.left() - room.left() - kBesideGap;
@@ -265,34 +156,39 @@ void TTreeForm::keyPressEvent(QKeyEvent* event) {
 
 void TTreeForm::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    if (MainForm && MainForm->isVisible()) {
-        MainForm->raise();
-        MainForm->activateWindow();
+    if (QWidget* owner = parentWidget(); owner && owner->isVisible()) {
+        owner->raise();
+        owner->activateWindow();
     }
 }
 
-void TTreeForm::HuffChange() {
+void TTreeForm::CodingChange() {
     FStale = true;
     if (isVisible()) {
         Refresh();
     }
 }
 
+TTreeDrawing TTreeForm::Drawing() {
+    if (FDrawnGeneration != FCoding.Generation()) {
+        FDrawnGeneration = FCoding.Generation();
+        FTree = FCoding.Empty() ? HuffUnit::TCodeTree()
+                                : HuffUnit::BuildCodeTree(FCoding.Codes(), &FText->Counts);
+        FillScene(HuffUnit::LayoutCodeTree(FTree));
+    }
+    return {FTree, FScene};
+}
+
 void TTreeForm::Refresh() {
     FStale = false;
     FSelectedSymbol = -1;
     FSearchLit = false;
-    const bool empty = Huff.Bits.empty();
-    FText = &CurrentText();
-    FTree = empty ? HuffUnit::TCodeTree() : HuffUnit::BuildCodeTree(Huff.Codes, &FText->Counts);
-    FillScene(HuffUnit::LayoutCodeTree(FTree));
+    const bool empty = FCoding.Empty();
+    // Made already when a page, shown before this window's own show event, asked for it.
+    Drawing();
     FillStatistics();
     FillTable();
     FillProblems();
-    MapCodeLines();
-    FBuildPlayer->CodingChange(FText->Counts, Huff.Codes);
-    FDecodePlayer->CodingChange(FTree, FScene);
-    FDatView->CodingChange(FTree, FScene, FText->Bytes, FText->FileName);
     LabelPoznamka->setVisible(empty);
     const bool drawn = !FTree.Nodes.empty();
     ButtonPriblizit->setEnabled(drawn);
@@ -338,7 +234,7 @@ void TTreeForm::FillStatistics() {
     const std::array<QLabel*, 10> values{LabelBajtyV,    LabelHodnotyV, LabelBityV,     LabelSuborV,
                                          LabelEntropiaV, LabelPriemerV, LabelUcinnostV, LabelPevnaV,
                                          LabelOsemV,     LabelUcebnicaV};
-    if (Huff.Bits.empty()) {
+    if (FCoding.Empty()) {
         FStatistics = HuffUnit::TStatistics();
         for (QLabel* value : values) {
             value->setText(QStringLiteral("–"));
@@ -346,8 +242,8 @@ void TTreeForm::FillStatistics() {
         LabelRozdiel->clear();
         return;
     }
-    FStatistics = HuffUnit::ComputeStatistics(FText->Counts, Huff.Codes,
-                                              static_cast<std::int64_t>(Huff.Bits.size()));
+    FStatistics = HuffUnit::ComputeStatistics(FText->Counts, FCoding.Codes(),
+                                              static_cast<std::int64_t>(FCoding.Bits().size()));
     const HuffUnit::TStatistics& s = FStatistics;
     const auto bits = [](std::int64_t n) { return Counted(n, "bit", "bity", "bitov"); };
     const auto bytes = [](std::int64_t n) { return Counted(n, "bajt", "bajty", "bajtov"); };
@@ -491,28 +387,8 @@ void TTreeForm::FillProblems() {
     ListProblemy->setVisible(any);
 }
 
-// The code box lists the codes in ascending byte order, one line each, except that the entries
-// of LF and CR quote a line break and so take two lines.
-void TTreeForm::MapCodeLines() {
-    FLineOf.fill(-1);
-    FSymbolOfLine.clear();
-    if (Huff.Bits.empty()) {
-        return;
-    }
-    for (int s = 0; s < 256; ++s) {
-        if (Huff.Codes[static_cast<std::size_t>(s)].empty()) {
-            continue;
-        }
-        FLineOf[static_cast<std::size_t>(s)] = static_cast<int>(FSymbolOfLine.size());
-        FSymbolOfLine.push_back(s);
-        if (s == 10 || s == 13) {
-            FSymbolOfLine.push_back(s);
-        }
-    }
-}
-
 std::string TTreeForm::SymbolDescription(std::uint8_t symbol) const {
-    const std::string& code = Huff.Codes[symbol];
+    const std::string& code = FCoding.Codes()[symbol];
     std::string text =
         "Znak " + ByteName(symbol) + " (bajt " + std::to_string(symbol) + ", " + ByteHex(symbol) +
         "): " + Counted(FText->Counts[symbol], "výskyt", "výskyty", "výskytov") + ", " +
@@ -566,27 +442,8 @@ void TTreeForm::SelectSymbol(int symbol, bool toCodeBox) {
         }
     }
     if (toCodeBox) {
-        SelectCodeLine(symbol);
+        emit SymbolSelected(symbol);
     }
-}
-
-// Only while the box holds the listing of Huff's codes, line for line as MapCodeLines counts.
-void TTreeForm::SelectCodeLine(int symbol) {
-    TMemo* box = MainForm->MemoKody;
-    QTextDocument* document = box->document();
-    const int line = FLineOf[static_cast<std::size_t>(symbol)];
-    if (line < 0 || document->blockCount() != static_cast<int>(FSymbolOfLine.size())) {
-        return;
-    }
-    const QTextBlock first = document->findBlockByNumber(line);
-    const QTextBlock last = symbol == 10 || symbol == 13 ? first.next() : first;
-    QTextCursor cursor(document);
-    cursor.setPosition(first.position());
-    cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-    FLinking = true;
-    box->setTextCursor(cursor);
-    box->ensureCursorVisible();
-    FLinking = false;
 }
 
 void TTreeForm::ClearSearchHighlight() {
@@ -598,32 +455,17 @@ void TTreeForm::ClearSearchHighlight() {
     FScene.ClearHighlights();
     TableZnaky->clearSelection();
     LabelVyber->setText(FromUtf8(kPickHint));
-    // The code box keeps its caret where the search put it, without the line selected.
-    QTextCursor cursor = MainForm->MemoKody->textCursor();
-    if (cursor.hasSelection()) {
-        cursor.clearSelection();
-        FLinking = true;
-        MainForm->MemoKody->setTextCursor(cursor);
-        FLinking = false;
-    }
+    emit SelectionTakenBack();
 }
 
-void TTreeForm::MemoKodyCursorChange() {
-    if (FLinking || FSymbolOfLine.empty()) {
+// Until the window shows the current coding there is nothing to select: showing it starts
+// with no selection anyway.
+void TTreeForm::ShowSymbol(int symbol) {
+    if (FStale || symbol < 0 || symbol > 255 || symbol == FSelectedSymbol) {
         return;
     }
-    const TMemo* box = MainForm->MemoKody;
-    if (box->document()->blockCount() != static_cast<int>(FSymbolOfLine.size())) {
-        return;
-    }
-    const int line = box->textCursor().blockNumber();
-    if (line >= 0 && line < static_cast<int>(FSymbolOfLine.size())) {
-        const int symbol = FSymbolOfLine[static_cast<std::size_t>(line)];
-        if (symbol != FSelectedSymbol) {
-            SelectSymbol(symbol, false);
-            ViewStrom->ShowNode(FLeafOf[static_cast<std::size_t>(symbol)]);
-        }
-    }
+    SelectSymbol(symbol, false);
+    ViewStrom->ShowNode(FLeafOf[static_cast<std::size_t>(symbol)]);
 }
 
 void TTreeForm::ViewStromNodeClick(int node) {

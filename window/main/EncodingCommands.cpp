@@ -2,7 +2,6 @@
 #include "ElapsedTime.h"
 #include "Engine.h"
 #include "MainUnit.h"
-#include "TreeUnit.h"
 
 #include <cstddef>
 #include <string>
@@ -56,7 +55,7 @@ void TMainForm::ButtonZakodujClick() {
     end = ReadClock();
     // Outside both timings, and before the second message, so the tree shows the new coding
     // together with the boxes.
-    TreeFormHuffChange(MemoText->Text());
+    CurrentCoding.Publish(MemoText->Text());
     if (CheckBoxTrvanie->isChecked()) {
         ShowElapsed(kListingTimeText, start, end);
     }
@@ -79,5 +78,5 @@ void TMainForm::ButtonVymazatClick() {
     MemoText->SetText(std::string());
     MemoZakodovane->SetText(std::string());
     MemoKody->SetText(std::string());
-    TreeFormHuffChange(std::string());
+    CurrentCoding.Publish(std::string());
 }

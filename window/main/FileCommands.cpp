@@ -5,7 +5,6 @@
 #include "FileStore.h"
 #include "MainUnit.h"
 #include "TextFile.h"
-#include "TreeUnit.h"
 
 #include <string>
 #include <utility>
@@ -107,8 +106,8 @@ void TMainForm::ButtonOtvorClick() {
     MemoZakodovane->SetText(Huff.Bits);
     MemoKody->SetText(HuffUnit::CodesToText(Huff.Codes));
     std::string decoded = HuffUnit::HuffmanDecode(Huff.Bits, Huff.Codes);
-    // Told before the box takes the decoded text over, which may turn its line breaks into
+    // Published before the box takes the decoded text over, which may turn its line breaks into
     // CR LF.
-    TreeFormHuffChange(decoded, target);
+    CurrentCoding.Publish(decoded, target);
     MemoText->SetText(std::move(decoded));
 }

@@ -175,6 +175,12 @@ public:
 // ---------------------------------------------------------------------------------------------
 // Messages
 
+// The application's title, also the caption of the commands' message dialogs.
+inline constexpr const char* kApplicationTitle = "Huffmanovo kódovanie";
+// The question before a save dialog's choice replaces a file, in every window alike.
+inline constexpr const char* kReplaceFileText =
+    "Súbor so zadaným názvom už existuje. Prajete si ho nahradiť?";
+
 enum class TMsgDlgType { Information, Warning, Error, Confirmation };
 enum class TMsgDlgButtons { OK, YesNo };
 enum class TModalResult { None, OK, Yes, No };
