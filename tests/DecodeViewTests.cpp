@@ -8,8 +8,8 @@
 #include "HexView.h"
 #include "MainUnit.h"
 #include "TreeUnit.h"
-#include "TreeWindow.h"
 #include "TreeView.h"
+#include "TreeWindow.h"
 #include "WindowTestSupport.h"
 
 #include <QCompleter>

@@ -8,8 +8,8 @@
 #include "DecodePlayer.h"
 #include "MainUnit.h"
 #include "TreeUnit.h"
-#include "TreeWindow.h"
 #include "TreeView.h"
+#include "TreeWindow.h"
 #include "WindowTestSupport.h"
 
 #include <QBuffer>
