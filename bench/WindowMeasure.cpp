@@ -316,7 +316,7 @@ void MeasureKeystrokes(const std::string& text) {
 // The tree window
 
 // Opening the tree window over the coding of text, updating it after a new coding (what the
-// commands call when they replace Huff), each until the tree is painted; then, for a tree of
+// commands publish when they replace Huff), each until the tree is painted; then, for a tree of
 // many leaves, one zoom step by the wheel and one step of dragging the drawing, each painted.
 void MeasureTreeWindow(const char* name, const std::string& text, bool zoomAndPan) {
     if (TreeForm) {

@@ -43,7 +43,9 @@ public:
 
     // The coding was replaced by the coding of text (after a coding the text coded, after
     // opening a file the text decoded, with fileName the file) or, with its bit string empty,
-    // cleared, whatever text says. Records the text's facts, then emits Changed.
+    // cleared, whatever text says. Records the text's facts, then emits Changed: its followers
+    // run inside this call, so an error of theirs ends the command that published, as any
+    // error of a command does.
     void Publish(const std::string& text, const std::string& fileName = std::string());
 
 signals:
