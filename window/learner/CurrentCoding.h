@@ -34,11 +34,11 @@ public:
     const HuffUnit::TAString& Codes() const { return FCoding.Codes; }
     bool Empty() const { return FCoding.Bits.empty(); }
     // The facts of the coded text; all counts 0 while the coding is empty.
-    const TCodedText& Text() const { return FText; }
+    const TCodedText& Text() const;
     // The encoded file the coding was opened from; empty for a coding of a text.
-    const std::string& FileName() const { return FFileName; }
-    // Counts the publications, so that a view can tell whether what it shows is still current
-    // whatever order the followers of Changed are called in.
+    const std::string& FileName() const;
+    // Counts the changes of the coding, so that a view can tell whether what it shows is still
+    // current whatever order the followers of Changed are called in.
     std::uint64_t Generation() const { return FGeneration; }
 
     // The coding was replaced by the coding of text (after a coding the text coded, after
@@ -48,12 +48,22 @@ public:
     // error of a command does.
     void Publish(const std::string& text, const std::string& fileName = std::string());
 
+    // The coding was just replaced or cleared, and the command may still end with an error
+    // before it publishes: until it does, the facts are those of the coding itself, made by
+    // decoding it when they are asked for (for a file, as of a text). Tells no follower, so
+    // that what is in sight stays as it was, as the main window's boxes do.
+    void Replaced();
+
 signals:
     void Changed();
 
 private:
+    void Record(const std::string& text) const;
+
     const HuffUnit::THuffK& FCoding;
-    TCodedText FText;
-    std::string FFileName;
+    // Made anew from the coding, when asked for, while FOutdated is set.
+    mutable TCodedText FText;
+    mutable std::string FFileName;
+    mutable bool FOutdated = false;
     std::uint64_t FGeneration = 0;
 };

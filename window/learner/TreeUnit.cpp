@@ -172,6 +172,7 @@ void TTreeForm::CodingChange() {
 TTreeDrawing TTreeForm::Drawing() {
     if (FDrawnGeneration != FCoding.Generation()) {
         FDrawnGeneration = FCoding.Generation();
+        FText = &FCoding.Text();
         FTree = FCoding.Empty() ? HuffUnit::TCodeTree()
                                 : HuffUnit::BuildCodeTree(FCoding.Codes(), &FText->Counts);
         FillScene(HuffUnit::LayoutCodeTree(FTree));

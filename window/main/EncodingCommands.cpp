@@ -43,6 +43,7 @@ void TMainForm::ButtonZakodujClick() {
     double start = ReadClock();
     HuffUnit::THuffK coded = Engine::HuffmanEncode(MemoText->Text());
     Huff = std::move(coded);
+    CurrentCoding.Replaced();
     double end = ReadClock();
     if (CheckBoxTrvanie->isChecked()) {
         ShowElapsed(kCodingTimeText, start, end);
@@ -75,6 +76,7 @@ void TMainForm::MemoZakodovaneChange() {
 // empty string gives the memory of the old bit string back, which clear() would keep.
 void TMainForm::ButtonVymazatClick() {
     Huff.Bits = std::string();
+    CurrentCoding.Replaced();
     MemoText->SetText(std::string());
     MemoZakodovane->SetText(std::string());
     MemoKody->SetText(std::string());

@@ -103,6 +103,7 @@ void TMainForm::ButtonOtvorClick() {
     }
     HuffUnit::THuffK loaded = HuffUnit::LoadEncoded(target);
     Huff = std::move(loaded);
+    CurrentCoding.Replaced();
     MemoZakodovane->SetText(Huff.Bits);
     MemoKody->SetText(HuffUnit::CodesToText(Huff.Codes));
     std::string decoded = HuffUnit::HuffmanDecode(Huff.Bits, Huff.Codes);

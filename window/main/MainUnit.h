@@ -35,7 +35,7 @@ public:
     TSaveDialog SaveDialog{this};
 
     // Huff as the learner's windows see it, with the facts of its text: every command that
-    // replaces or clears Huff publishes into it, after it has done so.
+    // replaces or clears Huff tells it so at once and publishes the new coding at its end.
     TCurrentCoding CurrentCoding{Huff};
     // The code box's link with the tree window; the window owns it.
     TCodeBoxLink* CodeBoxLink = nullptr;
