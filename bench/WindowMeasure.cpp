@@ -605,10 +605,13 @@ std::string SixtyMegabyteText(const std::string& book) {
     return text;
 }
 
-// Milliseconds and megabytes of the peak the process adds while step runs.
+// Milliseconds and megabytes of the peak the process adds while step runs, and the megabytes
+// it holds before and after.
 struct TCost {
     double Milliseconds = 0;
+    double BeforeMegabytes = 0;
     double AddedMegabytes = 0;
+    double HeldMegabytes = 0;
 };
 
 TCost CostOf(const std::function<void()>& step) {
@@ -620,8 +623,10 @@ TCost CostOf(const std::function<void()>& step) {
     step();
     TCost cost;
     cost.Milliseconds = timer.nsecsElapsed() / 1e6;
+    cost.BeforeMegabytes = Megabytes(double(before));
     const long peak = reset ? StatusKilobytes("VmHWM") : MaxRssKilobytes();
     cost.AddedMegabytes = Megabytes(double(peak - before));
+    cost.HeldMegabytes = Megabytes(double(StatusKilobytes("VmRSS")));
     return cost;
 }
 
@@ -659,10 +664,10 @@ void MeasureTreeOverBook(const std::string& book) {
         times.push_back(cost.Milliseconds);
         added.push_back(cost.AddedMegabytes);
         std::printf("Ctrl+T over a %.1f MB .dat (%zu bytes of text, opened in %.0f ms) run %d%s: "
-                    "%.1f ms, peak memory added %.1f MB\n",
+                    "%.1f ms, peak memory added %.1f MB (held %.1f MB before, %.1f MB after)\n",
                     fileMegabytes, textBytes, opening, run + 1,
                     run == 0 ? " (creating the window)" : "", cost.Milliseconds,
-                    cost.AddedMegabytes);
+                    cost.AddedMegabytes, cost.BeforeMegabytes, cost.HeldMegabytes);
     }
     std::printf("Ctrl+T over the %.1f MB .dat: median of %d %.1f ms, peak memory added %.1f MB\n",
                 fileMegabytes, runs, Median(times), Median(added));
@@ -671,9 +676,10 @@ void MeasureTreeOverBook(const std::string& book) {
             TreeForm->TabRezimy->setCurrentIndex(page);
             painted();
         });
-        std::printf("  then the page \"%s\" shown: %.1f ms, peak memory added %.1f MB\n",
+        std::printf("  then the page \"%s\" shown: %.1f ms, peak memory added %.1f MB, held "
+                    "after %.1f MB\n",
                     qPrintable(TreeForm->TabRezimy->tabText(page)), cost.Milliseconds,
-                    cost.AddedMegabytes);
+                    cost.AddedMegabytes, cost.HeldMegabytes);
     }
     TreeForm->TabRezimy->setCurrentIndex(0);
     TreeForm->close();
