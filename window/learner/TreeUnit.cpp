@@ -25,7 +25,7 @@ namespace {
 
 constexpr const char* kPickHint = "Kliknite na list stromu alebo na riadok kódu v hlavnom okne.";
 
-// The gap the window keeps from the main window's frame when it opens beside it.
+// The gap the window keeps from its owner's frame when it opens beside it.
 constexpr int kBesideGap = 8;
 
 QString Percent(std::int64_t part, std::int64_t whole) {

@@ -91,7 +91,7 @@ protected:
     // brings it back), otherwise it closes the window. Closed, the window keeps what was typed
     // into it and shows it again when it is opened next.
     void keyPressEvent(QKeyEvent* event) override;
-    // The main window, which the tree links with, gets the keyboard back.
+    // The owner, the main window the tree links with, gets the keyboard back.
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
