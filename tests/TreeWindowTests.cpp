@@ -23,13 +23,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScrollBar>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
-#include <QTableWidget>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
@@ -278,7 +278,7 @@ private slots:
         QVERIFY(tree->LabelPoznamka->isVisibleTo(tree));
         QCOMPARE(tree->LabelPoznamka->text(),
                  QStringLiteral("Strom je prázdny: zakódujte text alebo otvorte súbor .dat."));
-        QCOMPARE(tree->TableZnaky->rowCount(), 0);
+        QCOMPARE(tree->TableZnaky->model()->rowCount(), 0);
 
         // A closed window catches up when it is shown again.
         tree->close();
@@ -503,16 +503,18 @@ private slots:
         QFETCH(QStringList, textbookLengths);
         TTreeForm* tree = OpenTree();
         Code(text.toStdString());
-        const QStringList shown{tree->LabelBajtyV->text(),    tree->LabelHodnotyV->text(),
-                                tree->LabelBityV->text(),     tree->LabelSuborV->text(),
-                                tree->LabelEntropiaV->text(), tree->LabelPriemerV->text(),
-                                tree->LabelUcinnostV->text(), tree->LabelPevnaV->text(),
-                                tree->LabelOsemV->text(),     tree->LabelUcebnicaV->text()};
+        const TStatisticsPanel& panel = *tree->PanelStatistika;
+        const QStringList shown{panel.LabelBajtyV->text(),    panel.LabelHodnotyV->text(),
+                                panel.LabelBityV->text(),     panel.LabelSuborV->text(),
+                                panel.LabelEntropiaV->text(), panel.LabelPriemerV->text(),
+                                panel.LabelUcinnostV->text(), panel.LabelPevnaV->text(),
+                                panel.LabelOsemV->text(),     panel.LabelUcebnicaV->text()};
         QCOMPARE(shown, figures);
-        QCOMPARE(tree->LabelRozdiel->text(), note);
+        QCOMPARE(panel.LabelRozdiel->text(), note);
         QStringList lengths;
-        for (int row = 0; row < tree->TableZnaky->rowCount(); ++row) {
-            lengths << tree->TableZnaky->item(row, 6)->text();
+        const QAbstractItemModel* table = tree->TableZnaky->model();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            lengths << table->index(row, 6).data().toString();
         }
         QCOMPARE(lengths, textbookLengths);
     }
@@ -557,7 +559,7 @@ private slots:
         QVERIFY(tree->ListProblemy->isVisibleTo(tree));
         QVERIFY(tree->LabelProblemy->isVisibleTo(tree));
         // Every code is still in the table, placed or not.
-        QCOMPARE(tree->TableZnaky->rowCount(), 3);
+        QCOMPARE(tree->TableZnaky->model()->rowCount(), 3);
     }
 
     // -----------------------------------------------------------------------------------------
@@ -693,7 +695,8 @@ private slots:
         QCOMPARE(tree->Scene().NodeCount(), 2);
         QCOMPARE(tree->Scene().Node(1).Bit, '0');
         QVERIFY(tree->Scene().Node(1).X < tree->Scene().Node(0).X);
-        QCOMPARE(tree->LabelUcebnicaV->text(), QStringLiteral("4 bity (tento kód: 4 bity)"));
+        QCOMPARE(tree->PanelStatistika->LabelUcebnicaV->text(),
+                 QStringLiteral("4 bity (tento kód: 4 bity)"));
     }
 
     void zoomsAndFits() {
@@ -793,7 +796,7 @@ private slots:
         QCOMPARE(tree->SelectedSymbol(), -1);
         QVERIFY(!tree->Scene().IsLit(leaf));
         QCOMPARE(tree->Scene().Selected(), -1);
-        QVERIFY(tree->TableZnaky->selectedItems().isEmpty());
+        QVERIFY(!tree->TableZnaky->selectionModel()->hasSelection());
         QCOMPARE(SelectedCodeLine(*FForm), QString());
 
         QTest::keyClick(tree->EditHladat, Qt::Key_Z, Qt::ControlModifier);
@@ -868,8 +871,7 @@ private slots:
         TTreeForm* tree = OpenTree();
         QVERIFY(tree);
         const std::vector<QPushButton*> buttons{tree->ButtonPriblizit, tree->ButtonOddialit,
-                                                tree->ButtonPrisposobit,
-                                                tree->ButtonUlozitObrazok,
+                                                tree->ButtonPrisposobit, tree->ButtonUlozitObrazok,
                                                 tree->ButtonKopirovatObrazok};
         const auto enabled = [&buttons] {
             QString out;
@@ -936,8 +938,8 @@ private slots:
         QFETCH(QString, font);
         const QFont desktop = QApplication::font();
         if (!font.isEmpty()) {
-            const bool loaded = font == QStringLiteral("Tahoma") ? LoadTahoma()
-                                                                 : (UnloadTahoma(), false);
+            const bool loaded =
+                font == QStringLiteral("Tahoma") ? LoadTahoma() : (UnloadTahoma(), false);
             if (font == QStringLiteral("Tahoma") && !loaded) {
                 QSKIP("fonts-wine's tahoma.ttf is not installed");
             }
@@ -959,20 +961,20 @@ private slots:
         QVERIFY(tree);
         // The size TreeForm.ui gives it.
         tree->resize(1160, 680);
-        QTableWidget* table = tree->TableZnaky;
+        QTableView* table = tree->TableZnaky;
         QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
-        QCOMPARE(table->rowCount(), 256);
+        QCOMPARE(table->model()->rowCount(), 256);
         const QHeaderView* header = table->horizontalHeader();
         QVERIFY(header->sectionPosition(6) + header->sectionSize(6) <= table->viewport()->width());
         // Every cell, by the width its delegate asks for, with the grid line, as the table's own
         // sizing to contents measures it.
-        struct TOptions : QTableWidget {
-            using QTableWidget::initViewItemOption;
+        struct TOptions : QTableView {
+            using QTableView::initViewItemOption;
         };
         QStyleOptionViewItem options;
         (table->*(&TOptions::initViewItemOption))(&options);
         std::vector<int> wanted(7, 0);
-        for (int row = 0; row < table->rowCount(); ++row) {
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
             for (int column = 0; column < 7; ++column) {
                 const QModelIndex index = table->model()->index(row, column);
                 wanted[std::size_t(column)] =
@@ -982,7 +984,7 @@ private slots:
             }
         }
         for (int column = 0; column < 7; ++column) {
-            const QString caption = table->horizontalHeaderItem(column)->text();
+            const QString caption = table->model()->headerData(column, Qt::Horizontal).toString();
             // The caption with room for the sort indicator, as sorting by it shows it.
             QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
                      qPrintable(QStringLiteral("%1: %2 pixels, the caption needs %3")
@@ -1021,7 +1023,6 @@ private slots:
         Code(bytes);
         QCOMPARE(tree->SplitterStrom->sizes(), moved);
     }
-
 
     // Made as small as it lets itself be, the window still gives every button, label and box of
     // each page the room it needs: nothing is cut off or drawn over its neighbour.

@@ -104,8 +104,8 @@ std::string TDecodePlayer::StepSentence(const HuffUnit::TDecodeState& s) const {
     const std::string bit = ShownBits(bits, s.Read - 1, s.Read);
     std::string sentence;
     if (s.Emitted) {
-        sentence = "Prečítaný bit " + bit + " dokončil kód " + ShownBits(bits, s.Last.Begin, s.Last.End) +
-                   ": znak " + ByteName(s.Last.Symbol) +
+        sentence = "Prečítaný bit " + bit + " dokončil kód " +
+                   ShownBits(bits, s.Last.Begin, s.Last.End) + ": znak " + ByteName(s.Last.Symbol) +
                    " sa pripíše k dekódovanému textu a čítanie sa vráti ku koreňu.";
     } else {
         sentence = "Prečítaný bit " + bit + ": bity " + ShownBits(bits, s.CodeBegin, s.Read) +

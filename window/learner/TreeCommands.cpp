@@ -104,17 +104,17 @@ void TTreeForm::EditHladatChange() {
 
 // Tab-separated, a line per row in the order the table is sorted, the headings first.
 void TTreeForm::ButtonKopirovatTabulkuClick() {
+    const QAbstractItemModel& table = FSortedSymbols;
     QStringList lines;
     QStringList headings;
-    for (int column = 0; column < TableZnaky->columnCount(); ++column) {
-        headings << TableZnaky->horizontalHeaderItem(column)->text();
+    for (int column = 0; column < table.columnCount(); ++column) {
+        headings << table.headerData(column, Qt::Horizontal).toString();
     }
     lines << headings.join(QLatin1Char('\t'));
-    for (int row = 0; row < TableZnaky->rowCount(); ++row) {
+    for (int row = 0; row < table.rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < TableZnaky->columnCount(); ++column) {
-            const QTableWidgetItem* item = TableZnaky->item(row, column);
-            cells << (item ? item->text() : QString());
+        for (int column = 0; column < table.columnCount(); ++column) {
+            cells << table.index(row, column).data().toString();
         }
         lines << cells.join(QLatin1Char('\t'));
     }

@@ -18,8 +18,8 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -54,27 +54,13 @@ const TCodedText& CurrentText() {
     return CodedText;
 }
 
+// The widest a column of the symbol table gets; a longer code is cut.
+constexpr int kWidestColumn = 360;
+
 constexpr const char* kPickHint = "Kliknite na list stromu alebo na riadok kódu v hlavnom okne.";
 
 // The gap the window keeps from the main window's frame when it opens beside it.
 constexpr int kBesideGap = 8;
-
-QString Percent(std::int64_t part, std::int64_t whole) {
-    const double share =
-        whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
-    return SlovakLocale().toString(share, 'f', 2) + QStringLiteral(" %");
-}
-
-// A code read from a file may hold any characters; the ones that cannot be shown as they are
-// appear as their names.
-std::string ShownCode(const std::string& code) {
-    std::string out;
-    for (const char c : code) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        out += byte > 32 && byte < 127 ? std::string(1, c) : "[" + ByteName(byte) + "]";
-    }
-    return out;
-}
 
 std::string Named(std::uint8_t symbol) {
     return "znaku " + ByteName(symbol);
@@ -83,8 +69,8 @@ std::string Named(std::uint8_t symbol) {
 // Why a code has no place in the tree, as one Slovak sentence.
 std::string ProblemText(const HuffUnit::TCodeProblem& problem) {
     using HuffUnit::TCodeProblemKind;
-    const std::string code = ShownCode(problem.Code);
-    const std::string other = ShownCode(problem.OtherCode);
+    const std::string code = TSymbolTableModel::ShownCode(problem.Code);
+    const std::string other = TSymbolTableModel::ShownCode(problem.OtherCode);
     switch (problem.Kind) {
     case TCodeProblemKind::NoCodes:
         return "Tabuľka kódov je prázdna.";
@@ -199,13 +185,22 @@ TTreeForm::TTreeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     TabRezimy->addTab(FDecodePlayer, FDecodePlayer->windowTitle());
     FDatView = new TDatView;
     TabRezimy->addTab(FDatView, FDatView->windowTitle());
-    TableZnaky->horizontalHeader()->setSortIndicatorShown(true);
+    FSortedSymbols.setSourceModel(&FSymbols);
+    FSortedSymbols.setSortRole(TSymbolTableModel::SortRole);
+    TableZnaky->setModel(&FSortedSymbols);
+    // Every column as wide as its widest cell or its heading with the sort indicator, the
+    // widest at most kWidestColumn; the last one also takes what room is left.
+    QHeaderView* header = TableZnaky->horizontalHeader();
+    header->setMaximumSectionSize(kWidestColumn);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSortIndicatorShown(true);
     TableZnaky->sortByColumn(0, Qt::AscendingOrder);
     // The signals of Qt's own controls reach the handlers through the default error handler.
     connect(EditHladat, &QLineEdit::textChanged, this,
             [this] { CallHandler([this] { EditHladatChange(); }); });
-    connect(TableZnaky, &QTableWidget::cellClicked, this,
-            [this] { CallHandler([this] { TableZnakyClick(); }); });
+    connect(TableZnaky, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        CallHandler([this, index] { TableZnakyClick(index); });
+    });
     // Moved by hand, the splitter stays where the user put it.
     connect(SplitterStrom, &QSplitter::splitterMoved, this, [this] { FSplitterMoved = true; });
     connect(MainForm->MemoKody, &QPlainTextEdit::cursorPositionChanged, this,
@@ -300,7 +295,7 @@ void TTreeForm::Refresh() {
     ButtonPrisposobit->setEnabled(drawn);
     ButtonUlozitObrazok->setEnabled(drawn);
     ButtonKopirovatObrazok->setEnabled(drawn);
-    ButtonKopirovatTabulku->setEnabled(TableZnaky->rowCount() > 0);
+    ButtonKopirovatTabulku->setEnabled(FSymbols.rowCount() > 0);
     LabelVyber->setText(FromUtf8(kPickHint));
     ViewStrom->FitToWindow();
     EditHladatChange();
@@ -327,7 +322,8 @@ void TTreeForm::FillScene(const HuffUnit::TTreeLayout& layout) {
             shown.Title = SlovakNumber(node.Weight);
             shown.ToolTip = FromUtf8(
                 (node.Parent < 0 ? std::string("Koreň") : "Vnútorný uzol, cesta " + node.Code) +
-                ": váha " + ToUtf8(SlovakNumber(node.Weight)) + ", súčet početností listov pod ním.");
+                ": váha " + ToUtf8(SlovakNumber(node.Weight)) +
+                ", súčet početností listov pod ním.");
         }
         nodes.push_back(std::move(shown));
     }
@@ -335,122 +331,36 @@ void TTreeForm::FillScene(const HuffUnit::TTreeLayout& layout) {
 }
 
 void TTreeForm::FillStatistics() {
-    const std::array<QLabel*, 10> values{LabelBajtyV,    LabelHodnotyV, LabelBityV,     LabelSuborV,
-                                         LabelEntropiaV, LabelPriemerV, LabelUcinnostV, LabelPevnaV,
-                                         LabelOsemV,     LabelUcebnicaV};
     if (Huff.Bits.empty()) {
         FStatistics = HuffUnit::TStatistics();
-        for (QLabel* value : values) {
-            value->setText(QStringLiteral("–"));
-        }
-        LabelRozdiel->clear();
+        PanelStatistika->Clear();
         return;
     }
     FStatistics = HuffUnit::ComputeStatistics(FText->Counts, Huff.Codes,
                                               static_cast<std::int64_t>(Huff.Bits.size()));
-    const HuffUnit::TStatistics& s = FStatistics;
-    const auto bits = [](std::int64_t n) { return Counted(n, "bit", "bity", "bitov"); };
-    const auto bytes = [](std::int64_t n) { return Counted(n, "bajt", "bajty", "bajtov"); };
-    const auto decimal = [](double value, int decimals) {
-        return ToUtf8(SlovakLocale().toString(value, 'f', decimals));
-    };
-    LabelBajtyV->setText(FromUtf8(bytes(s.TextBytes)));
-    LabelHodnotyV->setText(SlovakNumber(s.DistinctBytes));
-    LabelBityV->setText(FromUtf8(bits(s.Bits)));
-    LabelSuborV->setText(FromUtf8(bytes(s.FileBytes) + ": hlavička " +
-                                  ToUtf8(SlovakNumber(s.HeaderBytes)) + ", dáta " +
-                                  ToUtf8(SlovakNumber(s.DataBytes))));
-    LabelEntropiaV->setText(FromUtf8(decimal(s.EntropyPerByte, 3) + " bitov na bajt (spolu " +
-                                     decimal(s.EntropyBits, 2) + " bitov)"));
-    LabelPriemerV->setText(FromUtf8(decimal(s.AverageCodeLength, 3) + " bitov na bajt"));
-    LabelUcinnostV->setText(FromUtf8(decimal(100 * s.Efficiency, 2) + " %"));
-    LabelPevnaV->setText(FromUtf8(Counted(s.FixedLength, "bit", "bity", "bitov") +
-                                  " na bajt, spolu " + bits(s.FixedLengthBits)));
-    LabelOsemV->setText(FromUtf8(bits(s.PlainBits)));
-    LabelUcebnicaV->setText(FromUtf8(bits(s.TextbookBits) + " (tento kód: " + bits(s.Bits) + ")"));
-    LabelRozdiel->setText(
-        FromUtf8(s.TextbookNote.empty()
-                     ? std::string(s.Bits == s.TextbookBits
-                                       ? "Tento kód potrebuje rovnako veľa bitov ako učebnicový "
-                                         "Huffmanov kód."
-                                       : "")
-                     : s.TextbookNote));
+    PanelStatistika->Show(FStatistics);
 }
 
-namespace {
-
-// A table cell that sorts by a number of its own rather than by its text.
-class TNumberItem : public QTableWidgetItem {
-public:
-    TNumberItem(const QString& text, double value) : QTableWidgetItem(text) {
-        setData(Qt::UserRole, value);
-        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-
-    bool operator<(const QTableWidgetItem& other) const override {
-        return data(Qt::UserRole).toDouble() < other.data(Qt::UserRole).toDouble();
-    }
-};
-
-} // namespace
-
 void TTreeForm::FillTable() {
-    TableZnaky->setSortingEnabled(false);
-    TableZnaky->clearContents();
-    const std::vector<HuffUnit::TSymbolStats>& symbols = FStatistics.Symbols;
-    TableZnaky->setRowCount(static_cast<int>(symbols.size()));
-    for (int row = 0; row < static_cast<int>(symbols.size()); ++row) {
-        const HuffUnit::TSymbolStats& symbol = symbols[static_cast<std::size_t>(row)];
-        const std::uint8_t s = symbol.Symbol;
-        auto* byte = new TNumberItem(QString::number(s), s);
-        byte->setData(Qt::UserRole + 1, s);
-        TableZnaky->setItem(row, 0, byte);
-        auto* name = new QTableWidgetItem(FromUtf8(ByteName(s)));
-        name->setToolTip(FromUtf8(SymbolDescription(s)));
-        TableZnaky->setItem(row, 1, name);
-        TableZnaky->setItem(row, 2, new TNumberItem(SlovakNumber(symbol.Count), symbol.Count));
-        TableZnaky->setItem(row, 3,
-                            new TNumberItem(Percent(symbol.Count, FText->Bytes), symbol.Share));
-        TableZnaky->setItem(row, 4, new QTableWidgetItem(FromUtf8(ShownCode(symbol.Code))));
-        TableZnaky->setItem(row, 5,
-                            new TNumberItem(QString::number(symbol.CodeLength), symbol.CodeLength));
-        TableZnaky->setItem(row, 6,
-                            new TNumberItem(symbol.TextbookLength > 0
-                                                ? QString::number(symbol.TextbookLength)
-                                                : QStringLiteral("–"),
-                                            symbol.TextbookLength));
-    }
-    TableZnaky->setSortingEnabled(true);
-    FitColumns();
+    FSymbols.SetSymbols(FStatistics.Symbols, FText->Bytes, [this](std::uint8_t symbol) {
+        return FromUtf8(SymbolDescription(symbol));
+    });
+    FTableWidth = TableWidth();
     ShareSplitter();
 }
 
-// As wide as the widest text of each column, measured directly: the table's own
-// resizeColumnsToContents asks every cell for its size hint and takes 10 ms for 256 rows. A
-// heading takes the room its header asks for, with the sort indicator's, so that sorting by any
-// column never cuts its caption.
-void TTreeForm::FitColumns() {
-    const QFontMetrics cells(TableZnaky->font());
-    // The margins the item delegate leaves on each side of a cell's text, the grid line, and a
-    // pixel for the text's fractional width, which the delegate rounds up.
-    const int cellPadding =
-        2 * (TableZnaky->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, TableZnaky) +
-             1) +
-        2;
-    constexpr int kWidest = 360;
-    QHeaderView* header = TableZnaky->horizontalHeader();
-    FTableWidth = 2 * TableZnaky->frameWidth() + TableZnaky->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < TableZnaky->columnCount(); ++column) {
-        int width = header->sectionSizeHint(column);
-        for (int row = 0; row < TableZnaky->rowCount(); ++row) {
-            if (const QTableWidgetItem* item = TableZnaky->item(row, column)) {
-                width = std::max(width, cells.horizontalAdvance(item->text()) + cellPadding);
-            }
-        }
-        width = std::min(width, kWidest);
-        TableZnaky->setColumnWidth(column, width);
-        FTableWidth += width;
+// The header sizes the columns itself when it next lays them out; the panel needs the widths
+// now, by the same measure: the larger of the heading's and the widest cell's.
+int TTreeForm::TableWidth() const {
+    const QHeaderView* header = TableZnaky->horizontalHeader();
+    // The view's own measure of a column's cells, which QTableView keeps protected.
+    const QAbstractItemView* cells = TableZnaky;
+    int width = 2 * TableZnaky->frameWidth() + TableZnaky->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < header->count(); ++column) {
+        width += std::min(kWidestColumn, std::max(header->sectionSizeHint(column),
+                                                  cells->sizeHintForColumn(column)));
     }
+    return width;
 }
 
 // The statistics and the table beside the tree get the room the table's columns need, up to
@@ -516,8 +426,9 @@ std::string TTreeForm::SymbolDescription(std::uint8_t symbol) const {
     std::string text =
         "Znak " + ByteName(symbol) + " (bajt " + std::to_string(symbol) + ", " + ByteHex(symbol) +
         "): " + Counted(FText->Counts[symbol], "výskyt", "výskyty", "výskytov") + ", " +
-        ToUtf8(Percent(FText->Counts[symbol], FText->Bytes)) + " textu; kód " + ShownCode(code) +
-        ", " + Counted(static_cast<std::int64_t>(code.size()), "bit", "bity", "bitov") + ".";
+        ToUtf8(TSymbolTableModel::Percent(FText->Counts[symbol], FText->Bytes)) + " textu; kód " +
+        TSymbolTableModel::ShownCode(code) + ", " +
+        Counted(static_cast<std::int64_t>(code.size()), "bit", "bity", "bitov") + ".";
     if (symbol >= 128) {
         const std::vector<std::string>& characters = FText->Characters.Of(symbol);
         if (characters.empty()) {
@@ -557,13 +468,10 @@ void TTreeForm::SelectSymbol(int symbol, bool toCodeBox) {
         }
     }
     LabelVyber->setText(FromUtf8(description));
-    for (int row = 0; row < TableZnaky->rowCount(); ++row) {
-        const QTableWidgetItem* item = TableZnaky->item(row, 0);
-        if (item && item->data(Qt::UserRole + 1).toInt() == symbol) {
-            TableZnaky->selectRow(row);
-            TableZnaky->scrollToItem(item);
-            break;
-        }
+    const QModelIndex row = FSortedSymbols.mapFromSource(FSymbols.index(FSymbols.RowOf(symbol), 0));
+    if (row.isValid()) {
+        TableZnaky->selectRow(row.row());
+        TableZnaky->scrollTo(row);
     }
     if (toCodeBox) {
         SelectCodeLine(symbol);
@@ -642,10 +550,9 @@ void TTreeForm::ViewStromNodeClick(int node) {
     LabelVyber->setText(FScene.Node(node).ToolTip);
 }
 
-void TTreeForm::TableZnakyClick() {
-    const QTableWidgetItem* item = TableZnaky->item(TableZnaky->currentRow(), 0);
-    if (item) {
-        const int symbol = item->data(Qt::UserRole + 1).toInt();
+void TTreeForm::TableZnakyClick(const QModelIndex& index) {
+    if (index.isValid()) {
+        const int symbol = index.data(TSymbolTableModel::SymbolRole).toInt();
         SelectSymbol(symbol, true);
         ViewStrom->ShowNode(FLeafOf[static_cast<std::size_t>(symbol)]);
     }

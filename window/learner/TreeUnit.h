@@ -17,9 +17,11 @@
 #include "HuffUnit.h"
 #include "Platform.h"
 #include "Statistics.h"
+#include "SymbolTableModel.h"
 #include "TreeScene.h"
 #include "ui_TreeForm.h"
 
+#include <QSortFilterProxyModel>
 #include <QWidget>
 
 #include <array>
@@ -86,7 +88,7 @@ public slots:
     void ButtonKopirovatObrazokClick();
     void ButtonKopirovatTabulkuClick();
     void EditHladatChange();
-    void TableZnakyClick();
+    void TableZnakyClick(const QModelIndex& index);
     void MemoKodyCursorChange();
 
 protected:
@@ -105,7 +107,8 @@ private:
     void FillScene(const HuffUnit::TTreeLayout& layout);
     void FillStatistics();
     void FillTable();
-    void FitColumns();
+    // The width the symbol table needs to show every column whole, its scroll bar included.
+    int TableWidth() const;
     void ShareSplitter();
     void FillProblems();
     void MapCodeLines();
@@ -116,6 +119,9 @@ private:
     void ClearSearchHighlight();
 
     TTreeScene FScene;
+    // The symbol table's rows, and the order the user sorted them in.
+    TSymbolTableModel FSymbols;
+    QSortFilterProxyModel FSortedSymbols;
     TBuildPlayer* FBuildPlayer = nullptr;
     TDecodePlayer* FDecodePlayer = nullptr;
     TDatView* FDatView = nullptr;
@@ -137,8 +143,7 @@ private:
     bool FLinking = false;
     bool FPlaced = false;
     bool FSplitterMoved = false;
-    // The width the symbol table needs to show every column whole, its scroll bar included, as
-    // FitColumns found it (the last column stretches to fill the rest).
+    // TableWidth() as of the table's last fill (the last column stretches to fill the rest).
     int FTableWidth = 0;
 };
 
