@@ -26,9 +26,7 @@
 
 namespace {
 
-constexpr const char* kPlayText = "Prehrať";
-constexpr const char* kPauseText = "Pozastaviť";
-constexpr const char* kStepText = "Krok %1 z %2";
+constexpr const char* kStepText = QT_TRANSLATE_NOOP("TBuildPlayer", "Krok %1 z %2");
 constexpr const char* kRuleText = "Pravidlo: ";
 constexpr const char* kFinishedText =
     "Strom je hotový: pod každým listom je jeho kód, cesta od koreňa (0 vľavo, 1 vpravo).";
@@ -212,19 +210,16 @@ TBuildPlayer::TBuildPlayer(QWidget* parent) : QWidget(parent) {
     FTextbookScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewKroky->SetTreeScene(&FScene);
     ViewUcebnica->SetTreeScene(&FTextbookScene);
-    FTimer.setInterval(kStepMilliseconds[ComboRychlost->currentIndex()]);
     // The signals of Qt's own controls and the timer reach the handlers through the default
     // error handler.
-    connect(&FTimer, &QTimer::timeout, this, [this] { CallHandler([this] { TimerTick(); }); });
     connect(RadioVahy, &QRadioButton::toggled, this,
             [this] { CallHandler([this] { RadioZdrojChange(); }); });
     connect(CheckUcebnica, &QCheckBox::toggled, this,
             [this] { CallHandler([this] { CheckUcebnicaChange(); }); });
-    connect(ComboRychlost, &QComboBox::currentIndexChanged, this,
-            [this] { CallHandler([this] { ComboRychlostChange(); }); });
-    connect(SliderKroky, &QSlider::valueChanged, this,
-            [this] { CallHandler([this] { SliderKrokyChange(); }); });
-    connect(SliderKroky, &QSlider::sliderPressed, this, [this] { Pause(); });
+    FTimeline = new TStepTimeline(this,
+                                  {ButtonZaciatok, ButtonSpat, ButtonDalej, ButtonKoniec,
+                                   ButtonPrehrat, ComboRychlost, SliderKroky},
+                                  [this](std::size_t) { ShowPosition(); });
     LabelChyba->hide();
     LetButtonsTakeSpace(this);
     Rebuild();
@@ -239,7 +234,7 @@ void TBuildPlayer::CodingChange(const HuffUnit::TFrequencies& counts,
         const QSignalBlocker blocker(RadioVahy);
         RadioKodovanie->setChecked(true);
     }
-    Pause();
+    FTimeline->Pause();
     FStale = true;
     if (isVisible()) {
         Rebuild();
@@ -254,22 +249,18 @@ void TBuildPlayer::showEvent(QShowEvent* event) {
 }
 
 void TBuildPlayer::hideEvent(QHideEvent* event) {
-    Pause();
+    FTimeline->Pause();
     QWidget::hideEvent(event);
 }
 
 void TBuildPlayer::Rebuild() {
     FStale = false;
-    Pause();
     const HuffUnit::TFrequencies& counts = FTyped ? FTypedCounts : FCodingCounts;
     FRecord = HuffUnit::RecordBuild(counts);
     FTextbook = HuffUnit::RecordTextbookBuild(counts);
     FLayouts.Reset(&FRecord);
     FTextbookLayouts.Reset(&FTextbook);
-    {
-        const QSignalBlocker blocker(SliderKroky);
-        SliderKroky->setRange(0, StepCount());
-    }
+    FTimeline->SetCount(FRecord.Steps.size());
     const char* note = nullptr;
     if (FRecord.Steps.empty()) {
         note = kNothingNote;
@@ -279,27 +270,16 @@ void TBuildPlayer::Rebuild() {
     LabelPoznamka->setText(note ? FromUtf8(note) : QString());
     LabelPoznamka->setVisible(note != nullptr);
     FillStatistics();
-    ShowPosition(0);
+    FTimeline->ShowPosition(0);
 }
 
-void TBuildPlayer::ShowPosition(int position) {
-    FPosition = std::clamp(position, 0, StepCount());
-    {
-        const QSignalBlocker blocker(SliderKroky);
-        SliderKroky->setValue(FPosition);
-    }
+void TBuildPlayer::ShowPosition() {
     DrawOurs();
     if (CheckUcebnica->isChecked()) {
         DrawTextbook();
     }
     const bool any = StepCount() > 0;
-    LabelKrok->setText(any ? FromUtf8(kStepText).arg(FPosition).arg(StepCount()) : QString());
-    ButtonZaciatok->setEnabled(FPosition > 0);
-    ButtonSpat->setEnabled(FPosition > 0);
-    ButtonDalej->setEnabled(FPosition < StepCount());
-    ButtonKoniec->setEnabled(FPosition < StepCount());
-    ButtonPrehrat->setEnabled(any);
-    SliderKroky->setEnabled(any);
+    LabelKrok->setText(any ? tr(kStepText).arg(Position()).arg(StepCount()) : QString());
 }
 
 void TBuildPlayer::DrawOurs() {
@@ -309,9 +289,9 @@ void TBuildPlayer::DrawOurs() {
         return;
     }
     const HuffUnit::TBuildStep* step =
-        FPosition > 0 ? &FRecord.Steps[static_cast<std::size_t>(FPosition - 1)] : nullptr;
+        Position() > 0 ? &FRecord.Steps[static_cast<std::size_t>(Position() - 1)] : nullptr;
     const std::vector<HuffUnit::TListItem>& list = step ? step->List : FRecord.Steps[0].List;
-    const bool finished = FPosition == StepCount();
+    const bool finished = Position() == StepCount();
     std::vector<TSceneNode> nodes;
     std::vector<int> lit;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -352,7 +332,7 @@ void TBuildPlayer::DrawTextbook() {
     }
     // The textbook procedure takes as many steps as ours; the same position shows the same
     // step of both.
-    const int position = std::min(FPosition, static_cast<int>(FTextbook.Steps.size()));
+    const int position = std::min(Position(), static_cast<int>(FTextbook.Steps.size()));
     const HuffUnit::TBuildStep* step =
         position > 0 ? &FTextbook.Steps[static_cast<std::size_t>(position - 1)] : nullptr;
     const bool finished = position == static_cast<int>(FTextbook.Steps.size());
@@ -396,70 +376,6 @@ void TBuildPlayer::FillStatistics() {
             : s.TextbookNote));
     LabelSucty->setText(FromUtf8("Spolu: tento program " + Bits(s.Bits) +
                                  ", učebnicový Huffmanov kód " + Bits(s.TextbookBits) + "."));
-}
-
-// ---------------------------------------------------------------------------------------------
-// The timeline
-
-void TBuildPlayer::ButtonZaciatokClick() {
-    Pause();
-    ShowPosition(0);
-}
-
-void TBuildPlayer::ButtonSpatClick() {
-    Pause();
-    ShowPosition(FPosition - 1);
-}
-
-void TBuildPlayer::ButtonDalejClick() {
-    Pause();
-    ShowPosition(FPosition + 1);
-}
-
-void TBuildPlayer::ButtonKoniecClick() {
-    Pause();
-    ShowPosition(StepCount());
-}
-
-void TBuildPlayer::ButtonPrehratClick() {
-    if (Playing()) {
-        Pause();
-        return;
-    }
-    if (StepCount() == 0) {
-        return;
-    }
-    // Playing from the end starts over.
-    if (FPosition == StepCount()) {
-        ShowPosition(0);
-    }
-    FTimer.start();
-    ButtonPrehrat->setText(FromUtf8(kPauseText));
-}
-
-void TBuildPlayer::Pause() {
-    FTimer.stop();
-    ButtonPrehrat->setText(FromUtf8(kPlayText));
-}
-
-void TBuildPlayer::TimerTick() {
-    ShowPosition(FPosition + 1);
-    if (FPosition >= StepCount()) {
-        Pause();
-    }
-}
-
-void TBuildPlayer::ComboRychlostChange() {
-    const int index = std::clamp(ComboRychlost->currentIndex(), 0,
-                                 static_cast<int>(std::size(kStepMilliseconds)) - 1);
-    FTimer.setInterval(kStepMilliseconds[index]);
-}
-
-void TBuildPlayer::SliderKrokyChange() {
-    if (SliderKroky->value() != FPosition) {
-        Pause();
-        ShowPosition(SliderKroky->value());
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -15,16 +15,16 @@
 // procedure at the same step: both procedures take one step fewer than there are byte values,
 // so one timeline serves both.
 //
-// The controls, their texts and their bindings are in BuildPlayer.ui; the keys Left, Right,
-// Home, End and Space are actions there that click the timeline's buttons.
+// The controls, their texts and their bindings are in BuildPlayer.ui; the timeline's buttons,
+// slider, speed and keys are a TStepTimeline (StepTimeline.h).
 #pragma once
 
 #include "BuildSteps.h"
 #include "HuffUnit.h"
+#include "StepTimeline.h"
 #include "TreeScene.h"
 #include "ui_BuildPlayer.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -62,8 +62,6 @@ public:
     static constexpr double kListRow = 0;
     static constexpr double kForestRow = 1.5;
     static constexpr double kTreeGap = 0.5;
-    // The pause between two steps while playing, for each entry of ComboRychlost.
-    static constexpr int kStepMilliseconds[] = {2000, 1000, 500, 250, 100};
 
     explicit TBuildPlayer(QWidget* parent = nullptr);
 
@@ -73,25 +71,18 @@ public:
     void CodingChange(const HuffUnit::TFrequencies& counts, const HuffUnit::TAString& codes);
 
     // The timeline: positions 0 to StepCount().
-    int Position() const { return FPosition; }
+    int Position() const { return static_cast<int>(FTimeline->Position()); }
     int StepCount() const { return static_cast<int>(FRecord.Steps.size()); }
-    bool Playing() const { return FTimer.isActive(); }
+    bool Playing() const { return FTimeline->Playing(); }
     bool ShowsTypedWeights() const { return FTyped; }
 
     const TTreeScene& Scene() const { return FScene; }
     const TTreeScene& TextbookScene() const { return FTextbookScene; }
 
 public slots:
-    void ButtonZaciatokClick();
-    void ButtonSpatClick();
-    void ButtonDalejClick();
-    void ButtonKoniecClick();
-    void ButtonPrehratClick();
     void ButtonZostavitClick();
     void RadioZdrojChange();
     void CheckUcebnicaChange();
-    void ComboRychlostChange();
-    void SliderKrokyChange();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -101,12 +92,11 @@ protected:
 private:
     // Builds the records of the shown counts and shows position 0.
     void Rebuild();
-    void ShowPosition(int position);
+    // Draws the timeline's position.
+    void ShowPosition();
     void DrawOurs();
     void DrawTextbook();
     void FillStatistics();
-    void Pause();
-    void TimerTick();
 
     // The counts of the coding and its table; the typed weights once read.
     HuffUnit::TFrequencies FCodingCounts{};
@@ -120,9 +110,8 @@ private:
     HuffUnit::TBuildRecord FTextbook;
     TForestLayouts FLayouts;
     TForestLayouts FTextbookLayouts;
-    int FPosition = 0;
+    TStepTimeline* FTimeline = nullptr;
 
     TTreeScene FScene;
     TTreeScene FTextbookScene;
-    QTimer FTimer;
 };

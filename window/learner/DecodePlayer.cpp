@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kPlayText = "Prehrať";
-constexpr const char* kPauseText = "Pozastaviť";
 constexpr const char* kEmptyNote = "Nie je čo dekódovať: zakódujte text alebo otvorte súbor .dat.";
 
 // The bits from..to - 1 as a learner reads them; a character other than '0' and '1' by name.
@@ -35,12 +33,14 @@ TDecodePlayer::TDecodePlayer(QWidget* parent) : QWidget(parent) {
     setupUi(this);
     FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewDekodovanie->SetTreeScene(&FScene);
-    FTimer.setInterval(kStepMilliseconds[ComboRychlost->currentIndex()]);
-    // The signals of Qt's own controls and the timer reach the handlers through the default
-    // error handler.
-    connect(&FTimer, &QTimer::timeout, this, [this] { CallHandler([this] { TimerTick(); }); });
-    connect(ComboRychlost, &QComboBox::currentIndexChanged, this,
-            [this] { CallHandler([this] { ComboRychlostChange(); }); });
+    FTimeline = new TStepTimeline(
+        this, {ButtonZaciatok, ButtonSpat, ButtonDalej, ButtonKoniec, ButtonPrehrat, ComboRychlost},
+        [this](std::size_t read) { ShowStep(read); });
+    // By code, a step reads up to the end of the code it is in, or back to its start.
+    FTimeline->SetStepping(
+        [this](std::size_t read) { return ByCode() ? FSteps->NextCodeEnd(read) : read + 1; },
+        [this](std::size_t read) { return ByCode() ? FSteps->PreviousCodeStart(read) : read - 1; });
+    // The bit strip's clicks reach the handler through the default error handler.
     connect(StripBity, &TBitStrip::BitClicked, this,
             [this](qulonglong bit) { CallHandler([this, bit] { StripBityClick(bit); }); });
     LetButtonsTakeSpace(this);
@@ -48,7 +48,7 @@ TDecodePlayer::TDecodePlayer(QWidget* parent) : QWidget(parent) {
 }
 
 void TDecodePlayer::CodingChange(const HuffUnit::TCodeTree& tree, const TTreeScene& drawn) {
-    Pause();
+    FTimeline->Pause();
     FTree = tree;
     FNodes.clear();
     for (int i = 0; i < drawn.NodeCount(); ++i) {
@@ -69,7 +69,7 @@ void TDecodePlayer::showEvent(QShowEvent* event) {
 
 void TDecodePlayer::Rebuild() {
     FStale = false;
-    Pause();
+    FTimeline->Pause();
     StripBity->SetSteps(nullptr);
     FSteps.reset();
     if (!Huff.Bits.empty()) {
@@ -81,7 +81,8 @@ void TDecodePlayer::Rebuild() {
     LabelPoznamka->setText(FromUtf8(note));
     LabelPoznamka->setVisible(!note.empty());
     ViewDekodovanie->FitToWindow();
-    ShowPosition(0);
+    FTimeline->SetCount(BitCount());
+    FTimeline->ShowPosition(0);
 }
 
 bool TDecodePlayer::ByCode() const {
@@ -119,14 +120,12 @@ std::string TDecodePlayer::StepSentence(const HuffUnit::TDecodeState& s) const {
 }
 
 void TDecodePlayer::ShowPosition(std::size_t read) {
+    FTimeline->ShowPosition(read);
+}
+
+void TDecodePlayer::ShowStep(std::size_t read) {
     const bool any = FSteps != nullptr;
-    FPosition = any ? std::min(read, FSteps->BitCount()) : 0;
-    StripBity->SetPosition(FPosition);
-    ButtonZaciatok->setEnabled(any && FPosition > 0);
-    ButtonSpat->setEnabled(any && FPosition > 0);
-    ButtonDalej->setEnabled(any && FPosition < BitCount());
-    ButtonKoniec->setEnabled(any && FPosition < BitCount());
-    ButtonPrehrat->setEnabled(any);
+    StripBity->SetPosition(read);
     FScene.ClearHighlights();
     if (!any) {
         LabelKrok->clear();
@@ -134,12 +133,12 @@ void TDecodePlayer::ShowPosition(std::size_t read) {
         MemoDekodovane->clear();
         return;
     }
-    const HuffUnit::TDecodeState state = FSteps->StateAfter(FPosition);
-    if (state.Node != HuffUnit::kNoNode && FPosition > 0) {
+    const HuffUnit::TDecodeState state = FSteps->StateAfter(read);
+    if (state.Node != HuffUnit::kNoNode && read > 0) {
         FScene.LightPath(state.Node);
         FScene.SetMarked(state.Node);
     }
-    LabelKrok->setText(FromUtf8("Bit " + ToUtf8(SlovakNumber(FPosition)) + " z " +
+    LabelKrok->setText(FromUtf8("Bit " + ToUtf8(SlovakNumber(read)) + " z " +
                                 ToUtf8(SlovakNumber(BitCount())) + ", " +
                                 Counted(state.Decoded, "znak", "znaky", "znakov")));
     LabelVeta->setText(FromUtf8(StepSentence(state)));
@@ -189,69 +188,8 @@ QString TDecodePlayer::ShownText(const std::string& bytes) {
     return out;
 }
 
-void TDecodePlayer::ButtonZaciatokClick() {
-    Pause();
-    ShowPosition(0);
-}
-
-void TDecodePlayer::ButtonSpatClick() {
-    Pause();
-    if (FSteps && FPosition > 0) {
-        ShowPosition(ByCode() ? FSteps->PreviousCodeStart(FPosition) : FPosition - 1);
-    }
-}
-
-void TDecodePlayer::ButtonDalejClick() {
-    Pause();
-    if (FSteps && FPosition < BitCount()) {
-        ShowPosition(ByCode() ? FSteps->NextCodeEnd(FPosition) : FPosition + 1);
-    }
-}
-
-void TDecodePlayer::ButtonKoniecClick() {
-    Pause();
-    ShowPosition(BitCount());
-}
-
-void TDecodePlayer::ButtonPrehratClick() {
-    if (Playing()) {
-        Pause();
-        return;
-    }
-    if (!FSteps) {
-        return;
-    }
-    // Playing from the end starts over.
-    if (FPosition == BitCount()) {
-        ShowPosition(0);
-    }
-    FTimer.start();
-    ButtonPrehrat->setText(FromUtf8(kPauseText));
-}
-
-void TDecodePlayer::Pause() {
-    FTimer.stop();
-    ButtonPrehrat->setText(FromUtf8(kPlayText));
-}
-
-void TDecodePlayer::TimerTick() {
-    if (!FSteps) {
-        return Pause();
-    }
-    ShowPosition(ByCode() ? FSteps->NextCodeEnd(FPosition) : FPosition + 1);
-    if (FPosition >= BitCount()) {
-        Pause();
-    }
-}
-
-void TDecodePlayer::ComboRychlostChange() {
-    const int index = std::clamp(ComboRychlost->currentIndex(), 0,
-                                 static_cast<int>(std::size(kStepMilliseconds)) - 1);
-    FTimer.setInterval(kStepMilliseconds[index]);
-}
-
 void TDecodePlayer::StripBityClick(qulonglong bit) {
-    Pause();
+    FTimeline->Pause();
     // A click on a bit shows the walk once that bit is read.
     ShowPosition(static_cast<std::size_t>(bit) + 1);
 }

@@ -11,17 +11,17 @@
 // is not valid UTF-8 is shown byte by byte, never altered.
 //
 // The tree is the tree window's own drawing, node for node (the same layout and labels). The
-// controls, their texts and their bindings are in DecodePlayer.ui; the keys Left, Right, Home,
-// End and Space are actions there that click the buttons, as in the build player.
+// controls, their texts and their bindings are in DecodePlayer.ui; the buttons, the speed and
+// the keys are a TStepTimeline (StepTimeline.h), as in the build player.
 #pragma once
 
 #include "CodeTree.h"
 #include "DecodeSteps.h"
 #include "HuffUnit.h"
+#include "StepTimeline.h"
 #include "TreeScene.h"
 #include "ui_DecodePlayer.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -31,8 +31,6 @@
 class TDecodePlayer : public QWidget, public Ui::TDecodePlayer {
     Q_OBJECT
 public:
-    // The pause between two steps while playing, for each entry of ComboRychlost.
-    static constexpr int kStepMilliseconds[] = {2000, 1000, 500, 250, 100};
     // How many of the last decoded bytes the text box shows.
     static constexpr std::size_t kShownText = 4000;
 
@@ -43,9 +41,9 @@ public:
     void CodingChange(const HuffUnit::TCodeTree& tree, const TTreeScene& drawn);
 
     // The number of bits read, 0 to BitCount().
-    std::size_t Position() const { return FPosition; }
+    std::size_t Position() const { return FTimeline->Position(); }
     std::size_t BitCount() const { return FSteps ? FSteps->BitCount() : 0; }
-    bool Playing() const { return FTimer.isActive(); }
+    bool Playing() const { return FTimeline->Playing(); }
     // The walk, once built; nullptr before.
     const HuffUnit::TDecodeSteps* Steps() const { return FSteps.get(); }
     const TTreeScene& Scene() const { return FScene; }
@@ -57,12 +55,6 @@ public:
     static QString ShownText(const std::string& bytes);
 
 public slots:
-    void ButtonZaciatokClick();
-    void ButtonSpatClick();
-    void ButtonDalejClick();
-    void ButtonKoniecClick();
-    void ButtonPrehratClick();
-    void ComboRychlostChange();
     void StripBityClick(qulonglong bit);
 
 protected:
@@ -72,15 +64,14 @@ private:
     void Rebuild();
     bool ByCode() const;
     std::string StepSentence(const HuffUnit::TDecodeState& state) const;
-    void Pause();
-    void TimerTick();
+    // Draws the walk once read bits are read.
+    void ShowStep(std::size_t read);
 
     HuffUnit::TCodeTree FTree;
     std::vector<TSceneNode> FNodes;
     bool FStale = true;
 
     std::unique_ptr<HuffUnit::TDecodeSteps> FSteps;
-    std::size_t FPosition = 0;
     TTreeScene FScene;
-    QTimer FTimer;
+    TStepTimeline* FTimeline = nullptr;
 };
