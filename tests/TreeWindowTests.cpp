@@ -594,6 +594,30 @@ private slots:
         QCOMPARE(lengths, QStringList({"4", "4", "3", "2", "1"}));
     }
 
+    // A click on a row of the sorted table selects that row's leaf, and the table keeps the
+    // row selected when the leaf is selected from the tree.
+    void clickingARowSelectsItsLeaf() {
+        TTreeForm* tree = OpenTree();
+        Code("abracadabra");
+        QTableView* table = tree->TableZnaky;
+        table->sortByColumn(2, Qt::AscendingOrder);
+        // c and d occur once each, b and r twice, a five times.
+        const QAbstractItemModel* rows = table->model();
+        const int last = rows->rowCount() - 1;
+        QCOMPARE(rows->index(last, 1).data().toString(), QStringLiteral("a"));
+        const QRect cell = table->visualRect(rows->index(last, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QCOMPARE(tree->SelectedSymbol(), int('a'));
+        QCOMPARE(tree->Scene().Selected(), tree->LeafOf('a'));
+        QVERIFY(tree->Scene().IsLit(tree->LeafOf('a')));
+        QCOMPARE(SelectedCodeLine(*FForm), QStringLiteral("'a': 0"));
+
+        ClickNode(tree, tree->LeafOf('r'));
+        const QModelIndexList selected = table->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().siblingAtColumn(1).data().toString(), QStringLiteral("r"));
+    }
+
     void savesThePictureAsSvgOrPngByItsExtension_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
