@@ -27,26 +27,28 @@
 namespace {
 
 constexpr const char* kStepText = QT_TRANSLATE_NOOP("TBuildPlayer", "Krok %1 z %2");
-constexpr const char* kRuleText = "Pravidlo: ";
-constexpr const char* kFinishedText =
-    "Strom je hotový: pod každým listom je jeho kód, cesta od koreňa (0 vľavo, 1 vpravo).";
-constexpr const char* kStartRule = "Začiatok";
-constexpr const char* kTextbookStart =
-    "Na začiatku je každý znak samostatným stromom s jediným listom, v poradí zoznamu "
-    "početností.";
-constexpr const char* kNothingNote =
-    "Nie je z čoho stavať: zakódujte text v hlavnom okne alebo zadajte váhy a stlačte "
-    "„Zostaviť strom z váh“.";
-constexpr const char* kOtherTableNote =
+constexpr const char* kRuleText = QT_TRANSLATE_NOOP("TBuildPlayer", "Pravidlo: %1");
+constexpr const char* kFinishedText = QT_TRANSLATE_NOOP(
+    "TBuildPlayer",
+    "Strom je hotový: pod každým listom je jeho kód, cesta od koreňa (0 vľavo, 1 vpravo).");
+constexpr const char* kStartRule = QT_TRANSLATE_NOOP("TBuildPlayer", "Začiatok");
+constexpr const char* kTextbookStart = QT_TRANSLATE_NOOP(
+    "TBuildPlayer", "Na začiatku je každý znak samostatným stromom s jediným listom, v poradí "
+                    "zoznamu početností.");
+constexpr const char* kNothingNote = QT_TRANSLATE_NOOP(
+    "TBuildPlayer", "Nie je z čoho stavať: zakódujte text v hlavnom okne alebo zadajte váhy a "
+                    "stlačte „Zostaviť strom z váh“.");
+constexpr const char* kOtherTableNote = QT_TRANSLATE_NOOP(
+    "TBuildPlayer",
     "Tabuľka kódov otvoreného súboru sa líši od tej, ktorú tento program zostaví z početností "
-    "dekódovaného textu; kroky ukazujú, ako by strom z týchto početností zostavil tento program.";
+    "dekódovaného textu; kroky ukazujú, ako by strom z týchto početností zostavil tento program.");
 
 std::string Bits(std::int64_t n) {
     return Counted(n, "bit", "bity", "bitov");
 }
 
-std::string Decimal(double value, int decimals) {
-    return ToUtf8(SlovakLocale().toString(value, 'f', decimals));
+QString Decimal(double value, int decimals) {
+    return SlovakLocale().toString(value, 'f', decimals);
 }
 
 const char* RuleWords(HuffUnit::TBuildRule rule) {
@@ -82,13 +84,13 @@ QString CountLine(std::int32_t count) {
 // The rule in bold, then the sentence, then, at the end, what the finished tree shows: one
 // paragraph each. A text box rather than a label, since a label's new text lays out the whole
 // window again, which would cost more than drawing the step.
-void ShowSentence(QTextBrowser& box, const std::string& rule, const std::string& sentence,
-                  bool finished) {
+void ShowSentence(QTextBrowser& box, const QString& rule, const QString& sentence, bool finished) {
     const QString paragraph = QStringLiteral("<p style=\"margin: 0 0 4px 0\">%1</p>");
-    QString html = paragraph.arg(QStringLiteral("<b>%1</b>").arg(FromUtf8(rule).toHtmlEscaped())) +
-                   paragraph.arg(FromUtf8(sentence).toHtmlEscaped());
+    QString html = paragraph.arg(QStringLiteral("<b>%1</b>").arg(rule.toHtmlEscaped())) +
+                   paragraph.arg(sentence.toHtmlEscaped());
     if (finished) {
-        html += paragraph.arg(FromUtf8(kFinishedText).toHtmlEscaped());
+        html += paragraph.arg(
+            QCoreApplication::translate("TBuildPlayer", kFinishedText).toHtmlEscaped());
     }
     box.setHtml(html);
 }
@@ -267,7 +269,7 @@ void TBuildPlayer::Rebuild() {
     } else if (!FTyped && FRecord.Codes != FCodingCodes) {
         note = kOtherTableNote;
     }
-    LabelPoznamka->setText(note ? FromUtf8(note) : QString());
+    LabelPoznamka->setText(note ? tr(note) : QString());
     LabelPoznamka->setVisible(note != nullptr);
     FillStatistics();
     FTimeline->ShowPosition(0);
@@ -301,9 +303,10 @@ void TBuildPlayer::DrawOurs() {
         shown.Leaf = true;
         shown.Title = FromUtf8(ByteName(list[i].Symbol));
         shown.Lines << CountLine(list[i].Count);
-        shown.ToolTip = FromUtf8((i == 0 ? "Hlava zoznamu: " : "Prvok zoznamu: ") +
-                                 HuffUnit::ByteLabel(list[i].Symbol) + " s početnosťou " +
-                                 ToUtf8(SlovakNumber(list[i].Count)));
+        shown.ToolTip =
+            (i == 0 ? tr("Hlava zoznamu: %1 s početnosťou %2")
+                    : tr("Prvok zoznamu: %1 s početnosťou %2"))
+                .arg(FromUtf8(HuffUnit::ByteLabel(list[i].Symbol)), SlovakNumber(list[i].Count));
         if (step && std::find(step->UsedBytes.begin(), step->UsedBytes.end(), list[i].Symbol) !=
                         step->UsedBytes.end()) {
             lit.push_back(static_cast<int>(i));
@@ -319,9 +322,12 @@ void TBuildPlayer::DrawOurs() {
     if (!ViewKroky->Fitted()) {
         ViewKroky->ShowNode(marked);
     }
-    ShowSentence(*TextVeta,
-                 step ? kRuleText + std::string(RuleWords(step->Rule)) : std::string(kStartRule),
-                 step ? step->Sentence : StartSentence(list.size()), finished);
+    ShowSentence(*TextVeta, RuleHeading(step),
+                 FromUtf8(step ? step->Sentence : StartSentence(list.size())), finished);
+}
+
+QString TBuildPlayer::RuleHeading(const HuffUnit::TBuildStep* step) const {
+    return step ? tr(kRuleText).arg(FromUtf8(RuleWords(step->Rule))) : tr(kStartRule);
 }
 
 void TBuildPlayer::DrawTextbook() {
@@ -344,9 +350,8 @@ void TBuildPlayer::DrawTextbook() {
     if (!ViewUcebnica->Fitted()) {
         ViewUcebnica->ShowNode(marked);
     }
-    ShowSentence(*TextVetaUcebnica,
-                 step ? kRuleText + std::string(RuleWords(step->Rule)) : std::string(kStartRule),
-                 step ? step->Sentence : std::string(kTextbookStart), finished);
+    ShowSentence(*TextVetaUcebnica, RuleHeading(step),
+                 step ? FromUtf8(step->Sentence) : tr(kTextbookStart), finished);
 }
 
 void TBuildPlayer::FillStatistics() {
@@ -367,15 +372,15 @@ void TBuildPlayer::FillStatistics() {
     LabelZnakyV->setText(SlovakNumber(s.DistinctBytes));
     LabelBityV->setText(FromUtf8(Bits(s.Bits)));
     LabelUcebnicovyV->setText(FromUtf8(Bits(s.TextbookBits)));
-    LabelPriemerV->setText(FromUtf8(Decimal(s.AverageCodeLength, 3) + " bitov na bajt"));
-    LabelEntropiaV->setText(FromUtf8(Decimal(s.EntropyPerByte, 3) + " bitov na bajt"));
-    LabelUcinnostV->setText(FromUtf8(Decimal(100 * s.Efficiency, 2) + " %"));
-    LabelRozdiel->setText(FromUtf8(
+    LabelPriemerV->setText(tr("%1 bitov na bajt").arg(Decimal(s.AverageCodeLength, 3)));
+    LabelEntropiaV->setText(tr("%1 bitov na bajt").arg(Decimal(s.EntropyPerByte, 3)));
+    LabelUcinnostV->setText(tr("%1 %").arg(Decimal(100 * s.Efficiency, 2)));
+    LabelRozdiel->setText(
         s.TextbookNote.empty()
-            ? std::string("Tento kód potrebuje rovnako veľa bitov ako učebnicový Huffmanov kód.")
-            : s.TextbookNote));
-    LabelSucty->setText(FromUtf8("Spolu: tento program " + Bits(s.Bits) +
-                                 ", učebnicový Huffmanov kód " + Bits(s.TextbookBits) + "."));
+            ? tr("Tento kód potrebuje rovnako veľa bitov ako učebnicový Huffmanov kód.")
+            : FromUtf8(s.TextbookNote));
+    LabelSucty->setText(tr("Spolu: tento program %1, učebnicový Huffmanov kód %2.")
+                            .arg(FromUtf8(Bits(s.Bits)), FromUtf8(Bits(s.TextbookBits))));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -96,6 +96,8 @@ private:
     void ShowPosition();
     void DrawOurs();
     void DrawTextbook();
+    // The bold heading of a step's sentence: its rule, or the start before the first step.
+    QString RuleHeading(const HuffUnit::TBuildStep* step) const;
     void FillStatistics();
 
     // The counts of the coding and its table; the typed weights once read.

@@ -13,11 +13,11 @@ using HuffUnit::TFieldKind;
 
 namespace {
 
-constexpr const char* kEmptyNote =
-    "Súbor .dat vzniká z bitového reťazca: zakódujte text alebo otvorte súbor .dat.";
-constexpr const char* kPointHint =
-    "Ukážte myšou na bajt alebo naň kliknite: vysvetlí sa jeho pole.";
-constexpr const char* kDamagedName = "poškodené";
+constexpr const char* kEmptyNote = QT_TRANSLATE_NOOP(
+    "TDatView", "Súbor .dat vzniká z bitového reťazca: zakódujte text alebo otvorte súbor .dat.");
+constexpr const char* kPointHint = QT_TRANSLATE_NOOP(
+    "TDatView", "Ukážte myšou na bajt alebo naň kliknite: vysvetlí sa jeho pole.");
+constexpr const char* kDamagedName = QT_TRANSLATE_NOOP("TDatView", "poškodené");
 
 std::string Hex2(unsigned char b) {
     const char* digits = "0123456789ABCDEF";
@@ -46,7 +46,7 @@ TDatView::TDatView(QWidget* parent) : QWidget(parent) {
                            FromUtf8(HuffUnit::FieldKindLabel(kind)).toHtmlEscaped());
     }
     legend += QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span>")
-                  .arg(THexView::DamagedColor().name(), FromUtf8(kDamagedName));
+                  .arg(THexView::DamagedColor().name(), tr(kDamagedName));
     LabelLegenda->setText(legend);
     connect(ViewHex, &THexView::ByteHovered, this, [this](qulonglong offset, int field) {
         CallHandler([this, offset, field] { ViewHexHover(offset, field); });
@@ -91,9 +91,9 @@ void TDatView::Rebuild() {
         }
     }
     FScene.SetNodes(FNodes);
-    std::string note;
+    QString note;
     if (Huff.Bits.empty()) {
-        note = kEmptyNote;
+        note = tr(kEmptyNote);
     } else {
         try {
             FBytes = OpenedBytes();
@@ -102,7 +102,7 @@ void TDatView::Rebuild() {
             }
         } catch (const HuffUnit::EHuffError& e) {
             // A table with a code too long for its length byte, or too many bits: no file.
-            note = std::string("Tento súbor sa nedá zapísať: ") + e.what();
+            note = tr("Tento súbor sa nedá zapísať: %1").arg(FromUtf8(e.what()));
         }
     }
     if (!FBytes.empty()) {
@@ -110,10 +110,10 @@ void TDatView::Rebuild() {
         FAnatomy.TextBytes = static_cast<std::uint64_t>(FTextBytes);
         ViewHex->SetFile(&FBytes, &FAnatomy);
     }
-    LabelPoznamka->setText(FromUtf8(note));
-    LabelPoznamka->setVisible(!note.empty());
+    LabelPoznamka->setText(note);
+    LabelPoznamka->setVisible(!note.isEmpty());
     LabelSuhrn->setText(FBytes.empty() ? QString() : FromUtf8(AnatomySummary(FAnatomy)));
-    LabelPole->setText(FromUtf8(FBytes.empty() ? std::string() : kPointHint));
+    LabelPole->setText(FBytes.empty() ? QString() : tr(kPointHint));
     LabelBity->clear();
     ViewStromSuboru->FitToWindow();
 }
@@ -138,7 +138,7 @@ std::string TDatView::OpenedBytes() const {
 std::string TDatView::FieldName(std::uint64_t offset) const {
     const int field = FAnatomy.FieldAt(offset);
     if (field < 0) {
-        return FAnatomy.Damaged() ? kDamagedName : "";
+        return FAnatomy.Damaged() ? ToUtf8(tr(kDamagedName)) : std::string();
     }
     const HuffUnit::TFileField& f = FAnatomy.Fields[static_cast<std::size_t>(field)];
     std::string name = HuffUnit::FieldKindLabel(f.Kind);

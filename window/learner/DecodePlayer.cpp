@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr const char* kEmptyNote = "Nie je čo dekódovať: zakódujte text alebo otvorte súbor .dat.";
+constexpr const char* kEmptyNote = QT_TRANSLATE_NOOP(
+    "TDecodePlayer", "Nie je čo dekódovať: zakódujte text alebo otvorte súbor .dat.");
 
 // The bits from..to - 1 as a learner reads them; a character other than '0' and '1' by name.
 std::string ShownBits(const std::string& bits, std::size_t from, std::size_t to) {
@@ -77,9 +78,9 @@ void TDecodePlayer::Rebuild() {
     }
     FScene.SetNodes(FNodes);
     StripBity->SetSteps(FSteps.get());
-    const std::string note = !FSteps ? kEmptyNote : FSteps->PrefixSentence();
-    LabelPoznamka->setText(FromUtf8(note));
-    LabelPoznamka->setVisible(!note.empty());
+    const QString note = !FSteps ? tr(kEmptyNote) : FromUtf8(FSteps->PrefixSentence());
+    LabelPoznamka->setText(note);
+    LabelPoznamka->setVisible(!note.isEmpty());
     ViewDekodovanie->FitToWindow();
     FTimeline->SetCount(BitCount());
     FTimeline->ShowPosition(0);
@@ -89,34 +90,35 @@ bool TDecodePlayer::ByCode() const {
     return RadioKod->isChecked();
 }
 
-std::string TDecodePlayer::StepSentence(const HuffUnit::TDecodeState& s) const {
+QString TDecodePlayer::StepSentence(const HuffUnit::TDecodeState& s) const {
     const HuffUnit::TDecodeSteps& steps = *FSteps;
     const std::string& bits = steps.Bits();
+    const auto shown = [&bits](std::size_t from, std::size_t to) {
+        return FromUtf8(ShownBits(bits, from, to));
+    };
     if (s.Dead) {
-        return "Bity " + ShownBits(bits, s.CodeBegin, std::min(s.Read, steps.DeadAt())) +
-               " od pozície " + std::to_string(s.CodeBegin + 1) +
-               " nezačínajú žiaden kód: už sa nič nezhoduje, preto sa zvyšok bitového reťazca (" +
-               Counted(steps.BitCount() - s.CodeBegin, "bit", "bity", "bitov") + ") zahodí.";
+        return tr("Bity %1 od pozície %2 nezačínajú žiaden kód: už sa nič nezhoduje, preto sa "
+                  "zvyšok bitového reťazca (%3) zahodí.")
+            .arg(shown(s.CodeBegin, std::min(s.Read, steps.DeadAt())),
+                 QString::number(s.CodeBegin + 1),
+                 FromUtf8(Counted(steps.BitCount() - s.CodeBegin, "bit", "bity", "bitov")));
     }
     if (s.Read == 0) {
-        return "Čítanie začína v koreni stromu; každý bit vedie po hrane 0 doľava alebo 1 "
-               "doprava.";
-    }
-    const std::string bit = ShownBits(bits, s.Read - 1, s.Read);
-    std::string sentence;
-    if (s.Emitted) {
-        sentence = "Prečítaný bit " + bit + " dokončil kód " +
-                   ShownBits(bits, s.Last.Begin, s.Last.End) + ": znak " + ByteName(s.Last.Symbol) +
-                   " sa pripíše k dekódovanému textu a čítanie sa vráti ku koreňu.";
-    } else {
-        sentence = "Prečítaný bit " + bit + ": bity " + ShownBits(bits, s.CodeBegin, s.Read) +
-                   " ešte netvoria celý kód, čítanie pokračuje.";
+        return tr("Čítanie začína v koreni stromu; každý bit vedie po hrane 0 doľava alebo 1 "
+                  "doprava.");
     }
     if (s.Read == steps.BitCount() && s.CodeBegin < s.Read) {
-        sentence = "Koniec: bity " + ShownBits(bits, s.CodeBegin, s.Read) +
-                   " nedokončili žiaden kód, tento zvyšok sa zahodí.";
+        return tr("Koniec: bity %1 nedokončili žiaden kód, tento zvyšok sa zahodí.")
+            .arg(shown(s.CodeBegin, s.Read));
     }
-    return sentence;
+    const QString bit = shown(s.Read - 1, s.Read);
+    if (s.Emitted) {
+        return tr("Prečítaný bit %1 dokončil kód %2: znak %3 sa pripíše k dekódovanému textu a "
+                  "čítanie sa vráti ku koreňu.")
+            .arg(bit, shown(s.Last.Begin, s.Last.End), FromUtf8(ByteName(s.Last.Symbol)));
+    }
+    return tr("Prečítaný bit %1: bity %2 ešte netvoria celý kód, čítanie pokračuje.")
+        .arg(bit, shown(s.CodeBegin, s.Read));
 }
 
 void TDecodePlayer::ShowPosition(std::size_t read) {
@@ -138,10 +140,10 @@ void TDecodePlayer::ShowStep(std::size_t read) {
         FScene.LightPath(state.Node);
         FScene.SetMarked(state.Node);
     }
-    LabelKrok->setText(FromUtf8("Bit " + ToUtf8(SlovakNumber(read)) + " z " +
-                                ToUtf8(SlovakNumber(BitCount())) + ", " +
-                                Counted(state.Decoded, "znak", "znaky", "znakov")));
-    LabelVeta->setText(FromUtf8(StepSentence(state)));
+    LabelKrok->setText(tr("Bit %1 z %2, %3")
+                           .arg(SlovakNumber(read), SlovakNumber(BitCount()),
+                                FromUtf8(Counted(state.Decoded, "znak", "znaky", "znakov"))));
+    LabelVeta->setText(StepSentence(state));
     // The text decoded so far; of a long one its end, begun at a whole character.
     const std::string& text = FSteps->Text();
     std::size_t from = state.Decoded > kShownText ? state.Decoded - kShownText : 0;

@@ -63,7 +63,7 @@ protected:
 private:
     void Rebuild();
     bool ByCode() const;
-    std::string StepSentence(const HuffUnit::TDecodeState& state) const;
+    QString StepSentence(const HuffUnit::TDecodeState& state) const;
     // Draws the walk once read bits are read.
     void ShowStep(std::size_t read);
 

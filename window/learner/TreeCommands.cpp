@@ -14,14 +14,15 @@
 
 namespace {
 
-constexpr const char* kPictureFilter = "Obrázky SVG (*.svg)|*.svg|Obrázky PNG (*.png)|*.png";
-constexpr const char* kSavePictureTitle = "Uložiť obrázok stromu";
+constexpr const char* kPictureFilter =
+    QT_TRANSLATE_NOOP("TTreeForm", "Obrázky SVG (*.svg)|*.svg|Obrázky PNG (*.png)|*.png");
+constexpr const char* kSavePictureTitle = QT_TRANSLATE_NOOP("TTreeForm", "Uložiť obrázok stromu");
 constexpr const char* kSvgExtension = ".svg";
 constexpr const char* kPngExtension = ".png";
 
-constexpr const char* kUnknownByteText =
-    "Neznámy zápis: napíšte znak, jeho meno (NUL, TAB, LF, CR, SP, DEL) alebo 0x41.";
-constexpr const char* kEmptyTreeText = "Strom je prázdny.";
+constexpr const char* kUnknownByteText = QT_TRANSLATE_NOOP(
+    "TTreeForm", "Neznámy zápis: napíšte znak, jeho meno (NUL, TAB, LF, CR, SP, DEL) alebo 0x41.");
+constexpr const char* kEmptyTreeText = QT_TRANSLATE_NOOP("TTreeForm", "Strom je prázdny.");
 
 bool EndsWith(const std::string& name, const std::string& ending) {
     if (name.size() < ending.size()) {
@@ -61,12 +62,12 @@ void TTreeForm::EditHladatChange() {
         return;
     }
     if (FTree.Nodes.empty()) {
-        LabelNajdene->setText(FromUtf8(kEmptyTreeText));
+        LabelNajdene->setText(tr(kEmptyTreeText));
         return;
     }
     std::vector<std::uint8_t> bytes;
     if (!SearchedBytes(typed, bytes)) {
-        LabelNajdene->setText(FromUtf8(kUnknownByteText));
+        LabelNajdene->setText(tr(kUnknownByteText));
         ClearSearchHighlight();
         return;
     }
@@ -82,14 +83,14 @@ void TTreeForm::EditHladatChange() {
             missing += (missing.empty() ? "" : ", ") + name;
         }
     }
-    std::string text;
+    QStringList text;
     if (!found.empty()) {
-        text = "Nájdené: " + found + ".";
+        text << tr("Nájdené: %1.").arg(FromUtf8(found));
     }
     if (!missing.empty()) {
-        text += (text.empty() ? "" : " ") + std::string("V strome nie je: ") + missing + ".";
+        text << tr("V strome nie je: %1.").arg(FromUtf8(missing));
     }
-    LabelNajdene->setText(FromUtf8(text));
+    LabelNajdene->setText(text.join(QLatin1Char(' ')));
     if (leaves.empty()) {
         ClearSearchHighlight();
         return;
@@ -127,8 +128,8 @@ void TTreeForm::ButtonUlozitObrazokClick() {
         return;
     }
     SaveDialog.InitialDir = ProgramFolder();
-    SaveDialog.Filter = kPictureFilter;
-    SaveDialog.Title = kSavePictureTitle;
+    SaveDialog.Filter = ToUtf8(tr(kPictureFilter));
+    SaveDialog.Title = ToUtf8(tr(kSavePictureTitle));
     if (!SaveDialog.Execute()) {
         return;
     }
@@ -148,7 +149,7 @@ void TTreeForm::ButtonUlozitObrazokClick() {
         buffer.open(QIODevice::WriteOnly);
         FScene.ToImage().save(&buffer, "PNG");
     } else {
-        bytes = FScene.ToSvg(FromUtf8(kTreeFormTitle));
+        bytes = FScene.ToSvg(windowTitle());
     }
     HuffUnit::SaveBytes(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                         target);

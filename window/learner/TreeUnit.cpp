@@ -57,7 +57,8 @@ const TCodedText& CurrentText() {
 // The widest a column of the symbol table gets; a longer code is cut.
 constexpr int kWidestColumn = 360;
 
-constexpr const char* kPickHint = "Kliknite na list stromu alebo na riadok kódu v hlavnom okne.";
+constexpr const char* kPickHint =
+    QT_TRANSLATE_NOOP("TTreeForm", "Kliknite na list stromu alebo na riadok kódu v hlavnom okne.");
 
 // The gap the window keeps from the main window's frame when it opens beside it.
 constexpr int kBesideGap = 8;
@@ -296,7 +297,7 @@ void TTreeForm::Refresh() {
     ButtonUlozitObrazok->setEnabled(drawn);
     ButtonKopirovatObrazok->setEnabled(drawn);
     ButtonKopirovatTabulku->setEnabled(FSymbols.rowCount() > 0);
-    LabelVyber->setText(FromUtf8(kPickHint));
+    LabelVyber->setText(tr(kPickHint));
     ViewStrom->FitToWindow();
     EditHladatChange();
 }
@@ -320,10 +321,12 @@ void TTreeForm::FillScene(const HuffUnit::TTreeLayout& layout) {
             shown.ToolTip = FromUtf8(SymbolDescription(node.Symbol));
         } else {
             shown.Title = SlovakNumber(node.Weight);
-            shown.ToolTip = FromUtf8(
-                (node.Parent < 0 ? std::string("Koreň") : "Vnútorný uzol, cesta " + node.Code) +
-                ": váha " + ToUtf8(SlovakNumber(node.Weight)) +
-                ", súčet početností listov pod ním.");
+            shown.ToolTip =
+                node.Parent < 0
+                    ? tr("Koreň: váha %1, súčet početností listov pod ním.")
+                          .arg(SlovakNumber(node.Weight))
+                    : tr("Vnútorný uzol, cesta %1: váha %2, súčet početností listov pod ním.")
+                          .arg(FromUtf8(node.Code), SlovakNumber(node.Weight));
         }
         nodes.push_back(std::move(shown));
     }
@@ -423,18 +426,22 @@ void TTreeForm::MapCodeLines() {
 
 std::string TTreeForm::SymbolDescription(std::uint8_t symbol) const {
     const std::string& code = Huff.Codes[symbol];
-    std::string text =
-        "Znak " + ByteName(symbol) + " (bajt " + std::to_string(symbol) + ", " + ByteHex(symbol) +
-        "): " + Counted(FText->Counts[symbol], "výskyt", "výskyty", "výskytov") + ", " +
-        ToUtf8(TSymbolTableModel::Percent(FText->Counts[symbol], FText->Bytes)) + " textu; kód " +
-        TSymbolTableModel::ShownCode(code) + ", " +
-        Counted(static_cast<std::int64_t>(code.size()), "bit", "bity", "bitov") + ".";
+    std::string text = ToUtf8(
+        tr("Znak %1 (bajt %2, %3): %4, %5 textu; kód %6, %7.")
+            .arg(
+                FromUtf8(ByteName(symbol)), QString::number(symbol), FromUtf8(ByteHex(symbol)),
+                FromUtf8(Counted(FText->Counts[symbol], "výskyt", "výskyty", "výskytov")),
+                TSymbolTableModel::Percent(FText->Counts[symbol], FText->Bytes),
+                FromUtf8(TSymbolTableModel::ShownCode(code)),
+                FromUtf8(Counted(static_cast<std::int64_t>(code.size()), "bit", "bity", "bitov"))));
     if (symbol >= 128) {
         const std::vector<std::string>& characters = FText->Characters.Of(symbol);
+        const QString hex = FromUtf8(ByteHex(symbol));
         if (characters.empty()) {
-            text += "\nBajt " + ByteHex(symbol) + " nie je súčasťou žiadneho znaku UTF-8 textu.";
+            text +=
+                "\n" + ToUtf8(tr("Bajt %1 nie je súčasťou žiadneho znaku UTF-8 textu.").arg(hex));
         } else {
-            text += "\nBajt " + ByteHex(symbol) + " je súčasťou znakov textu:";
+            text += "\n" + ToUtf8(tr("Bajt %1 je súčasťou znakov textu:").arg(hex));
             for (const std::string& c : characters) {
                 text += " " + c;
             }
@@ -463,7 +470,8 @@ void TTreeForm::SelectSymbol(int symbol, bool toCodeBox) {
     if (leaf < 0) {
         for (const HuffUnit::TCodeProblem& problem : FTree.Problems) {
             if (problem.Kind != HuffUnit::TCodeProblemKind::NoCodes && problem.Symbol == s) {
-                description += "\nV strome nie je: " + ProblemText(problem);
+                description +=
+                    "\n" + ToUtf8(tr("V strome nie je: %1").arg(FromUtf8(ProblemText(problem))));
             }
         }
     }
@@ -505,7 +513,7 @@ void TTreeForm::ClearSearchHighlight() {
     FSelectedSymbol = -1;
     FScene.ClearHighlights();
     TableZnaky->clearSelection();
-    LabelVyber->setText(FromUtf8(kPickHint));
+    LabelVyber->setText(tr(kPickHint));
     // The code box keeps its caret where the search put it, without the line selected.
     QTextCursor cursor = MainForm->MemoKody->textCursor();
     if (cursor.hasSelection()) {

@@ -48,8 +48,6 @@ struct TCodedText {
     std::string FileName;
 };
 
-inline constexpr const char* kTreeFormTitle = "Huffmanov strom";
-
 class TTreeForm : public QWidget, public Ui::TTreeForm {
     Q_OBJECT
 public:
