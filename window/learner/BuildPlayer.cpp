@@ -5,6 +5,7 @@
 #include "CodeTree.h"
 #include "Platform.h"
 #include "Statistics.h"
+#include "StatisticsPanel.h"
 #include "TreeView.h"
 #include "Weights.h"
 
@@ -375,10 +376,8 @@ void TBuildPlayer::FillStatistics() {
     LabelPriemerV->setText(tr("%1 bitov na bajt").arg(Decimal(s.AverageCodeLength, 3)));
     LabelEntropiaV->setText(tr("%1 bitov na bajt").arg(Decimal(s.EntropyPerByte, 3)));
     LabelUcinnostV->setText(tr("%1 %").arg(Decimal(100 * s.Efficiency, 2)));
-    LabelRozdiel->setText(
-        s.TextbookNote.empty()
-            ? tr("Tento kód potrebuje rovnako veľa bitov ako učebnicový Huffmanov kód.")
-            : FromUtf8(s.TextbookNote));
+    // The engine's own build never needs fewer bits than the textbook code.
+    LabelRozdiel->setText(TStatisticsPanel::TextbookComparison(s));
     LabelSucty->setText(tr("Spolu: tento program %1, učebnicový Huffmanov kód %2.")
                             .arg(FromUtf8(Bits(s.Bits)), FromUtf8(Bits(s.TextbookBits))));
 }

@@ -24,10 +24,6 @@ std::string Hex2(unsigned char b) {
     return std::string("0x") + digits[b >> 4] + digits[b & 15];
 }
 
-std::string Number(std::uint64_t n) {
-    return std::to_string(n);
-}
-
 } // namespace
 
 TDatView::TDatView(QWidget* parent) : QWidget(parent) {
@@ -163,8 +159,9 @@ void TDatView::Explain(std::uint64_t offset, int field) {
         return;
     }
     const auto byte = static_cast<unsigned char>(FBytes[offset]);
-    std::string text =
-        "Pozícia " + Number(offset) + ", bajt " + Hex2(byte) + " – " + FieldName(offset) + ": ";
+    std::string text = ToUtf8(
+        tr("Pozícia %1, bajt %2 – %3: ")
+            .arg(QString::number(offset), FromUtf8(Hex2(byte)), FromUtf8(FieldName(offset))));
     FScene.ClearHighlights();
     LabelBity->clear();
     if (field < 0) {
@@ -197,15 +194,20 @@ void TDatView::Explain(std::uint64_t offset, int field) {
         const std::uint64_t k = offset - f.Offset;
         const std::uint64_t from = 8 * k;
         const std::uint64_t to = std::min<std::uint64_t>(from + 8, bits.size());
-        std::string line = "Bajt dát č. " + Number(k + 1) + " nesie bity " + Number(from + 1) +
-                           " až " + Number(to) +
-                           " bitového reťazca: " + bits.substr(from, to - from);
+        const QString carried = FromUtf8(bits.substr(from, to - from));
+        QString line;
         if (to - from < 8) {
             // As the file holds them: zeros as the program writes them, anything in another's.
-            line += ", za nimi výplň " + HuffUnit::ByteToBits(byte).substr(to - from);
+            line = tr("Bajt dát č. %1 nesie bity %2 až %3 bitového reťazca: %4, za nimi výplň %5.")
+                       .arg(QString::number(k + 1), QString::number(from + 1), QString::number(to),
+                            carried, FromUtf8(HuffUnit::ByteToBits(byte).substr(to - from)));
             text += " " + FAnatomy.Fields[static_cast<std::size_t>(field) + 1].Meaning;
+        } else {
+            line = tr("Bajt dát č. %1 nesie bity %2 až %3 bitového reťazca: %4.")
+                       .arg(QString::number(k + 1), QString::number(from + 1), QString::number(to),
+                            carried);
         }
-        LabelBity->setText(FromUtf8(line + "."));
+        LabelBity->setText(line);
         break;
     }
     case TFieldKind::BitCount:

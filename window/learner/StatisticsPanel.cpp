@@ -52,12 +52,14 @@ void TStatisticsPanel::Show(const HuffUnit::TStatistics& s) {
     LabelOsemV->setText(FromUtf8(Bits(s.PlainBits)));
     LabelUcebnicaV->setText(
         tr("%1 (tento kód: %2)").arg(FromUtf8(Bits(s.TextbookBits)), FromUtf8(Bits(s.Bits))));
+    LabelRozdiel->setText(TextbookComparison(s));
+}
+
+QString TStatisticsPanel::TextbookComparison(const HuffUnit::TStatistics& s) {
     if (!s.TextbookNote.empty()) {
-        LabelRozdiel->setText(FromUtf8(s.TextbookNote));
-    } else if (s.Bits == s.TextbookBits) {
-        LabelRozdiel->setText(
-            tr("Tento kód potrebuje rovnako veľa bitov ako učebnicový Huffmanov kód."));
-    } else {
-        LabelRozdiel->clear();
+        return FromUtf8(s.TextbookNote);
     }
+    return s.Bits == s.TextbookBits
+               ? tr("Tento kód potrebuje rovnako veľa bitov ako učebnicový Huffmanov kód.")
+               : QString();
 }

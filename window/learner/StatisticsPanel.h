@@ -19,4 +19,8 @@ public:
     void Show(const HuffUnit::TStatistics& s);
     // No coding: a dash for every figure, and no note.
     void Clear();
+
+    // What the coding's bits are beside the textbook Huffman code's: why it needs more, that it
+    // needs as many, or nothing for a table that needs fewer (a file's, which forms no tree).
+    static QString TextbookComparison(const HuffUnit::TStatistics& s);
 };

@@ -352,16 +352,20 @@ void TTreeForm::FillTable() {
     ShareSplitter();
 }
 
-// The header sizes the columns itself when it next lays them out; the panel needs the widths
-// now, by the same measure: the larger of the heading's and the widest cell's.
+// The header has sized every column to its contents as the rows came, but the last one
+// stretches to fill the rest: its own need is the larger of its heading's and its widest cell's.
 int TTreeForm::TableWidth() const {
     const QHeaderView* header = TableZnaky->horizontalHeader();
+    const int last = header->count() - 1;
     // The view's own measure of a column's cells, which QTableView keeps protected.
     const QAbstractItemView* cells = TableZnaky;
     int width = 2 * TableZnaky->frameWidth() + TableZnaky->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < header->count(); ++column) {
-        width += std::min(kWidestColumn, std::max(header->sectionSizeHint(column),
-                                                  cells->sizeHintForColumn(column)));
+    for (int column = 0; column < last; ++column) {
+        width += header->sectionSize(column);
+    }
+    if (last >= 0) {
+        width += std::min(kWidestColumn,
+                          std::max(header->sectionSizeHint(last), cells->sizeHintForColumn(last)));
     }
     return width;
 }
