@@ -7,6 +7,9 @@
 // Its controls and their bindings are in TreeForm.ui; the handlers are spread over two files:
 //   - TreeUnit.cpp: creation, following Huff, the links with the main window, selecting a leaf;
 //   - TreeCommands.cpp: the search field, the table's copy and the pictures.
+// The page "Strom" holds the statistics as a TStatisticsPanel (StatisticsPanel.h), handed the
+// figures it shows, and the table of symbols as a TSymbolTableModel (SymbolTableModel.h) behind
+// a sort proxy, whose header sizes its columns.
 // Each mode of the window is a page of TabRezimy; the page "Strom" is the finished tree. The
 // drawing itself is TTreeScene (TreeScene.h) in a TTreeView (TreeView.h), which the other
 // modes use as well. A handler may throw: the default error handler (Platform.h) shows it.
