@@ -189,11 +189,10 @@ TTreeForm::TTreeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     FSortedSymbols.setSourceModel(&FSymbols);
     FSortedSymbols.setSortRole(TSymbolTableModel::SortRole);
     TableZnaky->setModel(&FSortedSymbols);
-    // Every column as wide as its widest cell or its heading with the sort indicator, the
-    // widest at most kWidestColumn; the last one also takes what room is left.
+    // The columns stay where the user drags them until the next fill (FillTable); the last one
+    // also takes what room is left.
     QHeaderView* header = TableZnaky->horizontalHeader();
     header->setMaximumSectionSize(kWidestColumn);
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSortIndicatorShown(true);
     TableZnaky->sortByColumn(0, Qt::AscendingOrder);
     // The signals of Qt's own controls reach the handlers through the default error handler.
@@ -348,12 +347,16 @@ void TTreeForm::FillTable() {
     FSymbols.SetSymbols(FStatistics.Symbols, FText->Bytes, [this](std::uint8_t symbol) {
         return FromUtf8(SymbolDescription(symbol));
     });
+    // Every column as wide as its widest cell or its heading with the sort indicator, at most
+    // kWidestColumn, measured by the header once per fill: kept as its resize mode, it would
+    // measure all the cells again at every resize of the window.
+    TableZnaky->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
     FTableWidth = TableWidth();
     ShareSplitter();
 }
 
-// The header has sized every column to its contents as the rows came, but the last one
-// stretches to fill the rest: its own need is the larger of its heading's and its widest cell's.
+// The header has sized every column to its contents, but the last one stretches to fill the
+// rest: its own need is the larger of its heading's and its widest cell's.
 int TTreeForm::TableWidth() const {
     const QHeaderView* header = TableZnaky->horizontalHeader();
     const int last = header->count() - 1;
