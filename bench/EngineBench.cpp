@@ -8,8 +8,11 @@
 #include "BuildSteps.h"
 #include "CodeTree.h"
 #include "DecodeSteps.h"
+#include "EncodedFormatInternal.h"
 #include "FileAnatomy.h"
 #include "HuffUnit.h"
+#include "PackedCoding.h"
+#include "PackedTesting.h"
 #include "Statistics.h"
 
 #include <benchmark/benchmark.h>
@@ -124,7 +127,8 @@ void BM_HuffmanEncodePacked(benchmark::State& state) {
 
 void BM_HuffmanDecodePacked(benchmark::State& state) {
     const std::string file = HuffUnit::SerializeEncoded(Coded().Bits, Coded().Codes);
-    const HuffUnit::TEncodedHead head = HuffUnit::ParseEncodedHead(file.data(), file.size(), "");
+    const HuffUnit::TEncodedHead head =
+        HuffUnit::Internal::ParseEncodedHead(file.data(), file.size(), "");
     const auto* data = reinterpret_cast<const unsigned char*>(file.data() + head.DataOffset);
     for (auto _ : state) {
         benchmark::DoNotOptimize(HuffUnit::HuffmanDecodePacked(data, file.size() - head.DataOffset,

@@ -4,6 +4,8 @@
 
 #include "huffkod-cli-io.h"
 
+#include "PackedCoding.h"
+
 #include <algorithm>
 #include <csignal>
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "huffkod-cli-steps.h"
 
+#include "ByteNames.h"
 #include "HuffUnit.h"
 
 #include <cstdio>

@@ -1,6 +1,7 @@
 // huffkod-cli: drawing the code tree.
 
 #include "huffkod-cli-tree.h"
+#include "ByteNames.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,6 +12,7 @@
 #include "huffkod-cli-tree.h"
 
 #include "BuildSteps.h"
+#include "ByteNames.h"
 #include "FileStore.h"
 #include "HuffUnit.h"
 

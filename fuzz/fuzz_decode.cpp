@@ -20,6 +20,8 @@
 #include "BitPacking.h"
 #include "FuzzCheck.h"
 #include "HuffUnit.h"
+#include "PackedCoding.h"
+#include "PackedTesting.h"
 #include "Reference.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 // of those) from a file on disk, must give the same coding, or the same refusal word for word;
 // the streaming reader hands over exactly the data bytes the bit count uses.
 
+#include "EncodedFormatInternal.h"
 #include "FileStore.h"
 #include "FuzzCheck.h"
 #include "HuffUnit.h"
@@ -195,7 +196,7 @@ void CheckStreams(const std::uint8_t* data, std::size_t size) {
         HuffUnit::TInputFile in(file);
         HuffUnit::TEncodedReader reader(in);
         const HuffUnit::TEncodedHead head =
-            HuffUnit::ParseEncodedHead(padded.data(), padded.size(), "x");
+            HuffUnit::Internal::ParseEncodedHead(padded.data(), padded.size(), "x");
         std::string given;
         unsigned char piece[7];
         for (std::size_t got; (got = reader.ReadData(piece, sizeof piece)) > 0;) {

@@ -9,8 +9,10 @@
 // checked against the file's bytes and the text every time.
 
 #include "BuildSteps.h"
+#include "EncodedFormatInternal.h"
 #include "FuzzCheck.h"
 #include "HuffUnit.h"
+#include "PackedTesting.h"
 #include "Reference.h"
 
 #include <cstddef>
@@ -148,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(HuffUnit::HuffmanEncodePacked(text) == bytes,
             "the packed coder gives another file");
     const HuffUnit::TEncodedHead head =
-        HuffUnit::ParseEncodedHead(bytes.data(), bytes.size(), "bytes");
+        HuffUnit::Internal::ParseEncodedHead(bytes.data(), bytes.size(), "bytes");
     Require(HuffUnit::HuffmanDecodePacked(
                 reinterpret_cast<const unsigned char*>(bytes.data()) + head.DataOffset,
                 bytes.size() - head.DataOffset, head.BitCount, head.Codes) == text,

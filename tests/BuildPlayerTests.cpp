@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+using HuffUnit::ByteName;
+
 namespace {
 
 const QString kPageTitle = QStringLiteral("Stavba po krokoch");

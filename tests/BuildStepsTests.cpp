@@ -2,6 +2,7 @@
 // textbook procedure beside them.
 
 #include "BuildSteps.h"
+#include "ByteNames.h"
 #include "HuffUnit.h"
 #include "Reference.h"
 

@@ -566,3 +566,29 @@ TEST(TreeLayout, RefusesWhatIsNoTree) {
         EXPECT_THROW(LayoutTree(children), ERangeError);
     }
 }
+
+TEST(PreOrderChildren, NumbersAnyTreeInPreOrderWithTheZeroSideFirst) {
+    // A tree of nodes named by letters: r over (a over (c, -), b over (d, e)).
+    const std::map<char, std::array<char, 2>> tree = {
+        {'r', {'a', 'b'}}, {'a', {'c', 0}}, {'b', {'d', 'e'}},
+        {'c', {0, 0}},     {'d', {0, 0}},   {'e', {0, 0}},
+    };
+    std::string order;
+    std::vector<std::pair<std::int32_t, int>> above;
+    const TChildPairs children = PreOrderChildren(
+        'r', char{0}, [&tree](char node, int side) { return tree.at(node)[std::size_t(side)]; },
+        [&](char node, std::int32_t index, std::int32_t parent, int side) {
+            EXPECT_EQ(index, static_cast<std::int32_t>(order.size()));
+            order += node;
+            above.emplace_back(parent, side);
+        });
+    EXPECT_EQ(order, "racbde");
+    EXPECT_EQ(children, (TChildPairs{{1, 3},
+                                     {2, kNoNode},
+                                     {kNoNode, kNoNode},
+                                     {4, 5},
+                                     {kNoNode, kNoNode},
+                                     {kNoNode, kNoNode}}));
+    EXPECT_EQ(above, (std::vector<std::pair<std::int32_t, int>>{
+                         {kNoNode, 0}, {0, 0}, {1, 0}, {0, 1}, {3, 0}, {3, 1}}));
+}

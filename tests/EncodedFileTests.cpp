@@ -2,6 +2,7 @@
 // routines, the packing fast paths, and saves that fail.
 
 #include "BitPacking.h"
+#include "EncodedFormatInternal.h"
 #include "HuffUnit.h"
 #include "TempFolder.h"
 
@@ -308,9 +309,9 @@ TEST_F(EncodedFileTest, ExamplesAreWrittenByteForByteAndReadBack) {
         const std::string path = PathOf("example.dat");
         EXPECT_EQ(ToHex(HuffUnit::SerializeEncoded(example.Bits, example.Codes)),
                   ToHex(example.File));
-        EXPECT_EQ(
-            HuffUnit::EncodedSize(example.Codes, static_cast<std::int64_t>(example.Bits.size())),
-            static_cast<std::int64_t>(example.File.size()));
+        EXPECT_EQ(HuffUnit::Internal::EncodedSize(example.Codes,
+                                                  static_cast<std::int64_t>(example.Bits.size())),
+                  static_cast<std::int64_t>(example.File.size()));
         HuffUnit::SaveEncoded(example.Bits, example.Codes, path);
         EXPECT_EQ(ToHex(ReadBytes(path)), ToHex(example.File));
 
@@ -627,7 +628,7 @@ TEST_F(EncodedFileTest, RandomCodingsSurviveAFile) {
         HuffUnit::SaveEncoded(bits, codes, path);
         EXPECT_EQ(ReadBytes(path).size(),
                   8 + entryBytes + std::max<std::size_t>(1, (bits.size() + 7) / 8));
-        EXPECT_EQ(HuffUnit::EncodedSize(codes, static_cast<std::int64_t>(bits.size())),
+        EXPECT_EQ(HuffUnit::Internal::EncodedSize(codes, static_cast<std::int64_t>(bits.size())),
                   static_cast<std::int64_t>(HuffUnit::SerializeEncoded(bits, codes).size()));
         const THuffK read = HuffUnit::LoadEncoded(path);
         ASSERT_EQ(read.Bits, expected);

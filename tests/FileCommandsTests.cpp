@@ -9,6 +9,7 @@
 // file is expected. The user's existing files must come out of each unchanged.
 #include "MainUnit.h"
 #include "TextFile.h"
+#include "Utf8.h"
 #include "WindowTestSupport.h"
 
 #include <QAbstractItemView>
@@ -859,7 +860,7 @@ private slots:
     void utf8Check() {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, valid);
-        QCOMPARE(IsValidUtf8(bytes.toStdString()), valid);
+        QCOMPARE(HuffUnit::IsValidUtf8(bytes.toStdString()), valid);
     }
 
     // -----------------------------------------------------------------------------------------

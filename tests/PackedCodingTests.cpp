@@ -1,7 +1,10 @@
 // The packed path: texts coded straight into the bytes of their encoded file, and data bytes
 // decoded straight into texts, against the bit-string routines and the plain methods.
 
+#include "EncodedFormatInternal.h"
 #include "HuffUnit.h"
+#include "PackedCoding.h"
+#include "PackedTesting.h"
 #include "Reference.h"
 
 #include <gtest/gtest.h>
@@ -304,7 +307,7 @@ TEST(HuffmanDecodePacked, RoundTripsTheFilesOfRealAndRandomTexts) {
          {ThisSource(), std::string(kSlovak), Reference::SkewedText(rng, 300000, 256),
           Reference::SkewedText(rng, 100000, 2), std::string("x")}) {
         const std::string file = HuffmanEncodePacked(text);
-        const TEncodedHead head = ParseEncodedHead(file.data(), file.size(), "t.dat");
+        const TEncodedHead head = Internal::ParseEncodedHead(file.data(), file.size(), "t.dat");
         const auto* data = reinterpret_cast<const unsigned char*>(file.data() + head.DataOffset);
         EXPECT_EQ(HuffmanDecodePacked(data, file.size() - head.DataOffset, head.BitCount,
                                       head.Codes),

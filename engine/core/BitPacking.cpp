@@ -49,10 +49,6 @@ inline std::uint16_t FirstBitsHigh(__m128i digits) {
 }
 #endif
 
-char BitAt(const unsigned char* data, std::size_t i) {
-    return (data[i / 8] >> (7 - i % 8)) & 1 ? '1' : '0';
-}
-
 } // namespace
 
 std::uint8_t PackEightPortable(const char* p) noexcept {
@@ -178,9 +174,8 @@ std::size_t PackSse2(const char* bits, std::size_t count, unsigned char* out) no
 // movemask, which gathers the first byte into the lowest bit, puts each group's first
 // character into bit 7 of its byte.
 [[gnu::target("avx2")]] std::uint32_t FirstBitsHighAvx2(__m256i chars) {
-    const __m256i reverse = _mm256_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9,
-                                             8, 7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10,
-                                             9, 8);
+    const __m256i reverse = _mm256_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8,
+                                             7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8);
     // The lowest bit of every byte ('1' is 0x31, '0' is 0x30) moves to its top bit.
     return static_cast<std::uint32_t>(
         _mm256_movemask_epi8(_mm256_slli_epi16(_mm256_shuffle_epi8(chars, reverse), 7)));
@@ -193,17 +188,16 @@ std::size_t PackSse2(const char* bits, std::size_t count, unsigned char* out) no
     const __m256i digit = _mm256_set1_epi8('0');
     for (; i + 64 <= count; i += 64) {
         const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bits + i));
-        const __m256i second =
-            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bits + i + 32));
+        const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bits + i + 32));
         // Without its lowest bit, '0' and '1' are both '0', and nothing else is.
-        const __m256i fine = _mm256_and_si256(
-            _mm256_cmpeq_epi8(_mm256_and_si256(first, aboveLowest), digit),
-            _mm256_cmpeq_epi8(_mm256_and_si256(second, aboveLowest), digit));
+        const __m256i fine =
+            _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_and_si256(first, aboveLowest), digit),
+                             _mm256_cmpeq_epi8(_mm256_and_si256(second, aboveLowest), digit));
         if (_mm256_movemask_epi8(fine) != -1) {
             break;
         }
-        const std::uint64_t packed = FirstBitsHighAvx2(first) |
-                                     std::uint64_t(FirstBitsHighAvx2(second)) << 32;
+        const std::uint64_t packed =
+            FirstBitsHighAvx2(first) | std::uint64_t(FirstBitsHighAvx2(second)) << 32;
         std::memcpy(out + i / 8, &packed, sizeof packed); // x86 is little-endian
     }
     return PackPortable(bits, count, out, i);
@@ -274,13 +268,13 @@ void UnpackRange(const unsigned char* data, std::size_t start, std::size_t count
     const std::size_t end = start + count;
     std::size_t i = start;
     for (; i < end && i % 8 != 0; ++i) {
-        *out++ = BitAt(data, i);
+        *out++ = static_cast<char>('0' + BitAt(data, i));
     }
     const std::size_t whole = (end - i) / 8;
     Unpack(data + i / 8, whole, out);
     out += 8 * whole;
     for (i += 8 * whole; i < end; ++i) {
-        *out++ = BitAt(data, i);
+        *out++ = static_cast<char>('0' + BitAt(data, i));
     }
 }
 

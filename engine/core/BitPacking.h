@@ -1,11 +1,12 @@
 // The one codec between bit strings and packed bytes, for the encoded file and for the window's
 // bit-string box alike: eight characters to a byte, the first character in the most significant
-// bit, a set bit for '1'. BitsToByte and ByteToBits in HuffUnit.h are the one-byte reference
+// bit, a set bit for '1'. BitsToByte and ByteToBits in EncodedFormat.h are the one-byte reference
 // forms these must agree with. Qt-free and free of any other engine type.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace HuffUnit::BitPacking {
@@ -53,5 +54,31 @@ void Unpack(const unsigned char* data, std::size_t count, char* out) noexcept;
 // start + count.
 void UnpackRange(const unsigned char* data, std::size_t start, std::size_t count,
                  char* out) noexcept;
+
+// The words and bits of packed data bytes, for the packed coder and the bit-stream decoder.
+
+// The 8 bytes at p as one number, the first byte in the most significant position.
+inline std::uint64_t LoadBigEndian(const unsigned char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    return __builtin_bswap64(w);
+#else
+    return w;
+#endif
+}
+
+// The 8 bytes of w to p, its most significant byte first.
+inline void StoreBigEndian(char* p, std::uint64_t w) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    w = __builtin_bswap64(w);
+#endif
+    std::memcpy(p, &w, sizeof w);
+}
+
+// Bit pos of the data bytes at data, counted from the most significant bit of the first.
+inline unsigned BitAt(const unsigned char* data, std::uint64_t pos) {
+    return (data[pos >> 3] >> (7 - (pos & 7))) & 1u;
+}
 
 } // namespace HuffUnit::BitPacking

@@ -3,6 +3,8 @@
 
 #include "BuildSteps.h"
 
+#include "ByteNames.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <unordered_map>
@@ -26,31 +28,6 @@ const char* RuleName(TBuildRule rule) {
         return "textbook";
     }
     return "";
-}
-
-std::string ByteLabel(std::uint8_t byte) {
-    switch (byte) {
-    case 0:
-        return "NUL";
-    case 9:
-        return "TAB";
-    case 10:
-        return "LF";
-    case 13:
-        return "CR";
-    case 32:
-        return "SP";
-    case 127:
-        return "DEL";
-    default:
-        break;
-    }
-    if (byte > 32 && byte < 127) {
-        return std::string("'") + static_cast<char>(byte) + "'";
-    }
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", byte);
-    return hex;
 }
 
 std::vector<TListItem> ListAfter(const TBuildStep& step) {

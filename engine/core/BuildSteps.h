@@ -2,8 +2,8 @@
 //
 // RecordBuild runs the build loop of HuffmanEncode with the real TZoznam and TStrom and writes
 // down every step; RecordTextbookBuild does the same for the textbook procedure (the two
-// lightest trees merged each time). HuffmanEncode itself records nothing and stays as fast as
-// it is: the loop here is a copy of its loop, and the tests hold the two to the same codes.
+// lightest trees merged each time). There is one build loop: HuffmanEncode runs it through
+// BuildCodes with no recorder, so it records nothing and stays as fast as it is.
 //
 // Trees never change once made: every step only makes new nodes (a new root over old roots
 // or new leaves). So one pool, TBuildRecord::Nodes, holds the nodes of every step, and a
@@ -11,7 +11,7 @@
 // step is reading its roots again; nothing is undone.
 #pragma once
 
-#include "HuffUnit.h"
+#include "Coding.h"
 
 #include <cstdint>
 #include <string>
@@ -108,9 +108,5 @@ TBuildRecord RecordTextbookBuild(const TFrequencies& counts);
 
 // The total number of bits the codes of a record give a text of counts.
 std::int64_t TotalBits(const TAString& codes, const TFrequencies& counts);
-
-// A byte as the learner's views write it: a printable ASCII character in single quotes
-// ('a'), NUL, TAB, LF, CR, SP or DEL for those bytes, any other byte as 0x1F or 0xC3.
-std::string ByteLabel(std::uint8_t byte);
 
 } // namespace HuffUnit

@@ -2,6 +2,10 @@
 
 #include "CodeTree.h"
 
+#include "ByteNames.h"
+#include "CodeTrie.h"
+#include "EncodedFormat.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -12,20 +16,15 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Building
 
-// A node while the codes are placed, numbered in the order it was made.
-struct TDraft {
-    std::array<std::int32_t, 2> Child{kNoNode, kNoNode};
-    bool IsLeaf = false;
-    std::uint8_t Symbol = 0;
-};
-
 bool IsBit(char c) {
     return c == '0' || c == '1';
 }
 
+// The codes are placed in a code trie, which numbers its nodes in the order they were made; a
+// node is a leaf where it gives a byte.
 class TTreeBuilder {
 public:
-    explicit TTreeBuilder(const TAString& codes) : FCodes(codes), FDrafts(1) {}
+    explicit TTreeBuilder(const TAString& codes) : FCodes(codes) {}
 
     // Places the code of symbol, or tells why it has no place and leaves the tree as it was.
     // The checks run in the order the characters are read, so the first fault of a code is
@@ -42,77 +41,61 @@ public:
                 problem.Kind = TCodeProblemKind::NotBinary;
                 return false;
             }
-            if (FDrafts[node].IsLeaf) {
-                return Clash(TCodeProblemKind::BegunByOther, FDrafts[node].Symbol, problem);
+            if (IsLeaf(node)) {
+                return Clash(TCodeProblemKind::BegunByOther, LeafSymbol(node), problem);
             }
-            const std::int32_t next = FDrafts[node].Child[code[i] - '0'];
+            const std::int32_t next = FTrie.BitChild(node, unsigned(code[i] - '0'));
             if (next == kNoNode) {
                 break;
             }
             node = next;
         }
         if (i == code.size()) {
-            if (FDrafts[node].IsLeaf) {
-                return Clash(TCodeProblemKind::SameCode, FDrafts[node].Symbol, problem);
+            if (IsLeaf(node)) {
+                return Clash(TCodeProblemKind::SameCode, LeafSymbol(node), problem);
             }
             // Every inner node was made for a code placed before, so a leaf lies below it.
-            return Clash(TCodeProblemKind::BeginsOther, FDrafts[FirstLeaf(node)].Symbol, problem);
+            return Clash(TCodeProblemKind::BeginsOther, LeafSymbol(FirstLeaf(node)), problem);
         }
         // The rest of the path is new; it only has to be made of bits.
         if (!std::all_of(code.begin() + static_cast<std::ptrdiff_t>(i) + 1, code.end(), IsBit)) {
             problem.Kind = TCodeProblemKind::NotBinary;
             return false;
         }
-        for (; i < code.size(); ++i) {
-            const auto next = static_cast<std::int32_t>(FDrafts.size());
-            FDrafts[node].Child[code[i] - '0'] = next;
-            FDrafts.emplace_back();
-            node = next;
-        }
-        FDrafts[node].IsLeaf = true;
-        FDrafts[node].Symbol = symbol;
+        FTrie.Add(code, symbol);
         return true;
     }
 
-    // The drafts renumbered in pre-order, with their paths, depths and weights.
+    // The trie's nodes renumbered in pre-order, with their paths, depths and weights.
     std::vector<TCodeTreeNode> Finish(const TFrequencies* counts) const {
         std::vector<TCodeTreeNode> nodes;
-        if (FDrafts[0].Child[0] == kNoNode && FDrafts[0].Child[1] == kNoNode) {
+        if (FTrie.Size() == 1) {
             return nodes;
         }
-        nodes.reserve(FDrafts.size());
-        // (draft, parent's index, bit from the parent); the '1' side is pushed first so that
-        // the '0' side comes out first.
-        struct TPending {
-            std::int32_t Draft;
-            std::int32_t Parent;
-            int Bit;
-        };
-        std::vector<TPending> stack{{0, kNoNode, 0}};
-        while (!stack.empty()) {
-            const TPending p = stack.back();
-            stack.pop_back();
-            const TDraft& draft = FDrafts[p.Draft];
-            TCodeTreeNode node;
-            node.Index = static_cast<std::int32_t>(nodes.size());
-            node.Parent = p.Parent;
-            if (p.Parent != kNoNode) {
-                TCodeTreeNode& parent = nodes[p.Parent];
-                parent.Child[p.Bit] = node.Index;
-                node.Code = parent.Code + static_cast<char>('0' + p.Bit);
-                node.Depth = parent.Depth + 1;
-            }
-            node.IsLeaf = draft.IsLeaf;
-            node.Symbol = draft.Symbol;
-            if (draft.IsLeaf && counts != nullptr) {
-                node.Weight = (*counts)[draft.Symbol];
-            }
-            for (int bit = 1; bit >= 0; --bit) {
-                if (draft.Child[bit] != kNoNode) {
-                    stack.push_back({draft.Child[bit], node.Index, bit});
+        nodes.reserve(FTrie.Size());
+        const TChildPairs children = PreOrderChildren(
+            std::int32_t{0}, kNoNode,
+            [this](std::int32_t node, int side) { return FTrie.BitChild(node, unsigned(side)); },
+            [&](std::int32_t trieNode, std::int32_t index, std::int32_t parent, int side) {
+                TCodeTreeNode node;
+                node.Index = index;
+                node.Parent = parent;
+                if (parent != kNoNode) {
+                    const TCodeTreeNode& above = nodes[static_cast<std::size_t>(parent)];
+                    node.Code = above.Code + static_cast<char>('0' + side);
+                    node.Depth = above.Depth + 1;
                 }
-            }
-            nodes.push_back(std::move(node));
+                node.IsLeaf = IsLeaf(trieNode);
+                if (node.IsLeaf) {
+                    node.Symbol = LeafSymbol(trieNode);
+                    if (counts != nullptr) {
+                        node.Weight = (*counts)[node.Symbol];
+                    }
+                }
+                nodes.push_back(std::move(node));
+            });
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            nodes[i].Child = children[i];
         }
         // Children stand after their parents, so one backward pass sums every subtree.
         if (counts != nullptr) {
@@ -124,6 +107,11 @@ public:
     }
 
 private:
+    bool IsLeaf(std::int32_t node) const { return FTrie.Symbol(node) >= 0; }
+    std::uint8_t LeafSymbol(std::int32_t node) const {
+        return static_cast<std::uint8_t>(FTrie.Symbol(node));
+    }
+
     bool Clash(TCodeProblemKind kind, std::uint8_t other, TCodeProblem& problem) const {
         problem.Kind = kind;
         problem.Other = other;
@@ -134,15 +122,15 @@ private:
     // The leaf reached from node by always taking the '0' side where there is one: the first
     // code below node in code order.
     std::int32_t FirstLeaf(std::int32_t node) const {
-        while (!FDrafts[node].IsLeaf) {
-            const TDraft& d = FDrafts[node];
-            node = d.Child[0] != kNoNode ? d.Child[0] : d.Child[1];
+        while (!IsLeaf(node)) {
+            const std::int32_t zero = FTrie.BitChild(node, 0);
+            node = zero != kNoNode ? zero : FTrie.BitChild(node, 1);
         }
         return node;
     }
 
     const TAString& FCodes;
-    std::vector<TDraft> FDrafts;
+    TCodeTrie FTrie;
 };
 
 std::string Quoted(std::uint8_t symbol) {
@@ -348,41 +336,25 @@ TTreeLayout LayoutTree(const TChildPairs& children) {
 }
 
 TTreeLayout LayoutCodeTree(const TCodeTree& tree) {
-    TChildPairs children;
-    children.reserve(tree.Nodes.size());
-    for (const TCodeTreeNode& node : tree.Nodes) {
-        children.push_back(node.Child);
+    if (tree.Nodes.empty()) {
+        return TTreeLayout{};
     }
-    return LayoutTree(children);
+    return LayoutTree(PreOrderChildren(
+        std::int32_t{0}, kNoNode,
+        [&tree](std::int32_t node, int side) {
+            return tree.Nodes[static_cast<std::size_t>(node)].Child[static_cast<std::size_t>(side)];
+        },
+        [](std::int32_t, std::int32_t, std::int32_t, int) {}));
 }
 
 TTreeLayout LayoutTree(const TVrchol& root, std::vector<const TVrchol*>& nodes) {
     nodes.clear();
-    TChildPairs children;
-    // (node, parent's index, side); the '1' side is pushed first so the '0' side comes first.
-    struct TPending {
-        const TVrchol* Node;
-        std::int32_t Parent;
-        int Side;
-    };
-    std::vector<TPending> stack{{&root, kNoNode, 0}};
-    while (!stack.empty()) {
-        const TPending p = stack.back();
-        stack.pop_back();
-        const auto index = static_cast<std::int32_t>(nodes.size());
-        if (p.Parent != kNoNode) {
-            children[p.Parent][p.Side] = index;
-        }
-        nodes.push_back(p.Node);
-        children.push_back({kNoNode, kNoNode});
-        if (p.Node->Right) {
-            stack.push_back({p.Node->Right.get(), index, 1});
-        }
-        if (p.Node->Left) {
-            stack.push_back({p.Node->Left.get(), index, 0});
-        }
-    }
-    return LayoutTree(children);
+    return LayoutTree(PreOrderChildren(
+        &root, static_cast<const TVrchol*>(nullptr),
+        [](const TVrchol* node, int side) {
+            return side == 0 ? node->Left.get() : node->Right.get();
+        },
+        [&nodes](const TVrchol* node, std::int32_t, std::int32_t, int) { nodes.push_back(node); }));
 }
 
 } // namespace HuffUnit

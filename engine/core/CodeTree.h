@@ -1,5 +1,5 @@
 // CodeTree: the binary tree a code table describes, and a tidy layout of binary trees for
-// drawing them. Qt-free; the command-line tool draws from it, and so will the window.
+// drawing them. Qt-free; the command-line tool and the window's tree views draw from it.
 //
 // The layout is Reingold and Tilford's tidy drawing, computed in linear time with the contour
 // threads of Buchheim, Jünger and Leipert:
@@ -11,7 +11,7 @@
 //   - each pair of sibling subtrees is pushed together as closely as the rules above allow.
 #pragma once
 
-#include "HuffUnit.h"
+#include "Coding.h"
 
 #include <array>
 #include <cstdint>
@@ -116,6 +116,40 @@ struct TTreeLayout {
 // The tidy layout of the tree. Linear in the number of nodes, and no recursion, so a chain of
 // any depth is fine. ERangeError when children is no tree numbered as said above.
 TTreeLayout LayoutTree(const TChildPairs& children);
+
+// The one way from a tree of any kind of node to the layout's input: the nodes below root
+// numbered in pre-order, the '0' side first, without recursion, so a chain of any depth is
+// fine. childOf(node, side) gives the child of node on side 0 ('0') or 1 ('1'), or none.
+// visit(node, index, parent, side) is told of every node in that order, with its number, its
+// parent's number (kNoNode for root) and the side it hangs on (0 for root).
+template <typename TNode, typename TChildOf, typename TVisit>
+TChildPairs PreOrderChildren(TNode root, TNode none, TChildOf childOf, TVisit visit) {
+    struct TPending {
+        TNode Node;
+        std::int32_t Parent;
+        int Side;
+    };
+    TChildPairs children;
+    std::vector<TPending> stack{{root, kNoNode, 0}};
+    while (!stack.empty()) {
+        const TPending p = stack.back();
+        stack.pop_back();
+        const auto index = static_cast<std::int32_t>(children.size());
+        if (p.Parent != kNoNode) {
+            children[static_cast<std::size_t>(p.Parent)][static_cast<std::size_t>(p.Side)] = index;
+        }
+        children.push_back({kNoNode, kNoNode});
+        visit(p.Node, index, p.Parent, p.Side);
+        // The '1' side goes on the stack first so that the '0' side comes out first.
+        for (int side = 1; side >= 0; --side) {
+            const TNode child = childOf(p.Node, side);
+            if (!(child == none)) {
+                stack.push_back({child, index, side});
+            }
+        }
+    }
+    return children;
+}
 
 // The layout of a code tree, node for node.
 TTreeLayout LayoutCodeTree(const TCodeTree& tree);

@@ -1,10 +1,12 @@
 // Coding a text, listing its codes, and decoding a bit string.
 
-#include "HuffUnit.h"
+#include "Coding.h"
+
 #include "BitPacking.h"
+#include "BitStreamDecoder.h"
 #include "BuildSteps.h"
+#include "CodeTrie.h"
 #include "Internal.h"
-#include "PackedCoding.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -152,6 +154,24 @@ std::string CodesToText(const TAString& codes) {
     return listing;
 }
 
+TListingLayout CodeListingLayout(const TAString& codes) {
+    TListingLayout layout;
+    layout.FirstLine.fill(-1);
+    for (int v = 0; v < 256; ++v) {
+        if (codes[std::size_t(v)].empty()) {
+            continue;
+        }
+        layout.FirstLine[std::size_t(v)] = static_cast<std::int32_t>(layout.SymbolOfLine.size());
+        layout.SymbolOfLine.push_back(v);
+        // The byte itself breaks the line between its quotes; the CR LF between entries stays
+        // one break, since an entry starts with its quote.
+        if (v == '\n' || v == '\r') {
+            layout.SymbolOfLine.push_back(v);
+        }
+    }
+    return layout;
+}
+
 namespace {
 
 // The bit-stream decoder takes the characters in runs of up to kPackChars, packed into bytes:
@@ -161,7 +181,7 @@ constexpr std::size_t kPackChars = std::size_t(1) << 19;
 } // namespace
 
 std::string HuffmanDecode(const std::string& bits, const TAString& codes) {
-    const Internal::TCodeTrie trie(codes);
+    const TCodeTrie trie(codes);
     // The lookup table costs about as much to build as ten thousand characters take one at a
     // time.
     Internal::TBitStreamDecoder stream(trie, bits.size() >= (std::size_t(1) << 16));
@@ -228,36 +248,6 @@ std::string HuffmanDecode(const std::string& bits, const TAString& codes) {
         return std::size_t(pos - out);
     });
     return text;
-}
-
-std::string EscapeByte(std::uint8_t byte) {
-    switch (byte) {
-    case '\t':
-        return "\\t";
-    case '\n':
-        return "\\n";
-    case '\r':
-        return "\\r";
-    case '\'':
-        return "\\'";
-    case '\\':
-        return "\\\\";
-    default:
-        break;
-    }
-    if (byte >= 0x20 && byte < 0x7f) {
-        return std::string(1, static_cast<char>(byte));
-    }
-    static const char kHex[] = "0123456789abcdef";
-    return {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
-}
-
-std::string EscapeBytes(const std::string& s) {
-    std::string out;
-    for (const char c : s) {
-        out += EscapeByte(static_cast<std::uint8_t>(c));
-    }
-    return out;
 }
 
 } // namespace HuffUnit

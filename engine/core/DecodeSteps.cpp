@@ -3,21 +3,12 @@
 
 #include "DecodeSteps.h"
 
-#include "BuildSteps.h"
+#include "ByteNames.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace HuffUnit {
-
-namespace {
-
-// A code as a sentence shows it: '0' and '1' as they are, any other character escaped.
-std::string ShownCode(const std::string& code) {
-    return EscapeBytes(code);
-}
-
-} // namespace
 
 TDecodeSteps::TDecodeSteps(std::string bits, const TAString& codes)
     : TDecodeSteps(std::move(bits), codes, BuildCodeTree(codes, nullptr)) {}
@@ -27,52 +18,24 @@ TDecodeSteps::TDecodeSteps(std::string bits, const TAString& codes, TCodeTree tr
     Build();
 }
 
-std::int32_t TDecodeSteps::Child(std::int32_t node, char c) const {
-    const TTrieNode& here = FTrie[static_cast<std::size_t>(node)];
-    if (c == '0' || c == '1') {
-        return here.Binary[c == '1' ? 1 : 0];
-    }
-    for (const auto& [character, child] : here.Children) {
-        if (character == c) {
-            return child;
-        }
-    }
-    return kNoNode;
-}
-
 void TDecodeSteps::Build() {
-    FTrie.assign(1, TTrieNode{});
-    FTrie[0].TreeNode = FTree.Nodes.empty() ? kNoNode : 0;
-    // Codes are entered in ascending byte value, so the first symbol to end at a node is the
-    // one HuffmanDecode's comparison in byte order finds first.
-    for (int value = 0; value < 256; ++value) {
-        const std::string& code = FCodes[static_cast<std::size_t>(value)];
-        if (code.empty()) {
+    // The trie takes the codes in ascending byte value, so the first symbol to end at a node
+    // is the one HuffmanDecode's comparison in byte order finds first. Its nodes follow the
+    // code tree's paths where the tree has them; a parent stands before its children.
+    FTrie = TCodeTrie(FCodes);
+    FTreeNode.assign(FTrie.Size(), kNoNode);
+    FTreeNode[0] = FTree.Nodes.empty() ? kNoNode : 0;
+    for (std::size_t node = 0; node < FTrie.Size(); ++node) {
+        const std::int32_t treeNode = FTreeNode[node];
+        if (treeNode == kNoNode) {
             continue;
         }
-        std::int32_t node = 0;
-        for (const char c : code) {
-            std::int32_t child = Child(node, c);
-            if (child == kNoNode) {
-                child = static_cast<std::int32_t>(FTrie.size());
-                TTrieNode added;
-                const std::int32_t treeNode = FTrie[static_cast<std::size_t>(node)].TreeNode;
-                if (treeNode != kNoNode && (c == '0' || c == '1')) {
-                    added.TreeNode =
-                        FTree.Nodes[static_cast<std::size_t>(treeNode)].Child[c == '1' ? 1 : 0];
-                }
-                FTrie.push_back(std::move(added));
-                TTrieNode& parent = FTrie[static_cast<std::size_t>(node)];
-                if (c == '0' || c == '1') {
-                    parent.Binary[c == '1' ? 1 : 0] = child;
-                } else {
-                    parent.Children.emplace_back(c, child);
-                }
+        for (unsigned bit = 0; bit < 2; ++bit) {
+            const std::int32_t child = FTrie.BitChild(static_cast<std::int32_t>(node), bit);
+            if (child != kNoNode) {
+                FTreeNode[static_cast<std::size_t>(child)] =
+                    FTree.Nodes[static_cast<std::size_t>(treeNode)].Child[bit];
             }
-            node = child;
-        }
-        if (FTrie[static_cast<std::size_t>(node)].Symbol < 0) {
-            FTrie[static_cast<std::size_t>(node)].Symbol = value;
         }
     }
 
@@ -110,7 +73,7 @@ void TDecodeSteps::Build() {
     // match any more, within the longest code's length.
     std::int32_t node = 0;
     for (std::size_t i = begin; i < n; ++i) {
-        node = Child(node, FBits[i]);
+        node = FTrie.Child(node, FBits[i]);
         if (node == kNoNode) {
             FDeadAt = i + 1;
             break;
@@ -125,22 +88,22 @@ void TDecodeSteps::Build() {
         }
         std::int32_t at = 0;
         for (std::size_t k = 0; k < code.size(); ++k) {
-            at = Child(at, code[k]);
-            const std::int32_t winner = FTrie[static_cast<std::size_t>(at)].Symbol;
+            at = FTrie.Child(at, code[k]);
+            const std::int32_t winner = FTrie.Symbol(at);
             if (winner < 0 || winner == value) {
                 continue;
             }
             const auto win = static_cast<std::uint8_t>(winner);
             const auto lose = static_cast<std::uint8_t>(value);
             if (k + 1 < code.size()) {
-                FPrefixSentence = "Kód " + ShownCode(FCodes[win]) + " znaku " + ByteLabel(win) +
-                                  " je predponou kódu " + ShownCode(code) + " znaku " +
+                FPrefixSentence = "Kód " + EscapeBytes(FCodes[win]) + " znaku " + ByteLabel(win) +
+                                  " je predponou kódu " + EscapeBytes(code) + " znaku " +
                                   ByteLabel(lose) + ": dekódovanie vydá " + ByteLabel(win) +
-                                  " hneď, ako prečíta " + ShownCode(FCodes[win]) +
+                                  " hneď, ako prečíta " + EscapeBytes(FCodes[win]) +
                                   ", preto sa znak " + ByteLabel(lose) + " nedekóduje nikdy.";
             } else {
                 FPrefixSentence = "Znaky " + ByteLabel(win) + " a " + ByteLabel(lose) +
-                                  " majú rovnaký kód " + ShownCode(code) +
+                                  " majú rovnaký kód " + EscapeBytes(code) +
                                   ": dekódovanie vydá vždy " + ByteLabel(win) +
                                   ", lebo kódy porovnáva v poradí hodnôt bajtov a berie prvý "
                                   "zhodný.";
@@ -153,23 +116,23 @@ void TDecodeSteps::Build() {
 TDecodeState TDecodeSteps::WalkTo(std::size_t begin, std::size_t decoded, std::size_t read) const {
     TDecodeState state;
     state.Read = read;
-    state.Node = FTrie[0].TreeNode;
+    state.Node = FTreeNode[0];
     std::int32_t node = 0;
     for (std::size_t i = begin; i < read; ++i) {
-        node = Child(node, FBits[i]);
+        node = FTrie.Child(node, FBits[i]);
         if (node == kNoNode) {
             state.Dead = true;
             state.Node = kNoNode;
             state.Edge = kNoNode;
             break;
         }
-        const TTrieNode& here = FTrie[static_cast<std::size_t>(node)];
-        state.Node = here.TreeNode;
-        state.Edge = here.TreeNode;
-        if (here.Symbol >= 0) {
+        state.Node = FTreeNode[static_cast<std::size_t>(node)];
+        state.Edge = state.Node;
+        const std::int32_t symbol = FTrie.Symbol(node);
+        if (symbol >= 0) {
             if (i + 1 == read) {
                 state.Emitted = true;
-                state.Last = {begin, read, static_cast<std::uint8_t>(here.Symbol)};
+                state.Last = {begin, read, static_cast<std::uint8_t>(symbol)};
             }
             ++decoded;
             begin = i + 1;
@@ -220,8 +183,8 @@ std::size_t TDecodeSteps::NextCodeEnd(std::size_t read) const {
     std::size_t i = StateAfter(read).CodeBegin;
     std::int32_t node = 0;
     for (;; ++i) {
-        node = Child(node, FBits[i]);
-        if (FTrie[static_cast<std::size_t>(node)].Symbol >= 0) {
+        node = FTrie.Child(node, FBits[i]);
+        if (FTrie.Symbol(node) >= 0) {
             return i + 1;
         }
     }

@@ -17,7 +17,8 @@
 #pragma once
 
 #include "CodeTree.h"
-#include "HuffUnit.h"
+#include "CodeTrie.h"
+#include "Coding.h"
 
 #include <array>
 #include <cstddef>
@@ -97,30 +98,21 @@ public:
     const std::string& PrefixSentence() const { return FPrefixSentence; }
 
 private:
-    struct TTrieNode {
-        // The children by '0' and '1', looked up directly since nearly every bit is one of
-        // them, and by any other character, few per node.
-        std::array<std::int32_t, 2> Binary{kNoNode, kNoNode};
-        std::vector<std::pair<char, std::int32_t>> Children;
-        // The lowest byte value whose code ends here, -1 for none.
-        std::int32_t Symbol = -1;
-        // The node of the code tree at the same path, kNoNode for none.
-        std::int32_t TreeNode = kNoNode;
-    };
     struct TCheckpoint {
         std::size_t CodeBegin = 0;
         std::size_t Decoded = 0;
     };
 
     void Build();
-    std::int32_t Child(std::int32_t node, char c) const;
     // The walk from a code boundary at begin with decoded bytes before it, to read bits.
     TDecodeState WalkTo(std::size_t begin, std::size_t decoded, std::size_t read) const;
 
     std::string FBits;
     TAString FCodes;
     TCodeTree FTree;
-    std::vector<TTrieNode> FTrie;
+    TCodeTrie FTrie;
+    // The node of the code tree at the same path as each node of FTrie, kNoNode for none.
+    std::vector<std::int32_t> FTreeNode;
     std::string FText;
     std::vector<TCheckpoint> FCheckpoints; // the state at bit k * kStride
     std::size_t FRemainderBegin = 0;

@@ -3,9 +3,12 @@
 
 #include "FileAnatomy.h"
 
-#include "BuildSteps.h"
+#include "ByteNames.h"
+#include "EncodedFormatInternal.h"
+#include "FileAnatomyInternal.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace HuffUnit {
@@ -86,8 +89,12 @@ private:
     std::uint8_t FSymbol = 0;
 };
 
-std::uint64_t DataBytesOf(std::uint64_t bitCount) {
-    return (bitCount + 7) / 8;
+} // namespace
+
+namespace Internal {
+
+std::unique_ptr<TEncodedFieldSink> NewAnatomyCollector(TFileAnatomy& anatomy) {
+    return std::make_unique<TCollector>(anatomy);
 }
 
 // The fields after the header of a sound file: the data bytes, the padding in the last of
@@ -95,7 +102,7 @@ std::uint64_t DataBytesOf(std::uint64_t bitCount) {
 // last data byte the bit count needs.
 void AddDataFields(TFileAnatomy& a, std::uint64_t dataOffset, const std::string& first, char last) {
     const std::uint64_t n = a.BitCount;
-    a.DataBytes = DataBytesOf(n);
+    a.DataBytes = DataBytesOf(static_cast<std::int64_t>(n));
     const std::uint64_t after = a.FileSize - dataOffset;
     std::uint64_t at = dataOffset;
     if (a.DataBytes > 0) {
@@ -155,7 +162,7 @@ void AddDataFields(TFileAnatomy& a, std::uint64_t dataOffset, const std::string&
     }
 }
 
-} // namespace
+} // namespace Internal
 
 const char* FieldKindName(TFieldKind kind) {
     switch (kind) {
@@ -218,66 +225,17 @@ TFileAnatomy AnatomyOf(const char* data, std::size_t size, const std::string& fi
     anatomy.FileSize = size;
     TCollector collector(anatomy);
     try {
-        const TEncodedHead head = ParseEncodedHead(data, size, fileName, &collector);
+        const TEncodedHead head = Internal::ParseEncodedHead(data, size, fileName, &collector);
         anatomy.HeaderBytes = head.DataOffset;
         anatomy.BitCount = head.BitCount;
         const std::size_t shown = std::min(size - head.DataOffset, TFileField::kShownBytes);
-        const std::uint64_t dataBytes = DataBytesOf(head.BitCount);
-        AddDataFields(anatomy, head.DataOffset, std::string(data + head.DataOffset, shown),
-                      dataBytes > 0 ? data[head.DataOffset + dataBytes - 1] : '\0');
+        const std::uint64_t dataBytes =
+            Internal::DataBytesOf(static_cast<std::int64_t>(head.BitCount));
+        Internal::AddDataFields(anatomy, head.DataOffset,
+                                std::string(data + head.DataOffset, shown),
+                                dataBytes > 0 ? data[head.DataOffset + dataBytes - 1] : '\0');
     } catch (const EFileError& e) {
         anatomy.Damage = e.what();
-    }
-    return anatomy;
-}
-
-TFileAnatomy ReadAnatomy(TInputFile& file) {
-    TFileAnatomy anatomy;
-    TCollector collector(anatomy);
-    const std::uint64_t start = file.Position();
-    try {
-        TEncodedReader reader(file, &collector);
-        const TEncodedHead& head = reader.Head();
-        anatomy.HeaderBytes = head.DataOffset;
-        anatomy.BitCount = head.BitCount;
-        TPackedDecoder decoder(head.Codes, head.BitCount);
-        constexpr std::size_t kPiece = 1 << 16;
-        std::vector<unsigned char> piece(kPiece);
-        std::vector<char> out(decoder.Room(8 * kPiece));
-        std::string first;
-        char last = '\0';
-        std::uint64_t textBytes = 0;
-        std::uint64_t bitsLeft = head.BitCount;
-        for (std::size_t got; (got = reader.ReadData(piece.data(), kPiece)) > 0;) {
-            if (first.size() < TFileField::kShownBytes) {
-                first.append(reinterpret_cast<const char*>(piece.data()),
-                             std::min(got, TFileField::kShownBytes - first.size()));
-            }
-            last = static_cast<char>(piece[got - 1]);
-            const std::uint64_t bits = std::min<std::uint64_t>(bitsLeft, 8 * std::uint64_t{got});
-            textBytes += decoder.Put(piece.data(), bits, out.data());
-            bitsLeft -= bits;
-        }
-        textBytes += decoder.Finish(out.data());
-        anatomy.TextBytes = textBytes;
-        const std::uint64_t dataEnd = head.DataOffset + DataBytesOf(head.BitCount);
-        anatomy.FileSize = file.HasSize() ? file.Size() - start : dataEnd;
-        if (first.size() < TFileField::kShownBytes && anatomy.FileSize > dataEnd &&
-            file.HasSize()) {
-            // The padding byte of an empty bit string and the start of a surplus, for the
-            // line that shows them; the reader itself never reads past the data.
-            std::string more(std::min<std::uint64_t>(anatomy.FileSize - dataEnd,
-                                                     TFileField::kShownBytes - first.size()),
-                             '\0');
-            more.resize(file.ReadAt(start + dataEnd, more.data(), more.size()));
-            first += more;
-        }
-        AddDataFields(anatomy, head.DataOffset, first, last);
-    } catch (const EFileError& e) {
-        // A file that cannot be read further is described as far as it was read, with the
-        // text that opening it gives, as a damaged one is.
-        anatomy.Damage = e.what();
-        anatomy.FileSize = file.HasSize() ? file.Size() - start : anatomy.HeaderBytes;
     }
     return anatomy;
 }

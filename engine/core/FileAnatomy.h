@@ -8,8 +8,8 @@
 // book-sized file builds only the rows in sight.
 #pragma once
 
-#include "FileStore.h"
-#include "HuffUnit.h"
+#include "Coding.h"
+#include "EncodedFormat.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,31 +19,11 @@
 
 namespace HuffUnit {
 
-enum class TFieldKind {
-    EntryCount,  // the 32-bit number of codes
-    EntrySymbol, // an entry's byte value
-    EntryLength, // an entry's code length
-    EntryCode,   // an entry's code characters
-    BitCount,    // the 32-bit number of bits
-    DataBytes,   // the bytes that hold the bits, the last one with its padding
-    Padding,     // the last data byte once more: its bits past the bit string, all clear
-    Surplus,     // bytes past those the bit count needs: read and cut off
-};
-
 // The field's name as huffkod-cli inspect --json writes it: "entry count", "symbol", "length",
 // "code", "bit count", "data", "padding", "surplus".
 const char* FieldKindName(TFieldKind kind);
 // The field's name in Slovak, as the tree window's file view labels it: "počet kódov", ...
 const char* FieldKindLabel(TFieldKind kind);
-
-// Told of every field the reader of an encoded file takes, in the order of the file, once the
-// field has proved sound; bytes are the field's own (for the counts, their four bytes).
-class TEncodedFieldSink {
-public:
-    virtual ~TEncodedFieldSink() = default;
-    virtual void Field(TFieldKind kind, std::uint64_t offset, std::size_t length,
-                       std::int64_t value, const unsigned char* bytes) = 0;
-};
 
 struct TFileField {
     TFieldKind Kind = TFieldKind::EntryCount;
@@ -92,11 +72,7 @@ struct TFileAnatomy {
 // file in the damage text. Never throws for a damaged file: the damage is described.
 TFileAnatomy AnatomyOf(const char* data, std::size_t size, const std::string& fileName);
 
-// The anatomy of an encoded file read as a stream from its current position, as ReadEncoded
-// reads it: the header, then the data bytes piece by piece, decoded on the way for the text's
-// size, never held whole. Never throws: a damaged file, or one whose reading fails on the way,
-// is described as far as it was read, with the reader's text.
-TFileAnatomy ReadAnatomy(TInputFile& file);
+// ReadAnatomy (file/EncodedFile.h) gives the same for an encoded file read as a stream.
 
 // The summary of an anatomy in one Slovak sentence: header, data and padding against the file
 // and, where known, the text.

@@ -1,7 +1,7 @@
 // The Huffman forest: roots in a fixed order, the tie rules that pick the '0' side, and the
 // code assignment over the single remaining tree.
 
-#include "HuffUnit.h"
+#include "Coding.h"
 #include "Internal.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 // The frequency table and the frequency list that the encoder consumes from its head.
 
-#include "HuffUnit.h"
+#include "Coding.h"
 
 #include <cstdlib>
 #include <cstring>

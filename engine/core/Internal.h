@@ -1,7 +1,7 @@
 // Pieces of the engine that its own sources share and no caller needs.
 #pragma once
 
-#include "HuffUnit.h"
+#include "Coding.h"
 
 #include <cstddef>
 #include <string>

@@ -3,6 +3,7 @@
 #include "Statistics.h"
 
 #include "BuildSteps.h"
+#include "EncodedFormatInternal.h"
 
 #include <cmath>
 
@@ -107,8 +108,8 @@ TStatistics ComputeStatistics(const TFrequencies& counts, const TAString& codes,
     }
     s.Bits = bitCount;
     // The file of no bits, less its one data byte.
-    s.HeaderBytes = EncodedSize(codes, 0) - 1;
-    s.FileBytes = fileBytes ? *fileBytes : EncodedSize(codes, bitCount);
+    s.HeaderBytes = Internal::EncodedSize(codes, 0) - 1;
+    s.FileBytes = fileBytes ? *fileBytes : Internal::EncodedSize(codes, bitCount);
     s.DataBytes = s.FileBytes - s.HeaderBytes;
     s.PlainBits = 8 * s.TextBytes;
 

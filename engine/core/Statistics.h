@@ -3,7 +3,7 @@
 // and of the textbook Huffman code, and a table of every symbol.
 #pragma once
 
-#include "HuffUnit.h"
+#include "Coding.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,8 @@
 
 #include "Weights.h"
 
-#include "BuildSteps.h"
+#include "ByteNames.h"
+#include "Utf8.h"
 
 #include <cctype>
 #include <cstring>
@@ -13,44 +14,6 @@ EWeightsError::EWeightsError(std::int32_t line, std::int32_t column, const std::
     : EHuffError("Riadok " + std::to_string(line) + ", stĺpec " + std::to_string(column) + ": " +
                  expected + "."),
       Line(line), Column(column) {}
-
-bool ParseByteName(const std::string& name, std::uint8_t& byte) {
-    if (name.size() == 1) {
-        byte = static_cast<std::uint8_t>(name[0]);
-        return true;
-    }
-    static const struct {
-        const char* Name;
-        std::uint8_t Byte;
-    } kNames[] = {{"NUL", 0}, {"TAB", 9}, {"LF", 10}, {"CR", 13}, {"SP", 32}, {"DEL", 127}};
-    for (const auto& entry : kNames) {
-        if (name.size() == std::strlen(entry.Name)) {
-            bool same = true;
-            for (std::size_t i = 0; i < name.size(); ++i) {
-                same = same && std::toupper(static_cast<unsigned char>(name[i])) == entry.Name[i];
-            }
-            if (same) {
-                byte = entry.Byte;
-                return true;
-            }
-        }
-    }
-    if ((name.size() == 3 || name.size() == 4) && name[0] == '0' &&
-        (name[1] == 'x' || name[1] == 'X')) {
-        unsigned value = 0;
-        for (std::size_t i = 2; i < name.size(); ++i) {
-            const auto c = static_cast<unsigned char>(name[i]);
-            if (!std::isxdigit(c)) {
-                return false;
-            }
-            value = value * 16 +
-                    static_cast<unsigned>(std::isdigit(c) ? c - '0' : std::tolower(c) - 'a' + 10);
-        }
-        byte = static_cast<std::uint8_t>(value);
-        return true;
-    }
-    return false;
-}
 
 namespace {
 
@@ -107,21 +70,6 @@ private:
     std::int32_t FColumn = 1;
 };
 
-// The length of the UTF-8 character that word starts with, or 0 when it is not one.
-std::size_t Utf8Length(const std::string& word) {
-    const auto lead = static_cast<unsigned char>(word[0]);
-    const std::size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (n == 0 || word.size() != n) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < n; ++i) {
-        if ((static_cast<unsigned char>(word[i]) & 0xC0) != 0x80) {
-            return 0;
-        }
-    }
-    return n;
-}
-
 } // namespace
 
 TFrequencies ParseWeights(const std::string& text) {
@@ -142,7 +90,7 @@ TFrequencies ParseWeights(const std::string& text) {
         const std::string name = at.Word();
         std::uint8_t byte = 0;
         if (!ParseByteName(name, byte)) {
-            const std::size_t n = Utf8Length(name);
+            const std::size_t n = IsOneCharacter(name) ? name.size() : 0;
             if (n > 0) {
                 std::string bytes;
                 for (const char c : name) {

@@ -2,7 +2,8 @@
 // frequency table that RecordBuild, BuildCodes and the statistics take like a text's counts.
 #pragma once
 
-#include "HuffUnit.h"
+#include "ByteNames.h"
+#include "Coding.h"
 
 #include <cstdint>
 #include <string>
@@ -20,13 +21,8 @@ public:
     std::int32_t Column;
 };
 
-// The byte that name stands for: a single byte as itself, one of the names NUL, TAB, LF, CR,
-// SP, DEL (in any case), or 0x followed by one or two hexadecimal digits (0x41, 0X7f, 0xA).
-// False, with byte unchanged, for anything else.
-bool ParseByteName(const std::string& name, std::uint8_t& byte);
-
-// Reads "a 5, b 2, c 1, d 1, r 2": entries of a byte (as ParseByteName takes it) and its
-// count, separated by a blank, the entries by commas or line breaks (LF, CR LF or CR); blanks
+// Reads "a 5, b 2, c 1, d 1, r 2": entries of a byte (as ParseByteName of ByteNames.h takes it) and
+// its count, separated by a blank, the entries by commas or line breaks (LF, CR LF or CR); blanks
 // are spaces and tabs, empty entries and a trailing separator are allowed. Every count is a
 // decimal number from 1 up and their sum stays within 2147483647, so the engine's signed
 // 32-bit weights cannot overflow; each byte value may be given once. The result holds the

@@ -21,7 +21,7 @@
 // beside it behind this same header, and the build picks the one that fits.
 #pragma once
 
-#include "HuffUnit.h"
+#include "Coding.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -76,7 +76,7 @@ public:
 
 private:
     friend class TInputFile;
-    void* FMapping = nullptr;  // what the system mapped, from a page boundary
+    void* FMapping = nullptr; // what the system mapped, from a page boundary
     std::size_t FMapped = 0;
     const char* FData = nullptr;
     std::size_t FSize = 0;

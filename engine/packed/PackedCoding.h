@@ -1,126 +1,78 @@
-// The decoder's machinery, shared by HuffmanDecode (bit strings) and TPackedDecoder (data
-// bytes). Internal to the engine and its tests.
+// The packed path: a text coded straight into the data bytes of its encoded file, and data
+// bytes decoded straight into the text, for every caller that never shows the bit string. The
+// results are byte for byte those of the bit-string routines of core/Coding.h.
 #pragma once
 
-#include "HuffUnit.h"
+#include "Coding.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
-#include <vector>
+#include <memory>
 
-namespace HuffUnit::Internal {
+namespace HuffUnit {
 
-// A trie of the codes of a table. A node that ends a code gives its byte and sends the walk
-// back to the root, exactly as the plain method empties its accumulator on the first code that
-// equals it; so nodes below such a node are never reached, and among equal codes the lowest
-// byte value, inserted first, keeps the node. A character without a child means the
-// accumulator can never equal a code any more: decoding stops there. Node 0 is the root.
-class TCodeTrie {
+// Codes a text, handed over piece by piece, into data bytes: eight bits a byte, the first in
+// the most significant position, as SaveEncoded packs the bit string. A code character '1' is
+// a set bit and every other character a clear one, as in the file.
+class TPackedEncoder {
 public:
-    explicit TCodeTrie(const TAString& codes);
+    explicit TPackedEncoder(const TAString& codes);
 
-    // The child of node along character c, or -1.
-    std::int32_t Child(std::int32_t node, char c) const {
-        const TNode& n = FNodes[std::size_t(node)];
-        if (c == '0' || c == '1') {
-            return n.Binary[c - '0'];
-        }
-        for (const auto& [ch, child] : n.Other) {
-            if (ch == c) {
-                return child;
-            }
-        }
-        return -1;
-    }
-    std::int32_t BitChild(std::int32_t node, unsigned bit) const {
-        return FNodes[std::size_t(node)].Binary[bit];
-    }
-    // The byte a node gives, or -1 when it ends no code.
-    std::int32_t Symbol(std::int32_t node) const { return FNodes[std::size_t(node)].Symbol; }
-    std::size_t Size() const { return FNodes.size(); }
-    // The length of the shortest code, 0 for a table without codes.
-    std::size_t Shortest() const { return FShortest; }
-    // The length of the code of byte value v.
-    std::size_t Length(unsigned v) const { return FLengths[v]; }
-    // The length of the longest code.
-    std::size_t Longest() const { return FLongest; }
-    // The same over the codes made only of '0' and '1', the only ones data bytes can give.
-    std::size_t ShortestBinary() const { return FShortestBinary; }
+    // The most bytes Code writes for size bytes of text.
+    std::size_t Room(std::size_t size) const;
+    // Codes the size bytes at text and writes the data bytes completed to out, which has room
+    // for Room(size) bytes; the bits of a byte not yet full wait for the next call. Returns the
+    // number of bytes written.
+    std::size_t Code(const char* text, std::size_t size, char* out);
+    // Writes the last data byte, its free bits clear, or the single 0x00 of a coding without
+    // bits, and returns how many bytes that was (0 or 1).
+    std::size_t Finish(char* out);
+    // The bits coded so far.
+    std::uint64_t BitCount() const { return FBitCount; }
 
 private:
-    struct TNode {
-        std::int32_t Binary[2] = {-1, -1};
-        std::vector<std::pair<char, std::int32_t>> Other;
-        std::int32_t Symbol = -1;
-    };
-
-    std::vector<TNode> FNodes;
-    std::array<std::size_t, 256> FLengths{};
-    std::size_t FShortest = 0;
+    std::array<std::uint64_t, 256> FWords{}; // each code of up to 56 bits, left-aligned
+    std::array<std::uint32_t, 256> FLengths{};
+    TAString FLongCodes; // kept only when some code is longer
     std::size_t FLongest = 0;
-    std::size_t FShortestBinary = 0;
+    std::uint64_t FAcc = 0; // bits not yet written, left-aligned
+    unsigned FHeld = 0;     // how many, 0 to 7 between calls
+    std::uint64_t FBitCount = 0;
+    bool FFinished = false;
 };
 
-struct TLane;
+class TCodeTrie; // core/CodeTrie.h
+namespace Internal {
+class TBitStreamDecoder; // core/BitStreamDecoder.h
+} // namespace Internal
 
-// Decodes a stream of bits, most significant bit of each byte first, handed over piece by
-// piece. With its lookup table it takes the next kLookBits bits in one step and gives up to three
-// bytes for them; a code longer than that continues through the trie one bit at a time. The
-// state between pieces is only the few bits of a code not yet complete, kept in a small
-// staging buffer.
-class TBitStreamDecoder {
+// Decodes data bytes, handed over piece by piece, exactly as HuffmanDecode decodes the bit
+// string they hold: with any table, equal and nested codes included.
+class TPackedDecoder {
 public:
-    static constexpr unsigned kLookBits = 12;
+    // bitCount is how many bits the whole stream will bring; it only decides whether a lookup
+    // table pays for its setup.
+    TPackedDecoder(const TAString& codes, std::uint64_t bitCount);
+    ~TPackedDecoder();
+    TPackedDecoder(const TPackedDecoder&) = delete;
+    TPackedDecoder& operator=(const TPackedDecoder&) = delete;
 
-    // trie must outlive the decoder. Without withTable every bit goes through the trie, which
-    // costs nothing to set up: the choice for short streams.
-    TBitStreamDecoder(const TCodeTrie& trie, bool withTable);
-
-    // The most bytes Put can give for bitCount more bits (and Finish after it), whatever came
+    // The most bytes Put gives for bitCount more bits, and Finish after it, whatever came
     // before: one buffer of Room(n) serves every piece of up to n bits.
     std::size_t Room(std::uint64_t bitCount) const;
-    // Appends the first bitCount bits of data to the stream and writes the bytes of the codes
-    // completed to out, which has room for Room(bitCount). Every call but the last of a stream
-    // hands over whole bytes. Returns the number written.
+    // Decodes the first bitCount bits of data, following those of the earlier calls, into out,
+    // which has room for Room(bitCount). Every call but the last hands over whole bytes.
+    // Returns the number of bytes written.
     std::size_t Put(const unsigned char* data, std::uint64_t bitCount, char* out);
-    // Decodes the rest of the stream; bits that complete no code are dropped. Returns the number
-    // written; node, when given, receives the trie node the dropped bits lead to (0 when none,
-    // -1 when nothing can match any more).
-    std::size_t Finish(char* out, std::int32_t* node = nullptr);
-    // True once the stream has taken bits that no code can complete: every later bit is dropped.
-    bool Dead() const { return FDead; }
-    // Forgets the stream, to start a new one at the root.
-    void Reset();
-    // Names the memory the caller reads once Put returns, its next piece still to be packed:
-    // the table steps ask for it a few cache lines at a time, so that fetching it from memory
-    // overlaps their work instead of following it. Only a hint; nothing of it is read here.
-    void ReadAhead(const char* begin, const char* end) {
-        FAhead = begin;
-        FAheadEnd = end;
-    }
+    // Ends the stream; the bits that complete no code are dropped. Returns the bytes written.
+    std::size_t Finish(char* out);
+    // True once no code can match any more: the rest of the stream can only be dropped.
+    bool Dead() const;
 
 private:
-    // Decodes from FPos through the bits at hand; unless final, stops at the first code
-    // boundary from which a table step could look past them. Returns the new end of out.
-    char* Run(bool final, char* out, char* outEnd);
-    // Run's table steps from first up to limit in several walks at once; first receives where
-    // the true walk ends.
-    void RunLanes(TLane& first, std::uint64_t limit);
-
-    const TCodeTrie& FTrie;
-    std::vector<std::uint32_t> FTable;
-    std::vector<std::uint16_t> FLongNodes;
-    std::vector<unsigned char> FBuffer;
-    std::vector<char> FLaneOut;  // the bytes of the walks after the first
-    std::size_t FBytes = 0;   // bytes held in FBuffer
-    std::uint64_t FPos = 0;   // bit position of the next bit in FBuffer
-    std::int32_t FAt = 0;     // the trie node the bits before FPos lead to; 0 at a boundary
-    std::uint64_t FHave = 0;  // bits of the stream held in FBuffer
-    bool FDead = false;
-    const char* FAhead = nullptr;     // what the caller reads next, not yet asked for
-    const char* FAheadEnd = nullptr;
+    std::unique_ptr<TCodeTrie> FTrie;
+    std::unique_ptr<Internal::TBitStreamDecoder> FStream;
 };
 
-} // namespace HuffUnit::Internal
+} // namespace HuffUnit

@@ -5,6 +5,7 @@
 
 #include "BuildSteps.h"
 #include "HuffUnit.h"
+#include "PackedTesting.h"
 
 #include <random>
 

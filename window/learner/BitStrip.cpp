@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+using HuffUnit::ByteName;
+
 namespace {
 
 const QColor kCodeShades[2] = {QColor(0xDC, 0xEB, 0xFA), QColor(0xFC, 0xE8, 0xD0)};

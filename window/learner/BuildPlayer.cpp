@@ -25,6 +25,8 @@
 #include <string>
 #include <utility>
 
+using HuffUnit::ByteName;
+
 namespace {
 
 constexpr const char* kStepText = QT_TRANSLATE_NOOP("TBuildPlayer", "Krok %1 z %2");
@@ -169,34 +171,17 @@ const TForestLayouts::TTree& TForestLayouts::Of(std::int32_t root) {
         return tree;
     }
     FDone[at] = true;
-    // Pre-order without recursion: a chain of 255 inner nodes is an ordinary tree here.
-    HuffUnit::TChildPairs children;
-    std::vector<std::pair<std::int32_t, std::int32_t>> pending{{root, -1}};
-    std::vector<char> bits{0};
-    while (!pending.empty()) {
-        const auto [node, parent] = pending.back();
-        pending.pop_back();
-        const char bit = bits.back();
-        bits.pop_back();
-        const auto index = static_cast<std::int32_t>(tree.Nodes.size());
-        tree.Nodes.push_back(node);
-        tree.Parent.push_back(parent);
-        tree.Bit.push_back(bit);
-        children.push_back({HuffUnit::kNoNode, HuffUnit::kNoNode});
-        if (parent >= 0) {
-            children[static_cast<std::size_t>(parent)][bit == '0' ? 0 : 1] = index;
-        }
-        const HuffUnit::TBuildNode& n = FRecord->Nodes[static_cast<std::size_t>(node)];
-        // The '1' side goes on the stack first so that the '0' side comes first.
-        if (n.Right >= 0) {
-            pending.emplace_back(n.Right, index);
-            bits.push_back('1');
-        }
-        if (n.Left >= 0) {
-            pending.emplace_back(n.Left, index);
-            bits.push_back('0');
-        }
-    }
+    const HuffUnit::TChildPairs children = HuffUnit::PreOrderChildren(
+        root, std::int32_t{-1},
+        [this](std::int32_t node, int side) {
+            const HuffUnit::TBuildNode& n = FRecord->Nodes[static_cast<std::size_t>(node)];
+            return side == 0 ? n.Left : n.Right;
+        },
+        [&tree](std::int32_t node, std::int32_t, std::int32_t parent, int side) {
+            tree.Nodes.push_back(node);
+            tree.Parent.push_back(parent);
+            tree.Bit.push_back(parent < 0 ? char{0} : static_cast<char>('0' + side));
+        });
     const HuffUnit::TTreeLayout layout = HuffUnit::LayoutTree(children);
     tree.X = layout.X;
     tree.Y = layout.Y;

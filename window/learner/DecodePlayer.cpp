@@ -6,11 +6,15 @@
 #include "ByteNames.h"
 #include "MainUnit.h"
 #include "Platform.h"
+#include "Utf8.h"
 
 #include <QShowEvent>
 
 #include <algorithm>
 #include <iterator>
+
+using HuffUnit::ByteName;
+using HuffUnit::IsOneCharacter;
 
 namespace {
 

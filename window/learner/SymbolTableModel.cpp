@@ -59,13 +59,13 @@ QString TSymbolTableModel::Text(const HuffUnit::TSymbolStats& symbol, int column
     case ColumnByte:
         return QString::number(symbol.Symbol);
     case ColumnName:
-        return FromUtf8(ByteName(symbol.Symbol));
+        return FromUtf8(HuffUnit::ByteName(symbol.Symbol));
     case ColumnCount:
         return SlovakNumber(symbol.Count);
     case ColumnShare:
         return Percent(symbol.Count, FTextBytes);
     case ColumnCode:
-        return FromUtf8(ShownCode(symbol.Code));
+        return FromUtf8(HuffUnit::ShownCode(symbol.Code));
     case ColumnLength:
         return QString::number(symbol.CodeLength);
     case ColumnTextbookLength:
@@ -125,13 +125,4 @@ QString TSymbolTableModel::Percent(std::int64_t part, std::int64_t whole) {
     const double share =
         whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
     return tr("%1 %").arg(SlovakLocale().toString(share, 'f', 2));
-}
-
-std::string TSymbolTableModel::ShownCode(const std::string& code) {
-    std::string out;
-    for (const char c : code) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        out += byte > 32 && byte < 127 ? std::string(1, c) : "[" + ByteName(byte) + "]";
-    }
-    return out;
 }

@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
 class TSymbolTableModel : public QAbstractTableModel {
@@ -51,9 +50,6 @@ public:
 
     // part of whole as a percentage with two decimals, "45,45 %"; 0 of nothing is "0,00 %".
     static QString Percent(std::int64_t part, std::int64_t whole);
-    // A code read from a file may hold any characters; the ones that cannot be shown as they
-    // are appear as their names in brackets.
-    static std::string ShownCode(const std::string& code);
 
 private:
     QString Text(const HuffUnit::TSymbolStats& symbol, int column) const;

@@ -1,7 +1,9 @@
 // The tree window's commands: the search field, copying the symbol table, and the pictures.
+#include "ByteNames.h"
 #include "MainUnit.h"
 #include "TreeUnit.h"
 #include "TreeView.h"
+#include "Utf8.h"
 #include "Weights.h"
 
 #include <QBuffer>
@@ -11,6 +13,10 @@
 
 #include <string>
 #include <vector>
+
+using HuffUnit::ByteHex;
+using HuffUnit::ByteName;
+using HuffUnit::IsOneCharacter;
 
 namespace {
 

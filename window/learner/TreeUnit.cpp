@@ -3,6 +3,7 @@
 #include "Wording.h"
 
 #include "BuildPlayer.h"
+#include "ByteNames.h"
 #include "DatView.h"
 #include "DecodePlayer.h"
 #include "MainUnit.h"
@@ -28,6 +29,11 @@
 #include <utility>
 
 TTreeForm* TreeForm = nullptr;
+
+using HuffUnit::ByteHex;
+using HuffUnit::ByteName;
+using HuffUnit::ShownCode;
+using HuffUnit::TByteCharacters;
 
 namespace {
 
@@ -70,8 +76,8 @@ std::string Named(std::uint8_t symbol) {
 // Why a code has no place in the tree, as one Slovak sentence.
 std::string ProblemText(const HuffUnit::TCodeProblem& problem) {
     using HuffUnit::TCodeProblemKind;
-    const std::string code = TSymbolTableModel::ShownCode(problem.Code);
-    const std::string other = TSymbolTableModel::ShownCode(problem.OtherCode);
+    const std::string code = ShownCode(problem.Code);
+    const std::string other = ShownCode(problem.OtherCode);
     switch (problem.Kind) {
     case TCodeProblemKind::NoCodes:
         return "Tabuľka kódov je prázdna.";
@@ -439,7 +445,7 @@ std::string TTreeForm::SymbolDescription(std::uint8_t symbol) const {
                 FromUtf8(ByteName(symbol)), QString::number(symbol), FromUtf8(ByteHex(symbol)),
                 FromUtf8(Counted(FText->Counts[symbol], "výskyt", "výskyty", "výskytov")),
                 TSymbolTableModel::Percent(FText->Counts[symbol], FText->Bytes),
-                FromUtf8(TSymbolTableModel::ShownCode(code)),
+                FromUtf8(ShownCode(code)),
                 FromUtf8(Counted(static_cast<std::int64_t>(code.size()), "bit", "bity", "bitov"))));
     if (symbol >= 128) {
         const std::vector<std::string>& characters = FText->Characters.Of(symbol);

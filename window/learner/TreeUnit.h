@@ -43,7 +43,7 @@ class TMainForm;
 struct TCodedText {
     HuffUnit::TFrequencies Counts{};
     std::int64_t Bytes = 0;
-    TByteCharacters Characters;
+    HuffUnit::TByteCharacters Characters;
     // The coding they belong to: Huff's bit count and table when they were recorded.
     std::size_t BitCount = 0;
     HuffUnit::TAString Codes;

@@ -15,10 +15,6 @@ inline constexpr const char* kTextCreateText = HuffUnit::kCreateFileText;
 inline constexpr const char* kTextWriteText = HuffUnit::kWriteFileText;
 inline constexpr const char* kNotUtf8Text = "Súbor \"%s\" nie je textový súbor v kódovaní UTF-8.";
 
-// True when bytes are well-formed UTF-8: no stray continuation byte, no truncated sequence, no
-// overlong form, no surrogate and nothing above U+10FFFF.
-bool IsValidUtf8(const std::string& bytes);
-
 // The whole content of the regular file fileName, exactly as stored, read under the file
 // layer's shared lock like an encoded file. Throws HuffUnit::EFileError with kTextOpenText when
 // it cannot be opened, is no regular file or another instance holds it, kTextReadText when

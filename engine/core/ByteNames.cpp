@@ -1,6 +1,11 @@
 #include "ByteNames.h"
 
+#include "Utf8.h"
+
+#include <cctype>
 #include <cstring>
+
+namespace HuffUnit {
 
 namespace {
 
@@ -12,44 +17,6 @@ struct TEscapeName {
 constexpr TEscapeName kEscapeNames[] = {
     {0, "NUL"}, {9, "TAB"}, {10, "LF"}, {13, "CR"}, {32, "SP"}, {127, "DEL"},
 };
-
-// The length of the valid UTF-8 sequence that starts at text[i], with its code point, or 0 when
-// none starts there. The same rules as the standard's table of well-formed sequences: no
-// overlong forms, no surrogates, nothing above U+10FFFF.
-std::size_t SequenceAt(const std::string& text, std::size_t i, std::uint32_t& point) {
-    const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        point = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        point = lead & 0x0F;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        point = lead & 0x07;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) {
-        return 0;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const unsigned char next = byte(i + k);
-        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) {
-            return 0;
-        }
-        point = (point << 6) | (next & 0x3F);
-    }
-    return length;
-}
 
 } // namespace
 
@@ -70,14 +37,90 @@ std::string ByteName(std::uint8_t byte) {
     return ByteHex(byte);
 }
 
-bool IsOneCharacter(const std::string& text) {
-    if (text.empty()) {
-        return false;
+std::string ByteLabel(std::uint8_t byte) {
+    if (byte > 32 && byte < 127) {
+        return std::string("'") + static_cast<char>(byte) + "'";
     }
-    std::uint32_t point = 0;
-    const std::size_t length =
-        static_cast<unsigned char>(text[0]) < 0x80 ? 1 : SequenceAt(text, 0, point);
-    return length != 0 && length == text.size();
+    return ByteName(byte);
+}
+
+std::string EscapeByte(std::uint8_t byte) {
+    switch (byte) {
+    case '\t':
+        return "\\t";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\'':
+        return "\\'";
+    case '\\':
+        return "\\\\";
+    default:
+        break;
+    }
+    if (byte >= 0x20 && byte < 0x7f) {
+        return std::string(1, static_cast<char>(byte));
+    }
+    static const char kHex[] = "0123456789abcdef";
+    return {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+}
+
+std::string EscapeBytes(const std::string& s) {
+    std::string out;
+    for (const char c : s) {
+        out += EscapeByte(static_cast<std::uint8_t>(c));
+    }
+    return out;
+}
+
+std::string ShownCode(const std::string& code) {
+    std::string out;
+    for (const char c : code) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        if (byte > 32 && byte < 127) {
+            out += c;
+        } else {
+            out += '[';
+            out += ByteName(byte);
+            out += ']';
+        }
+    }
+    return out;
+}
+
+bool ParseByteName(const std::string& name, std::uint8_t& byte) {
+    if (name.size() == 1) {
+        byte = static_cast<std::uint8_t>(name[0]);
+        return true;
+    }
+    for (const TEscapeName& entry : kEscapeNames) {
+        if (name.size() == std::strlen(entry.Name)) {
+            bool same = true;
+            for (std::size_t i = 0; i < name.size(); ++i) {
+                same = same && std::toupper(static_cast<unsigned char>(name[i])) == entry.Name[i];
+            }
+            if (same) {
+                byte = entry.Byte;
+                return true;
+            }
+        }
+    }
+    if ((name.size() == 3 || name.size() == 4) && name[0] == '0' &&
+        (name[1] == 'x' || name[1] == 'X')) {
+        unsigned value = 0;
+        for (std::size_t i = 2; i < name.size(); ++i) {
+            const auto c = static_cast<unsigned char>(name[i]);
+            if (!std::isxdigit(c)) {
+                return false;
+            }
+            value = value * 16 +
+                    static_cast<unsigned>(std::isdigit(c) ? c - '0' : std::tolower(c) - 'a' + 10);
+        }
+        byte = static_cast<std::uint8_t>(value);
+        return true;
+    }
+    return false;
 }
 
 TByteCharacters::TByteCharacters(const std::string& text) {
@@ -107,7 +150,7 @@ TByteCharacters::TByteCharacters(const std::string& text) {
             continue;
         }
         std::uint32_t point = 0;
-        const std::size_t length = SequenceAt(text, i, point);
+        const std::size_t length = Utf8SequenceAt(text.data(), size, i, point);
         if (length == 0) {
             ++i;
             continue;
@@ -135,3 +178,5 @@ TByteCharacters::TByteCharacters(const std::string& text) {
         i += length;
     }
 }
+
+} // namespace HuffUnit
