@@ -205,6 +205,27 @@ private slots:
         QVERIFY(page.Shown.empty());
     }
 
+    // Each entry of the speed box, slowest first; a box with none chosen plays at the slowest.
+    void theSpeedBoxSetsThePause_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("milliseconds");
+        QTest::newRow("1 step in 2 seconds") << 0 << 2000;
+        QTest::newRow("1 step a second") << 1 << 1000;
+        QTest::newRow("2 steps a second") << 2 << 500;
+        QTest::newRow("4 steps a second") << 3 << 250;
+        QTest::newRow("10 steps a second") << 4 << 100;
+        QTest::newRow("none chosen") << -1 << 2000;
+    }
+
+    void theSpeedBoxSetsThePause() {
+        QFETCH(int, index);
+        QFETCH(int, milliseconds);
+        TPage page;
+        page.Speed->setCurrentIndex(2);
+        page.Speed->setCurrentIndex(index);
+        QCOMPARE(page.Timeline->StepMilliseconds(), milliseconds);
+    }
+
     // Taking hold of the slider pauses; moving it shows where it is.
     void theSliderPausesAndJumps() {
         TPage page;

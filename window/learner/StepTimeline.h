@@ -55,6 +55,8 @@ public:
     std::size_t Position() const { return FPosition; }
     std::size_t Count() const { return FCount; }
     bool Playing() const { return FTimer.isActive(); }
+    // The pause between two steps at the chosen speed.
+    int StepMilliseconds() const { return FTimer.interval(); }
 
     void Pause();
 
