@@ -17,11 +17,14 @@
 #include "Platform.h"
 #include "ui_MainForm.h"
 
-// The application's title, also the caption of the commands' message dialogs.
-inline constexpr const char* kApplicationTitle = "Huffmanovo kódovanie";
-// The question before a save dialog's choice replaces a file, in every window alike.
+// The application's title, also the caption of the commands' message dialogs: shown as
+// Translate("TApplication", kApplicationTitle), as TApplication::SetTitle takes it.
+inline constexpr const char* kApplicationTitle =
+    QT_TRANSLATE_NOOP("TApplication", "Huffmanovo kódovanie");
+// The question before a save dialog's choice replaces a file, in every window alike: shown as
+// Translate("TMainForm", kReplaceFileText).
 inline constexpr const char* kReplaceFileText =
-    "Súbor so zadaným názvom už existuje. Prajete si ho nahradiť?";
+    QT_TRANSLATE_NOOP("TMainForm", "Súbor so zadaným názvom už existuje. Prajete si ho nahradiť?");
 
 class TMainForm : public TForm, public Ui::TMainForm {
     Q_OBJECT
