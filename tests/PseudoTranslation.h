@@ -27,6 +27,7 @@
 #include <QTranslator>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 inline const QString kOpenMark = QStringLiteral("\u27E6");
@@ -371,3 +372,44 @@ inline bool CollectContextMenu(QWidget* window, const QString& box, TTextCollect
     menu->close();
     return true;
 }
+
+// What each pseudo-translation test starts from: the pseudo catalogue installed, nothing
+// collected yet, a folder of its own for the files it lets the windows show; and the main
+// window, once opened, with the text "abrakadabra" coded.
+struct TPseudoFixture {
+    std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<TPseudoCatalogue> Pseudo;
+    QTemporaryDir Folder;
+    TTextCollector Texts;
+
+    void Init() {
+        Texts = TTextCollector();
+        Pseudo = std::make_unique<TPseudoCatalogue>();
+        QVERIFY2(Pseudo->Loaded(), HUFFKOD_PSEUDO_QM);
+    }
+
+    void Cleanup() {
+        Form.reset();
+        MainForm = nullptr;
+        Pseudo.reset();
+    }
+
+    QString Path(const QString& name) const { return Folder.filePath(name); }
+
+    bool OpenCodedWindow() {
+        if (!OpenMainWindow(Form, true)) {
+            return false;
+        }
+        Form->MemoText->SetText("abrakadabra");
+        QTest::mouseClick(Form->ButtonZakoduj, Qt::LeftButton);
+        return true;
+    }
+
+    // Fails naming each text collected with words outside the markers other than the coded
+    // text, the folder's path and dataWords (the test's other names, separated by spaces).
+    void VerifyAllWrapped(const QString& dataWords) const {
+        static const QRegularExpression separators(QStringLiteral("[^\\p{L}\\p{N}_]+"));
+        ::VerifyAllWrapped(Texts, (Folder.path() + QStringLiteral(" abrakadabra ") + dataWords)
+                                      .split(separators, Qt::SkipEmptyParts));
+    }
+};

@@ -105,55 +105,24 @@ bool WriteBytes(const QString& path, const QByteArray& bytes) {
 class PseudoTranslationTests : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TMainForm> FForm;
-    std::unique_ptr<TPseudoCatalogue> FPseudo;
-    QTemporaryDir FFolder;
-    TTextCollector FTexts;
-
-    QString Path(const QString& name) const { return FFolder.filePath(name); }
-
-    // The words of data the tests let the window show: the text they code and the names of
-    // their files and folders.
-    QStringList DataWords() const {
-        static const QRegularExpression separators(QStringLiteral("[^\\p{L}\\p{N}_]+"));
-        return (FFolder.path() + QStringLiteral(" abrakadabra text bad binary missing"))
-            .split(separators, Qt::SkipEmptyParts);
-    }
-
-    void ReportUnwrapped() const { VerifyAllWrapped(FTexts, DataWords()); }
-
-    void OpenWindow() {
-        QVERIFY(OpenMainWindow(FForm, true));
-        FForm->MemoText->SetText("abrakadabra");
-        QTest::mouseClick(FForm->ButtonZakoduj, Qt::LeftButton);
-    }
+    TPseudoFixture F;
 
     // Clicks button with answers for the modal widgets it opens, and checks all of them came.
     void ClickAnswering(QAbstractButton* button,
                         std::vector<std::function<void(QWidget*)>> answers) {
         const std::size_t expected = answers.size();
         // A dialog opens active only over an active window, which a closed one may not leave.
-        FForm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
-        TEveryModal every(FTexts, std::move(answers));
+        F.Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(F.Form.get()));
+        TEveryModal every(F.Texts, std::move(answers));
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(every.Answered(), expected);
     }
 
 private slots:
-    void initTestCase() { QVERIFY(FFolder.isValid()); }
-
-    void init() {
-        FTexts = TTextCollector();
-        FPseudo = std::make_unique<TPseudoCatalogue>();
-        QVERIFY2(FPseudo->Loaded(), HUFFKOD_PSEUDO_QM);
-    }
-
-    void cleanup() {
-        FForm.reset();
-        MainForm = nullptr;
-        FPseudo.reset();
-    }
+    void initTestCase() { QVERIFY(F.Folder.isValid()); }
+    void init() { F.Init(); }
+    void cleanup() { F.Cleanup(); }
 
     // lupdate's extraction at build time found the texts of each kind of place they stand in.
     void lupdateFindsTheWindowsTexts_data() {
@@ -228,7 +197,7 @@ private slots:
     void slovakCatalogueGivesThePluralForms() {
         QFETCH(int, count);
         QFETCH(QString, shown);
-        FPseudo.reset();
+        F.Pseudo.reset();
         QCOMPARE(QCoreApplication::translate("TFileDialog", "%Ln bajtov", nullptr, count), shown);
     }
 
@@ -295,61 +264,62 @@ private slots:
         QFETCH(QString, pseudo);
         QVERIFY(!what.isEmpty());
         QCOMPARE(ErrorTextShown(what.toStdString()), pseudo);
-        FPseudo.reset();
+        F.Pseudo.reset();
         QCOMPARE(ErrorTextShown(what.toStdString()), FromUtf8(what.toStdString()));
     }
 
     // The main window after a coding, and the context menus of its three boxes.
     void mainWindow() {
-        OpenWindow();
-        FTexts.Collect(FForm.get());
+        QVERIFY(F.OpenCodedWindow());
+        F.Texts.Collect(F.Form.get());
         for (const char* box : {"MemoText", "MemoZakodovane", "MemoKody"}) {
-            QVERIFY2(CollectContextMenu(FForm.get(), QString::fromLatin1(box), FTexts), box);
+            QVERIFY2(CollectContextMenu(F.Form.get(), QString::fromLatin1(box), F.Texts), box);
         }
-        QVERIFY(FTexts.Texts.size() > 20);
-        ReportUnwrapped();
+        QVERIFY(F.Texts.Texts.size() > 20);
+        F.VerifyAllWrapped(QStringLiteral("text bad binary missing"));
     }
 
     // Every dialog of the main window's commands: the timing reports, the file dialogs, the
     // missing file, the question before replacing, and the error handler's message for a
     // damaged encoded file and for a text file that is no UTF-8.
     void mainWindowDialogs() {
-        OpenWindow();
-        QVERIFY(WriteBytes(Path("text.txt"), "abrakadabra"));
-        QVERIFY(WriteBytes(Path("binary.txt"), "\xff"));
-        QVERIFY(WriteBytes(Path("bad.dat"), Int32(3)));
+        QVERIFY(F.OpenCodedWindow());
+        QVERIFY(WriteBytes(F.Path("text.txt"), "abrakadabra"));
+        QVERIFY(WriteBytes(F.Path("binary.txt"), "\xff"));
+        QVERIFY(WriteBytes(F.Path("bad.dat"), Int32(3)));
         // First, while the dialog opens in the program's folder: opened again over the test's
         // folder after the text files' dialogs, Qt's dialog here leaves the typed name of an
         // encoded file unaccepted, a quirk of its own that is no concern of these texts.
-        ClickAnswering(FForm->ButtonOtvor, {ChooseFileSettled(Path("bad.dat")), PressEscape});
+        ClickAnswering(F.Form->ButtonOtvor, {ChooseFileSettled(F.Path("bad.dat")), PressEscape});
 
-        FForm->CheckBoxTrvanie->setChecked(true);
-        ClickAnswering(FForm->ButtonZakoduj, {PressEscape, PressEscape});
-        FForm->CheckBoxTrvanie->setChecked(false);
-        ClickAnswering(FForm->ButtonOtvorTxt,
-                       {ChooseFileSettled(Path("missing.txt")), PressEscape});
-        ClickAnswering(FForm->ButtonUlozTxt, {ChooseFileSettled(Path("text.txt")), PressEscape});
-        ClickAnswering(FForm->ButtonOtvorTxt, {ChooseFileSettled(Path("binary.txt")), PressEscape});
-        ClickAnswering(FForm->ButtonUloz, {PressEscape});
+        F.Form->CheckBoxTrvanie->setChecked(true);
+        ClickAnswering(F.Form->ButtonZakoduj, {PressEscape, PressEscape});
+        F.Form->CheckBoxTrvanie->setChecked(false);
+        ClickAnswering(F.Form->ButtonOtvorTxt,
+                       {ChooseFileSettled(F.Path("missing.txt")), PressEscape});
+        ClickAnswering(F.Form->ButtonUlozTxt, {ChooseFileSettled(F.Path("text.txt")), PressEscape});
+        ClickAnswering(F.Form->ButtonOtvorTxt,
+                       {ChooseFileSettled(F.Path("binary.txt")), PressEscape});
+        ClickAnswering(F.Form->ButtonUloz, {PressEscape});
         // Each message came, and said what it had to.
         for (const char* said : {"poškodený", "Trvanie", "neexistuje", "nahradiť", "UTF-8"}) {
             const QString part = QString::fromUtf8(said);
             QVERIFY2(
-                std::any_of(FTexts.Texts.begin(), FTexts.Texts.end(),
+                std::any_of(F.Texts.Texts.begin(), F.Texts.Texts.end(),
                             [&](const TShownText& shown) { return shown.Text.contains(part); }),
                 said);
         }
-        ReportUnwrapped();
+        F.VerifyAllWrapped(QStringLiteral("text bad binary missing"));
     }
 
     // The kind and the size the file dialog's list gives a folder and a small file.
     void fileDialogListing() {
-        OpenWindow();
+        QVERIFY(F.OpenCodedWindow());
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QVERIFY(WriteBytes(folder.filePath("a.dat"), QByteArray(35, 'a')));
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("old")));
-        TOpenDialog& dialog = FForm->OpenDialog;
+        TOpenDialog& dialog = F.Form->OpenDialog;
         dialog.InitialDir = ToUtf8(folder.path());
         dialog.Filter = "*.dat|*.dat";
         QMap<QString, QStringList> rows;

@@ -14,29 +14,14 @@
 class PseudoTranslationTreeTests : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TMainForm> FForm;
-    std::unique_ptr<TPseudoCatalogue> FPseudo;
-    QTemporaryDir FFolder;
-    TTextCollector FTexts;
-
-    // The words of data the tests let the windows show: the text they code, its letters, and
-    // the names of their files.
-    QStringList DataWords() const {
-        static const QRegularExpression separators(QStringLiteral("[^\\p{L}\\p{N}_]+"));
-        return (FFolder.path() + QStringLiteral(" abrakadabra a b r k d picture svg"))
-            .split(separators, Qt::SkipEmptyParts);
-    }
-
-    void ReportUnwrapped() const { VerifyAllWrapped(FTexts, DataWords()); }
+    TPseudoFixture F;
 
     // The tree window over the coding of the test's text, opened as Ctrl+T opens it.
     QWidget* OpenTreeWindow() {
-        if (!OpenMainWindow(FForm, true)) {
+        if (!F.OpenCodedWindow()) {
             return nullptr;
         }
-        FForm->MemoText->SetText("abrakadabra");
-        QTest::mouseClick(FForm->ButtonZakoduj, Qt::LeftButton);
-        FForm->ActionStrom->trigger();
+        F.Form->ActionStrom->trigger();
         QWidget* tree = nullptr;
         const auto found = [&] {
             for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -53,19 +38,9 @@ class PseudoTranslationTreeTests : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(FFolder.isValid()); }
-
-    void init() {
-        FTexts = TTextCollector();
-        FPseudo = std::make_unique<TPseudoCatalogue>();
-        QVERIFY2(FPseudo->Loaded(), HUFFKOD_PSEUDO_QM);
-    }
-
-    void cleanup() {
-        FForm.reset();
-        MainForm = nullptr;
-        FPseudo.reset();
-    }
+    void initTestCase() { QVERIFY(F.Folder.isValid()); }
+    void init() { F.Init(); }
+    void cleanup() { F.Cleanup(); }
 
     // Each page of the window in turn, as it shows itself when its tab is chosen.
     void everyPage() {
@@ -77,26 +52,28 @@ private slots:
         for (int page = 0; page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);
             QTest::qWait(50);
-            FTexts.Collect(tree);
+            F.Texts.Collect(tree);
         }
-        QVERIFY(FTexts.Texts.size() > 50);
-        ReportUnwrapped();
+        QVERIFY(F.Texts.Texts.size() > 50);
+        // The letters of the coded text name the leaves.
+        F.VerifyAllWrapped(QStringLiteral("a b r k d picture svg"));
     }
 
     // Saving the picture: its file dialog, and the question before it replaces a file.
     void pictureDialogs() {
         QWidget* tree = OpenTreeWindow();
         QVERIFY(tree);
-        const QString existing = FFolder.filePath(QStringLiteral("picture.svg"));
+        const QString existing = F.Folder.filePath(QStringLiteral("picture.svg"));
         QFile file(existing);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         auto* save = tree->findChild<QAbstractButton*>(QStringLiteral("ButtonUlozitObrazok"));
         QVERIFY(save);
-        TEveryModal every(FTexts, {ChooseFileSettled(existing), PressEscape});
+        TEveryModal every(F.Texts, {ChooseFileSettled(existing), PressEscape});
         QTest::mouseClick(save, Qt::LeftButton);
         QCOMPARE(every.Answered(), std::size_t(2));
-        ReportUnwrapped();
+        // The letters of the coded text name the leaves.
+        F.VerifyAllWrapped(QStringLiteral("a b r k d picture svg"));
     }
 };
 
