@@ -276,9 +276,9 @@ QString Reworded(const QString& text, const TErrorForm (&forms)[Count]) {
         if (!match.hasMatch()) {
             continue;
         }
+        const int count = match.regularExpression().captureCount();
         std::array<QString, 3> parts;
-        for (std::size_t k = 0; k < parts.size() && k < std::size_t(match.lastCapturedIndex());
-             ++k) {
+        for (std::size_t k = 0; k < parts.size() && k < static_cast<std::size_t>(count); ++k) {
             parts[k] = match.captured(static_cast<int>(k) + 1);
             QString inner;
             if (form.Parts[k] == TPart::Detail) {
@@ -292,7 +292,7 @@ QString Reworded(const QString& text, const TErrorForm (&forms)[Count]) {
         }
         // One pass over the translation: a part that holds "%2" itself stays as it is.
         const QString shown = QCoreApplication::translate("HandleException", form.Source);
-        switch (match.lastCapturedIndex()) {
+        switch (count) {
         case 0:
             return shown;
         case 1:
