@@ -7,9 +7,12 @@
 // in a 10 MB MemoText. Last it opens the text as a 10 MB and a 100 MB (ten copies) ".txt" and
 // ".dat" file through "Otvor" and "Otvor a dekóduj text", answering the file dialog as a user
 // would, beside Qt's own QPlainTextEdit::setPlainText of the same text in a box of MemoText's
-// size. Not a test: it prints figures and checks nothing.
+// size. Then it opens a ".dat" file of 60 MB (copies of the text) and times Ctrl+T, the tree
+// window opening over it, with the memory that adds, and then showing each of its pages. Not a
+// test: it prints figures and checks nothing.
 //
-// Run: build/scale/bench/window_measure [--open] [text file]   (--open: only the opening)
+// Run: build/scale/bench/window_measure [--open | --tree] [text file]
+//   (--open: only the opening; --tree: only Ctrl+T over the 60 MB file)
 // The text file defaults to $HUFFKOD_BENCH_TEXT, then build/bench-texts/en-10mb.txt (made by
 // make-bench-texts.sh); the shorter texts are its first 1,000,000 and 10,000 bytes.
 #include "BuildPlayer.h"
@@ -17,10 +20,12 @@
 #include "TreeScene.h"
 #include "TreeUnit.h"
 #include "TreeView.h"
+#include "TreeWindow.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QMessageBox>
@@ -311,7 +316,7 @@ void MeasureKeystrokes(const std::string& text) {
 // The tree window
 
 // Opening the tree window over the coding of text, updating it after a new coding (what the
-// commands call when they replace Huff), each until the tree is painted; then, for a tree of
+// commands publish when they replace Huff), each until the tree is painted; then, for a tree of
 // many leaves, one zoom step by the wheel and one step of dragging the drawing, each painted.
 void MeasureTreeWindow(const char* name, const std::string& text, bool zoomAndPan) {
     if (TreeForm) {
@@ -328,7 +333,7 @@ void MeasureTreeWindow(const char* name, const std::string& text, bool zoomAndPa
     for (int run = 0; run < runs; ++run) {
         if (TreeForm) {
             TreeForm->close();
-            TreeFormHuffChange(text);
+            Form().CurrentCoding.Publish(text);
         }
         QElapsedTimer timer;
         timer.start();
@@ -341,7 +346,7 @@ void MeasureTreeWindow(const char* name, const std::string& text, bool zoomAndPa
     }
     const double update = MedianMicroseconds(runs,
                                              [&] {
-                                                 TreeFormHuffChange(text);
+                                                 Form().CurrentCoding.Publish(text);
                                                  painted();
                                              }) /
                           1000;
@@ -584,7 +589,105 @@ void MeasureOpenings(const std::string& book) {
                 hundredTimes / ten);
 }
 
-int Measure(const std::string& path, bool openOnly) {
+// ---------------------------------------------------------------------------------------------
+// The tree window over a book
+
+// Copies of book, enough to make an encoded file of at least 60 MB.
+std::string SixtyMegabyteText(const std::string& book) {
+    const double bitsPerByte = double(HuffUnit::HuffmanEncode(book).Bits.size()) /
+                               double(std::max<std::size_t>(1, book.size()));
+    const double wanted = 60.0 * 1000 * 1000 * 8 / bitsPerByte;
+    std::string text;
+    text.reserve(std::size_t(wanted) + book.size());
+    while (double(text.size()) < wanted) {
+        text += book;
+    }
+    return text;
+}
+
+// Milliseconds and megabytes of the peak the process adds while step runs, and the megabytes
+// it holds before and after.
+struct TCost {
+    double Milliseconds = 0;
+    double BeforeMegabytes = 0;
+    double AddedMegabytes = 0;
+    double HeldMegabytes = 0;
+};
+
+TCost CostOf(const std::function<void()>& step) {
+    QApplication::processEvents();
+    const long before = StatusKilobytes("VmRSS");
+    const bool reset = ResetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    TCost cost;
+    cost.Milliseconds = timer.nsecsElapsed() / 1e6;
+    cost.BeforeMegabytes = Megabytes(double(before));
+    const long peak = reset ? StatusKilobytes("VmHWM") : MaxRssKilobytes();
+    cost.AddedMegabytes = Megabytes(double(peak - before));
+    cost.HeldMegabytes = Megabytes(double(StatusKilobytes("VmRSS")));
+    return cost;
+}
+
+// Opens a 60 MB ".dat" of copies of book through "Otvor a dekóduj text", then times Ctrl+T
+// (the action the shortcut triggers) until the tree window is painted, with the peak memory it
+// adds: the first time creating the window, then showing it again over the file opened anew.
+// Only the page in sight is built; the others are built as each is shown, which is timed last.
+void MeasureTreeOverBook(const std::string& book) {
+    QTemporaryDir folder;
+    const QString dat = folder.filePath(QStringLiteral("book.dat"));
+    std::size_t textBytes = 0;
+    {
+        const std::string text = SixtyMegabyteText(book);
+        textBytes = text.size();
+        const HuffUnit::THuffK coded = HuffUnit::HuffmanEncode(text);
+        HuffUnit::SaveEncoded(coded.Bits, coded.Codes, dat.toStdString());
+    }
+    const double fileMegabytes = double(QFileInfo(dat).size()) / 1e6;
+    // As after start-up: no tree window yet.
+    delete TreeForm;
+    SetTimings(false);
+    const auto painted = [] { (void)TreeForm->grab(); };
+    const int runs = 3;
+    std::vector<double> times, added;
+    for (int run = 0; run < runs; ++run) {
+        if (TreeForm) {
+            TreeForm->close();
+        }
+        Click(Form().ButtonVymazat);
+        const double opening = OpenMilliseconds(Form().ButtonOtvor, dat);
+        const TCost cost = CostOf([&] {
+            Form().ActionStrom->trigger();
+            painted();
+        });
+        times.push_back(cost.Milliseconds);
+        added.push_back(cost.AddedMegabytes);
+        std::printf("Ctrl+T over a %.1f MB .dat (%zu bytes of text, opened in %.0f ms) run %d%s: "
+                    "%.1f ms, peak memory added %.1f MB (held %.1f MB before, %.1f MB after)\n",
+                    fileMegabytes, textBytes, opening, run + 1,
+                    run == 0 ? " (creating the window)" : "", cost.Milliseconds,
+                    cost.AddedMegabytes, cost.BeforeMegabytes, cost.HeldMegabytes);
+    }
+    std::printf("Ctrl+T over the %.1f MB .dat: median of %d %.1f ms, peak memory added %.1f MB\n",
+                fileMegabytes, runs, Median(times), Median(added));
+    for (int page = 1; page < TreeForm->TabRezimy->count(); ++page) {
+        const TCost cost = CostOf([&] {
+            TreeForm->TabRezimy->setCurrentIndex(page);
+            painted();
+        });
+        std::printf("  then the page \"%s\" shown: %.1f ms, peak memory added %.1f MB, held "
+                    "after %.1f MB\n",
+                    qPrintable(TreeForm->TabRezimy->tabText(page)), cost.Milliseconds,
+                    cost.AddedMegabytes, cost.HeldMegabytes);
+    }
+    TreeForm->TabRezimy->setCurrentIndex(0);
+    TreeForm->close();
+    Click(Form().ButtonVymazat);
+    std::printf("\n");
+}
+
+int Measure(const std::string& path, bool openOnly, bool treeOnly) {
     QFile file(QString::fromLocal8Bit(path.c_str()));
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot read %s (make it with make-bench-texts.sh)\n", path.c_str());
@@ -599,6 +702,10 @@ int Measure(const std::string& path, bool openOnly) {
         MeasureOpenings(book);
         return 0;
     }
+    if (treeOnly) {
+        MeasureTreeOverBook(book);
+        return 0;
+    }
     MeasureCoding("1 MB", Head(book, 1'000'000), 5);
     MeasureCoding("10 MB", book, 3);
     MeasureScrolling("10 KB", Head(book, 10'000));
@@ -609,6 +716,7 @@ int Measure(const std::string& path, bool openOnly) {
     MeasureBuildPlayer("binary file", BinaryBytes());
     MeasureTreeWindow("10 MB text", book, false);
     MeasureOpenings(book);
+    MeasureTreeOverBook(book);
     std::printf("ru_maxrss of the whole run: %.1f MB\n", Megabytes(MaxRssKilobytes()));
     return 0;
 }
@@ -623,9 +731,12 @@ int main(int argc, char* argv[]) {
     }
     std::string path;
     bool openOnly = false;
+    bool treeOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--open") {
             openOnly = true;
+        } else if (std::string(argv[i]) == "--tree") {
+            treeOnly = true;
         } else {
             path = argv[i];
         }
@@ -644,7 +755,7 @@ int main(int argc, char* argv[]) {
     // The measures run inside the event loop, with the window shown, as a user's clicks would.
     QTimer::singleShot(0, [&] {
         (void)QTest::qWaitForWindowExposed(MainForm);
-        result = Measure(path, openOnly);
+        result = Measure(path, openOnly, treeOnly);
         MainForm->close();
     });
     const int loop = Application.Run();

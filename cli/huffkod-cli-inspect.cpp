@@ -2,6 +2,8 @@
 
 #include "huffkod-cli-inspect.h"
 
+#include "Sentences.h"
+
 #include <cstdio>
 
 namespace HuffkodCli {
@@ -53,10 +55,10 @@ std::string AnatomyText(const HuffUnit::TFileAnatomy& a) {
                       static_cast<unsigned long long>(field.Offset));
         std::string bytes = Hex(field.Bytes, field.Length);
         bytes.resize(std::max<std::size_t>(bytes.size(), 3 * kShownBytes + 3), ' ');
-        out += offset + bytes + "  " + field.Meaning + "\n";
+        out += offset + bytes + "  " + Words::FieldMeaning(field) + "\n";
     }
     if (!a.Damaged()) {
-        out += HuffUnit::AnatomySummary(a) + "\n";
+        out += Words::AnatomySummary(a) + "\n";
     }
     return out;
 }
@@ -72,7 +74,7 @@ std::string AnatomyJson(const HuffUnit::TFileAnatomy& a) {
                "  {\"offset\": " + std::to_string(field.Offset) +
                ", \"length\": " + std::to_string(field.Length) + ", \"field\": \"" +
                HuffUnit::FieldKindName(field.Kind) + "\", \"value\": " + value +
-               ", \"meaning\": " + JsonString(field.Meaning, false) + "}";
+               ", \"meaning\": " + JsonString(Words::FieldMeaning(field), false) + "}";
         first = false;
     }
     out += first ? "],\n" : "\n],\n";

@@ -15,6 +15,7 @@
 #include "ByteNames.h"
 #include "FileStore.h"
 #include "HuffUnit.h"
+#include "Sentences.h"
 
 #include <algorithm>
 #include <array>
@@ -222,8 +223,13 @@ int RunTree(const TCall& call) {
     if (input.FromText) {
         HuffUnit::CountFrequencies(input.Text, counts);
     }
-    const HuffUnit::TCodeTree tree =
-        HuffUnit::BuildWholeCodeTree(input.Coding.Codes, input.FromText ? &counts : nullptr);
+    HuffUnit::TCodeTree tree;
+    try {
+        tree = HuffUnit::BuildWholeCodeTree(input.Coding.Codes, input.FromText ? &counts : nullptr);
+    } catch (const HuffUnit::ECodeTreeError& e) {
+        // The fault in the window's own sentence.
+        throw HuffUnit::EHuffError(Words::CodeProblemSentence(e.Problem()));
+    }
     const bool svg = call.Value(kFormat) == "svg";
     WriteWhole(kStdName, svg ? TreeSvg(tree, input.FromText) : TreeDot(tree, input.FromText));
     return 0;

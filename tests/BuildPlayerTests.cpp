@@ -7,8 +7,10 @@
 #include "BuildSteps.h"
 #include "ByteNames.h"
 #include "MainUnit.h"
+#include "Sentences.h"
 #include "TreeUnit.h"
 #include "TreeView.h"
+#include "TreeWindow.h"
 #include "WindowTestSupport.h"
 
 #include <QCompleter>
@@ -230,7 +232,7 @@ class BuildPlayerTests : public QObject {
         QCOMPARE(RootsShown(scene, TBuildPlayer::kForestRow), WeightsOf(record, step.Roots));
         QCOMPARE(Paragraphs(player->TextVeta),
                  (QStringList{FromUtf8("Pravidlo: " + std::string(RuleWords(step.Rule))),
-                              FromUtf8(step.Sentence)} +
+                              FromUtf8(Words::StepSentence(record, step))} +
                   (position == static_cast<int>(record.Steps.size()) ? QStringList{kFinished}
                                                                      : QStringList())));
         // The list elements taken are lit, and only they; the new root is marked, its
@@ -529,8 +531,8 @@ private slots:
         QCOMPARE(player->LabelZnakyV->text(), QStringLiteral("5"));
         QCOMPARE(player->LabelBityV->text(), QStringLiteral("16 bitov"));
         QCOMPARE(player->LabelUcebnicovyV->text(), QStringLiteral("15 bitov"));
-        QCOMPARE(player->LabelPriemerV->text(), QStringLiteral("2,286 bitov na bajt"));
-        QCOMPARE(player->LabelEntropiaV->text(), QStringLiteral("2,128 bitov na bajt"));
+        QCOMPARE(player->LabelPriemerV->text(), QStringLiteral("2,286 bitu na bajt"));
+        QCOMPARE(player->LabelEntropiaV->text(), QStringLiteral("2,128 bitu na bajt"));
         QVERIFY(!player->LabelRozdiel->text().isEmpty());
     }
 
@@ -699,7 +701,8 @@ private slots:
             QCOMPARE(RootsShown(scene, TBuildPlayer::kListRow),
                      WeightsOf(textbook, position > 0 ? step.Roots : step.RootsBefore));
             if (position > 0) {
-                QCOMPARE(Paragraphs(player->TextVetaUcebnica).value(1), FromUtf8(step.Sentence));
+                QCOMPARE(Paragraphs(player->TextVetaUcebnica).value(1),
+                         FromUtf8(Words::StepSentence(textbook, step)));
             }
         }
         std::map<QString, QString> codes;

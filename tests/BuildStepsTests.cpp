@@ -55,7 +55,6 @@ void ExpectConsistent(const TBuildRecord& r) {
         const std::int32_t right =
             made.Right < 0 ? 0 : r.Nodes[static_cast<std::size_t>(made.Right)].Weight;
         EXPECT_EQ(made.Weight, r.Nodes.at(static_cast<std::size_t>(made.Left)).Weight + right);
-        EXPECT_FALSE(s.Sentence.empty());
         // The next step starts from the list this one left (the final merges from none).
         const std::vector<TListItem> after = ListAfter(s);
         const std::vector<TListItem> next =
@@ -313,53 +312,6 @@ TEST(RecordBuild, RefusesNegativeCountsAndOverflowingSums) {
     EXPECT_EQ(RecordBuild(big).Codes['b'], "0");
 }
 
-TEST(RecordBuild, SentencesGiveTheRuleTheReasonAndTheNumbers) {
-    const struct {
-        const char* Name;
-        const char* Text;
-        std::size_t Step;
-        const char* Sentence;
-    } cases[] = {
-        {"a pair of equal counts puts the later leaf on the '0' side", "abracadabra", 0,
-         "Les je prázdny, preto sa spoja dva listy 'd' (1) a 'c' (1) do stromu s váhou 2; pri "
-         "rovnakých početnostiach ide neskorší 'c' na stranu 0."},
-        {"a join when the lightest root is not heavier than the next element", "abracadabra", 1,
-         "Najľahší strom s váhou 2 nie je ťažší ako nasledujúci prvok zoznamu 'b' s "
-         "početnosťou 2, preto sa list 'r' pripojí k najľahšiemu stromu s váhou 2 a vznikne "
-         "strom s váhou 4; pri rovnakej váhe ide strom na stranu 0."},
-        {"a join of the last element, lighter than the tree", "abracadabra", 3,
-         "Hlava zoznamu 'a' s početnosťou 5 je jeho posledný prvok, preto sa list 'a' pripojí "
-         "k najľahšiemu stromu s váhou 6 a vznikne strom s váhou 11; list ide na stranu 0, "
-         "lebo je ľahší."},
-        {"a pair because the lightest root is heavier than the next element", "abcd", 1,
-         "Najľahší strom má váhu 2, viac ako nasledujúci prvok zoznamu 'a' s početnosťou 1, "
-         "preto sa spoja dva listy 'b' (1) a 'a' (1) do stromu s váhou 2; pri rovnakých "
-         "početnostiach ide neskorší 'a' na stranu 0."},
-        {"merge first", "cdggfbgga", 3,
-         "Druhý najľahší strom má váhu 3, menej ako hlava zoznamu 'g' s početnosťou 4, preto sa "
-         "najprv spoja dva najľahšie stromy: 2 a 3 dajú strom s váhou 5; ľahší strom (2) ide na "
-         "stranu 0."},
-        {"no merge first: every root weighs the same", "aabdafc", 2,
-         "Hlava zoznamu 'a' s početnosťou 3 je jeho posledný prvok, druhý najľahší strom "
-         "neexistuje, "
-         "lebo všetky stromy vážia 2, preto sa list 'a' pripojí k najľahšiemu stromu s váhou 2 "
-         "a vznikne strom s váhou 5; strom ide na stranu 0, lebo je ľahší."},
-        {"no merge first: the second lightest equals the head", "aadfabec", 3,
-         "Hlava zoznamu 'a' s početnosťou 3 je jeho posledný prvok, druhý najľahší strom s "
-         "váhou 3 nie je ľahší ako hlava zoznamu, preto sa list 'a' pripojí k najľahšiemu "
-         "stromu s váhou 2 a vznikne strom s váhou 5; strom ide na stranu 0, lebo je ľahší."},
-        {"a final merge of equal weights puts the later root on the '0' side", "abcd", 2,
-         "Zoznam je prázdny a v lese zostávajú 2 stromy, preto sa spoja dva najľahšie: 2 a 2 "
-         "dajú strom s váhou 4; pri rovnakých váhach ide neskorší z nich na stranu 0."},
-        {"one byte value", "\n\n\n", 0,
-         "V zozname je jediná hodnota bajtu, LF s početnosťou 3, preto jej list dostane vlastný "
-         "koreň a kód 0 (kód nesmie byť prázdny)."},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(RecordBuild(CountsOf(c.Text)).Steps.at(c.Step).Sentence, c.Sentence) << c.Name;
-    }
-}
-
 TEST(RecordTextbookBuild, MergesTheTwoLightestWithTheFirstOnTheZeroSide) {
     const TBuildRecord r = RecordTextbookBuild(CountsOf("aabdafc"));
     ExpectConsistent(r);
@@ -371,11 +323,6 @@ TEST(RecordTextbookBuild, MergesTheTwoLightestWithTheFirstOnTheZeroSide) {
         EXPECT_EQ(r.Steps[i].Rule, TBuildRule::Textbook);
         EXPECT_EQ(ForestText(r, r.Steps[i].Roots), forests[i]) << i;
     }
-    EXPECT_EQ(r.Steps[3].Sentence,
-              "Spoja sa dva najľahšie stromy: 3 a 4 dajú strom s váhou 7; ľahší strom (3) ide na "
-              "stranu 0.");
-    EXPECT_EQ(r.Steps[0].Sentence, "Spoja sa dva najľahšie stromy: 1 a 1 dajú strom s váhou 2; "
-                                   "pri rovnakých váhach ide skorší z nich na stranu 0.");
     EXPECT_EQ(r.Codes['a'], "0");
     EXPECT_EQ(r.Codes['f'], "100");
     EXPECT_EQ(r.Codes['b'], "111");
@@ -406,9 +353,6 @@ TEST(RecordTextbookBuild, OneByteValueGetsTheCodeZero) {
     ASSERT_EQ(r.Steps.size(), 1u);
     EXPECT_EQ(r.Steps[0].Rule, TBuildRule::Single);
     EXPECT_EQ(r.Codes[200], "0");
-    EXPECT_EQ(r.Steps[0].Sentence,
-              "V zozname je jediná hodnota bajtu, 0xC8 s početnosťou 9, preto jej list dostane "
-              "vlastný koreň a kód 0 (kód nesmie byť prázdny).");
     ExpectConsistent(r);
 }
 

@@ -241,49 +241,39 @@ TEST(CodeTree, ReportsTheCodesItCannotPlaceAndDrawsTheRest) {
         std::map<char, std::string> Codes;
         std::vector<TCodeProblem> Problems;
         std::vector<std::string> Leaves; // the codes placed, in pre-order
-        const char* Text;                // of the first problem
     };
     using K = TCodeProblemKind;
     const Case cases[] = {
         {"a code begins a later one",
          {{'a', "0"}, {'b', "01"}, {'c', "1"}},
          {{K::BegunByOther, 'b', "01", 'a', "0"}},
-         {"0", "1"},
-         "the codes form no tree: the code of 'a' (0) is the beginning of the code of 'b' (01)"},
+         {"0", "1"}},
         {"a later code begins earlier ones, the first of them named",
          {{'a', "101"}, {'b', "100"}, {'c', "1"}, {'d', "0"}},
          {{K::BeginsOther, 'c', "1", 'b', "100"}},
-         {"0", "100", "101"},
-         "the codes form no tree: the code of 'c' (1) is the beginning of the code of 'b' (100)"},
+         {"0", "100", "101"}},
         {"two equal codes",
          {{'\n', "11"}, {'z', "11"}, {'y', "0"}},
          {{K::SameCode, 'z', "11", '\n', "11"}},
-         {"0", "11"},
-         "the codes form no tree: '\\n' and 'z' have the same code (11)"},
+         {"0", "11"}},
         {"a character other than 0 and 1",
          {{'a', "0\xff"}, {'b', "1"}},
          {{K::NotBinary, 'a', "0\xff", 0, ""}},
-         {"1"},
-         "the codes form no tree: the code of 'a' (0\\xff) holds a character other than '0' and "
-         "'1'"},
+         {"1"}},
         {"a bad character behind a new branch leaves no branch behind",
          {{'a', "1"}, {'b', "01x"}, {'c', "00"}},
          {{K::NotBinary, 'b', "01x", 0, ""}},
-         {"00", "1"},
-         "the codes form no tree: the code of 'b' (01x) holds a character other than '0' and "
-         "'1'"},
+         {"00", "1"}},
         {"several problems, each reported once",
          {{'a', "0"}, {'b', "0"}, {'c', "00"}, {'d', "2"}, {'e', "1"}},
          {{K::SameCode, 'b', "0", 'a', "0"},
           {K::BegunByOther, 'c', "00", 'a', "0"},
           {K::NotBinary, 'd', "2", 0, ""}},
-         {"0", "1"},
-         "the codes form no tree: 'a' and 'b' have the same code (0)"},
+         {"0", "1"}},
         {"every code unplaceable gives an empty tree",
          {{'a', "x"}},
          {{K::NotBinary, 'a', "x", 0, ""}},
-         {},
-         "the codes form no tree: the code of 'a' (x) holds a character other than '0' and '1'"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -302,7 +292,6 @@ TEST(CodeTree, ReportsTheCodesItCannotPlaceAndDrawsTheRest) {
             EXPECT_EQ(got.Other, want.Other) << i;
             EXPECT_EQ(got.OtherCode, want.OtherCode) << i;
         }
-        EXPECT_EQ(CodeProblemText(tree.Problems[0]), c.Text);
         std::vector<std::string> leaves;
         for (const TCodeTreeNode& node : tree.Nodes) {
             if (node.IsLeaf) {
@@ -316,8 +305,11 @@ TEST(CodeTree, ReportsTheCodesItCannotPlaceAndDrawsTheRest) {
             BuildWholeCodeTree(codes, nullptr);
             ADD_FAILURE() << "no error";
         } catch (const EHuffError& e) {
-            EXPECT_NE(dynamic_cast<const ECodeTreeError*>(&e), nullptr);
-            EXPECT_STREQ(e.what(), c.Text);
+            const auto* error = dynamic_cast<const ECodeTreeError*>(&e);
+            ASSERT_NE(error, nullptr);
+            EXPECT_EQ(error->Problem().Kind, c.Problems[0].Kind);
+            EXPECT_EQ(error->Problem().Symbol, c.Problems[0].Symbol);
+            EXPECT_EQ(error->Problem().Other, c.Problems[0].Other);
         }
     }
 }

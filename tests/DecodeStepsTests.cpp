@@ -162,7 +162,7 @@ TEST(DecodeSteps, WalksTheTreeOfAbracadabra) {
     EXPECT_EQ(steps.Text(), "abracadabra");
     EXPECT_EQ(steps.RemainderBegin(), 23u);
     EXPECT_EQ(steps.DeadAt(), TDecodeSteps::kNever);
-    EXPECT_EQ(steps.PrefixSentence(), "");
+    EXPECT_FALSE(steps.PrefixClash());
 }
 
 TEST(DecodeSteps, DropsTheRemainder) {
@@ -203,22 +203,27 @@ TEST(DecodeSteps, SaysWhichOfClashingCodesWins) {
     struct {
         const char* Name;
         TAString Codes;
-        std::string Sentence;
+        bool Clash;
+        char Winner;
+        char Loser;
+        bool SameCode;
     } const rows[] = {
-        {"a prefix of a later code", Table({{'a', "0"}, {'b', "01"}, {'c', "1"}}),
-         "Kód 0 znaku 'a' je predponou kódu 01 znaku 'b': dekódovanie vydá 'a' hneď, ako "
-         "prečíta 0, preto sa znak 'b' nedekóduje nikdy."},
-        {"a prefix of an earlier code", Table({{'a', "10"}, {'b', "1"}}),
-         "Kód 1 znaku 'b' je predponou kódu 10 znaku 'a': dekódovanie vydá 'b' hneď, ako "
-         "prečíta 1, preto sa znak 'a' nedekóduje nikdy."},
-        {"equal codes", Table({{'\n', "11"}, {'z', "11"}, {'y', "0"}}),
-         "Znaky LF a 'z' majú rovnaký kód 11: dekódovanie vydá vždy LF, lebo kódy porovnáva v "
-         "poradí hodnôt bajtov a berie prvý zhodný."},
-        {"prefix-free with a foreign character", Table({{'a', "0"}, {'b', "12"}}), ""},
+        {"a prefix of a later code", Table({{'a', "0"}, {'b', "01"}, {'c', "1"}}), true, 'a', 'b',
+         false},
+        {"a prefix of an earlier code", Table({{'a', "10"}, {'b', "1"}}), true, 'b', 'a', false},
+        {"equal codes", Table({{'\n', "11"}, {'z', "11"}, {'y', "0"}}), true, '\n', 'z', true},
+        {"prefix-free with a foreign character", Table({{'a', "0"}, {'b', "12"}}), false, 0, 0,
+         false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
-        EXPECT_EQ(TDecodeSteps("", row.Codes).PrefixSentence(), row.Sentence);
+        const TDecodeSteps steps("", row.Codes);
+        ASSERT_EQ(steps.PrefixClash().has_value(), row.Clash);
+        if (row.Clash) {
+            EXPECT_EQ(steps.PrefixClash()->Winner, static_cast<std::uint8_t>(row.Winner));
+            EXPECT_EQ(steps.PrefixClash()->Loser, static_cast<std::uint8_t>(row.Loser));
+            EXPECT_EQ(steps.PrefixClash()->SameCode, row.SameCode);
+        }
     }
 }
 

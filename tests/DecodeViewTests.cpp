@@ -9,6 +9,7 @@
 #include "MainUnit.h"
 #include "TreeUnit.h"
 #include "TreeView.h"
+#include "TreeWindow.h"
 #include "WindowTestSupport.h"
 
 #include <QCompleter>
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,16 @@ class DecodeViewTests : public QObject {
         TreeForm->activateWindow();
         (void)QTest::qWaitForWindowActive(TreeForm);
         return TreeForm->DecodePlayer();
+    }
+
+    // Ctrl+T in the main window: the tree window opens on the page it showed last.
+    bool CtrlT() {
+        FForm->activateWindow();
+        if (!QTest::qWaitForWindowActive(FForm.get())) {
+            return false;
+        }
+        QTest::keyClick(FForm->MemoText, Qt::Key_T, Qt::ControlModifier);
+        return TreeForm && QTest::qWaitForWindowExposed(TreeForm);
     }
 
     TDatView* DatView() {
@@ -295,7 +307,7 @@ private slots:
         QCOMPARE(player->Position(), std::size_t{4});
         QCOMPARE(Decoded(player), QStringLiteral("ab"));
         QCOMPARE(player->LabelVeta->text(),
-                 QStringLiteral("Koniec: bity 1 nedokončili žiaden kód, tento zvyšok sa zahodí."));
+                 QStringLiteral("Koniec: bit 1 nedokončil žiaden kód, tento zvyšok sa zahodí."));
         QCOMPARE(player->Steps()->RemainderBegin(), std::size_t{3});
 
         Open(EncodedFile("00110", {{'a', "00"}, {'b', "01"}}));
@@ -306,7 +318,7 @@ private slots:
         QCOMPARE(player->Position(), std::size_t{5});
         QCOMPARE(Decoded(player), QStringLiteral("a"));
         QCOMPARE(player->LabelVeta->text(),
-                 QStringLiteral("Bity 1 od pozície 3 nezačínajú žiaden kód: už sa nič "
+                 QStringLiteral("Bit 1 od pozície 3 nezačína žiaden kód: už sa nič "
                                 "nezhoduje, preto sa zvyšok bitového reťazca (3 bity) zahodí."));
         QCOMPARE(player->Scene().Marked(), -1);
     }
@@ -474,6 +486,87 @@ private slots:
         QVERIFY(!last.isEmpty());
         QTest::mouseClick(view->ViewHex->viewport(), Qt::LeftButton, Qt::NoModifier, last.center());
         QVERIFY(view->LabelPole->text().contains(QStringLiteral("– dáta")));
+    }
+
+    // -----------------------------------------------------------------------------------------
+    // Pages out of sight
+
+    // Ctrl+T builds the page in sight and nothing else: the decoding's walk, which holds a copy
+    // of the bit string, and the encoded file, as large as the book, wait for their pages.
+    void onlyThePageInSightIsBuilt() {
+        Code("abracadabra");
+        QVERIFY(CtrlT());
+        QCOMPARE(TreeForm->TabRezimy->currentIndex(), 0);
+        QCOMPARE(TreeForm->Scene().NodeCount(), 9);
+        QVERIFY(!TreeForm->DecodePlayer()->Steps());
+        QVERIFY(TreeForm->DatView()->Bytes().empty());
+        TreeForm->TabRezimy->setCurrentWidget(TreeForm->DecodePlayer());
+        QVERIFY(TreeForm->DecodePlayer()->Steps());
+        QVERIFY(TreeForm->DatView()->Bytes().empty());
+    }
+
+    // A page out of sight when the coding changes lets the old coding go at once and shows the
+    // new one, with the tree window's drawing of its tree, once it is shown: by its tab, or by
+    // the window opened again on it, when the page asks for the drawing before the window has
+    // shown the new coding itself.
+    void aPageOutOfSightShowsTheNewCodingOnceShown_data() {
+        QTest::addColumn<bool>("fileView");
+        QTest::addColumn<bool>("byReopening");
+        QTest::addColumn<bool>("byOpeningAFile");
+        QTest::newRow("decoding, another page, a new coding") << false << false << false;
+        QTest::newRow("decoding, the window closed, a file opened") << false << true << true;
+        QTest::newRow("file view, another page, a file opened") << true << false << true;
+        QTest::newRow("file view, the window closed, a new coding") << true << true << false;
+    }
+
+    void aPageOutOfSightShowsTheNewCodingOnceShown() {
+        QFETCH(bool, fileView);
+        QFETCH(bool, byReopening);
+        QFETCH(bool, byOpeningAFile);
+        Code("abracadabra");
+        QVERIFY(Player());
+        TDecodePlayer* player = TreeForm->DecodePlayer();
+        TDatView* view = TreeForm->DatView();
+        QWidget* page = fileView ? static_cast<QWidget*>(view) : player;
+        TreeForm->TabRezimy->setCurrentWidget(page);
+        QCOMPARE(fileView ? view->Scene().NodeCount() : player->Scene().NodeCount(), 9);
+
+        if (byReopening) {
+            TreeForm->close();
+        } else {
+            TreeForm->TabRezimy->setCurrentIndex(0);
+        }
+        if (byOpeningAFile) {
+            Open(EncodedFile("0110", {{'x', "0"}, {'y', "1"}}));
+        } else {
+            Code("mississippi");
+        }
+        const std::string text = byOpeningAFile ? "xyyx" : "mississippi";
+        const int nodes = byOpeningAFile ? 3 : 7;
+        QVERIFY(!player->Steps());
+        QVERIFY(view->Bytes().empty());
+
+        if (byReopening) {
+            QVERIFY(CtrlT());
+            QCOMPARE(TreeForm->TabRezimy->currentWidget(), page);
+        } else {
+            TreeForm->TabRezimy->setCurrentWidget(page);
+        }
+        QCOMPARE(TreeForm->Scene().NodeCount(), nodes);
+        if (fileView) {
+            QCOMPARE(view->Scene().NodeCount(), nodes);
+            QCOMPARE(view->Bytes(), HuffUnit::SerializeEncoded(Huff.Bits, Huff.Codes));
+            QCOMPARE(view->Anatomy().TextBytes, std::optional<std::uint64_t>(text.size()));
+            QVERIFY(!player->Steps());
+        } else {
+            QCOMPARE(player->Scene().NodeCount(), nodes);
+            QVERIFY(player->Steps());
+            QCOMPARE(player->Steps()->Bits(), Huff.Bits);
+            QCOMPARE(player->Position(), std::size_t{0});
+            QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
+            QCOMPARE(Decoded(player), QString::fromStdString(text));
+            QVERIFY(view->Bytes().empty());
+        }
     }
 
     void emptyCodingShowsANote() {

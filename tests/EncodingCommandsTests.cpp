@@ -553,6 +553,40 @@ private slots:
         QCOMPARE(FForm->MemoKody->Text(), HuffUnit::CodesToText(Huff.Codes));
     }
 
+    // What the learner's windows are handed after an engine failure: the facts of the coding
+    // Huff holds, the new one when only the listing failed, the old one when the coding did,
+    // and no change told, as the boxes that keep what they show.
+    void engineFailuresLeaveTheFactsOfHuff_data() {
+        QTest::addColumn<bool>("inListing");
+        QTest::addColumn<QString>("coded");
+        QTest::newRow("coding fails: the old coding's") << false << QStringLiteral("abc");
+        QTest::newRow("listing fails: the new coding's") << true << QStringLiteral("abracadabra");
+    }
+    void engineFailuresLeaveTheFactsOfHuff() {
+        QFETCH(bool, inListing);
+        QFETCH(QString, coded);
+        Type(QStringLiteral("abc"));
+        Encode();
+        Type(QStringLiteral("\bracadabra"));
+        int changes = 0;
+        connect(&FForm->CurrentCoding, &TCurrentCoding::Changed, this, [&changes] { ++changes; });
+        EncodeFails = !inListing;
+        ListingFails = inListing;
+        {
+            TMessageAnswers answers;
+            Encode();
+            QVERIFY(!answers.Seen.empty());
+        }
+        EncodeFails = ListingFails = false;
+        QCOMPARE(changes, 0);
+        const TCodedText& facts = FForm->CurrentCoding.Text();
+        HuffUnit::TFrequencies counts{};
+        HuffUnit::CountFrequencies(coded.toStdString(), counts);
+        QVERIFY(facts.Counts == counts);
+        QCOMPARE(facts.Bytes, static_cast<std::int64_t>(coded.size()));
+        QCOMPARE(&FForm->CurrentCoding.Bits(), &Huff.Bits);
+    }
+
     // The listing shows raw bytes: a line-break byte breaks its entry's line, and a byte of a
     // multi-byte character shows as the replacement character, while the box's text keeps the
     // byte itself. Each row gives what is typed and, in order, the byte values listed with how

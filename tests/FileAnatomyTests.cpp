@@ -34,7 +34,6 @@ void ExpectFields(const TFileAnatomy& anatomy, const std::vector<TExpectedField>
         EXPECT_EQ(field.Offset, expected[i].Offset);
         EXPECT_EQ(field.Length, expected[i].Length);
         EXPECT_EQ(field.Value, expected[i].Value);
-        EXPECT_FALSE(field.Meaning.empty());
     }
 }
 
@@ -83,17 +82,7 @@ TEST(FileAnatomy, NamesEveryFieldOfAbracadabra) {
     EXPECT_EQ(a.Fields[18].Bytes, "\x5c");
     EXPECT_EQ(a.Fields[13].Entry, 4);
     EXPECT_EQ(a.Fields[13].Symbol, 'r');
-    EXPECT_EQ(a.Fields[0].Meaning,
-              "Počet kódov: tabuľka kódov má 5 kódov, každý ako znak, dĺžka kódu a znaky kódu.");
-    EXPECT_EQ(a.Fields[13].Meaning, "Znak 5. kódu: bajt 'r' s hodnotou 114.");
-    EXPECT_EQ(a.Fields[14].Meaning, "Dĺžka kódu znaku 'r': kód má 3 znaky.");
-    EXPECT_EQ(a.Fields[16].Meaning,
-              "Počet bitov: bitový reťazec má 23 bitov, v dátach po osem v bajte.");
-    EXPECT_EQ(a.Fields[18].Meaning, "Výplň: 1 bit na konci posledného bajtu dát za koncom "
-                                    "bitového reťazca, zapísané ako nuly; čítanie ich odreže.");
-    EXPECT_EQ(AnatomySummary(a),
-              "Hlavička 32 bajtov, dáta 3 bajty (23 bitov), výplň 1 bit; súbor má spolu 35 "
-              "bajtov.");
+    EXPECT_FALSE(a.Fields[18].WholeByte);
     // Every byte belongs to one field, the last data byte to the data before the padding.
     const int expectedAt[35] = {0,  0,  0,  0,  1,  2,  3,  4,  5,  6,  6,  7,
                                 8,  9,  9,  9,  9,  10, 11, 12, 12, 12, 12, 13,
@@ -218,7 +207,10 @@ TEST_F(FileAnatomyStream, ReadsAsMemoryDoesAndCountsTheText) {
             EXPECT_EQ(read.Fields[i].Offset, memory.Fields[i].Offset);
             EXPECT_EQ(read.Fields[i].Length, memory.Fields[i].Length);
             EXPECT_EQ(read.Fields[i].Bytes, memory.Fields[i].Bytes);
-            EXPECT_EQ(read.Fields[i].Meaning, memory.Fields[i].Meaning);
+            EXPECT_EQ(read.Fields[i].Value, memory.Fields[i].Value);
+            EXPECT_EQ(read.Fields[i].Entry, memory.Fields[i].Entry);
+            EXPECT_EQ(read.Fields[i].Symbol, memory.Fields[i].Symbol);
+            EXPECT_EQ(read.Fields[i].WholeByte, memory.Fields[i].WholeByte);
         }
         EXPECT_EQ(read.Damage, memory.Damage);
         EXPECT_EQ(read.FileSize, bytes.size());

@@ -64,7 +64,7 @@ TEST(ComputeStatistics, Abracadabra) {
     EXPECT_EQ(s.FixedLengthBits, 33);
     EXPECT_EQ(s.PlainBits, 88);
     EXPECT_EQ(s.TextbookBits, 23);
-    EXPECT_EQ(s.TextbookNote, "");
+    EXPECT_EQ(s.Departure.Step, -1);
     ExpectRows(s, {{'a', 5, "0", 1},
                    {'b', 2, "10", 3},
                    {'c', 1, "1100", 3},
@@ -88,10 +88,10 @@ TEST(ComputeStatistics, AabdafcNeedsOneBitMoreThanTheTextbookCode) {
     EXPECT_EQ(s.FixedLengthBits, 21);
     EXPECT_EQ(s.PlainBits, 56);
     EXPECT_EQ(s.TextbookBits, 15);
-    EXPECT_EQ(s.TextbookNote,
-              "Učebnicový Huffmanov kód, ktorý vždy spojí dva najľahšie stromy, potrebuje 15 "
-              "bitov, o 1 bit menej: v kroku 3 by spojil najmenšie váhy 2 a 2, kým pravidlá tohto "
-              "programu spojili 3 a 2.");
+    // In its third step the rules joined 3 and 2 where the textbook joins 2 and 2.
+    EXPECT_EQ(s.Departure.Step, 2);
+    EXPECT_EQ(s.Departure.Joined, (std::array<std::int32_t, 2>{3, 2}));
+    EXPECT_EQ(s.Departure.Smallest, (std::array<std::int32_t, 2>{2, 2}));
     ExpectRows(s, {{'a', 3, "11", 1},
                    {'b', 1, "00", 3},
                    {'c', 1, "01", 3},
@@ -99,12 +99,13 @@ TEST(ComputeStatistics, AabdafcNeedsOneBitMoreThanTheTextbookCode) {
                    {'f', 1, "101", 3}});
 }
 
-TEST(ComputeStatistics, NotesForOtherDifferencesAndForeignTables) {
+TEST(ComputeStatistics, DeparturesForOtherDifferencesAndForeignTables) {
     // ccbacfce: two bits longer; the rules part from the textbook at the final merges.
-    EXPECT_EQ(StatsOf("ccbacfce").TextbookNote,
-              "Učebnicový Huffmanov kód, ktorý vždy spojí dva najľahšie stromy, potrebuje 16 "
-              "bitov, o 2 bity menej: v kroku 3 by spojil najmenšie váhy 2 a 2, kým pravidlá tohto "
-              "programu spojili 4 a 2.");
+    const TStatistics longer = StatsOf("ccbacfce");
+    EXPECT_EQ(longer.Bits - longer.TextbookBits, 2);
+    EXPECT_EQ(longer.Departure.Step, 2);
+    EXPECT_EQ(longer.Departure.Joined, (std::array<std::int32_t, 2>{4, 2}));
+    EXPECT_EQ(longer.Departure.Smallest, (std::array<std::int32_t, 2>{2, 2}));
     // A table from a file that is not the engine's: no step to point at.
     TFrequencies counts{};
     counts['a'] = 1;
@@ -112,9 +113,9 @@ TEST(ComputeStatistics, NotesForOtherDifferencesAndForeignTables) {
     TAString codes;
     codes['a'] = "00";
     codes['b'] = "01";
-    EXPECT_EQ(ComputeStatistics(counts, codes, 4).TextbookNote,
-              "Učebnicový Huffmanov kód, ktorý vždy spojí dva najľahšie stromy, potrebuje 2 bity, "
-              "o 2 bity menej ako tento kód (4 bity).");
+    const TStatistics foreign = ComputeStatistics(counts, codes, 4);
+    EXPECT_EQ(foreign.TextbookBits, 2);
+    EXPECT_EQ(foreign.Departure.Step, -1);
 }
 
 TEST(ComputeStatistics, AFileReadFromDiskKeepsItsOwnSize) {
@@ -147,7 +148,7 @@ TEST(ComputeStatistics, EdgeTexts) {
     EXPECT_EQ(lone.TextbookBits, 4);
     EXPECT_EQ(lone.EntropyPerByte, 0);
     EXPECT_EQ(lone.Efficiency, 0);
-    EXPECT_EQ(lone.TextbookNote, "");
+    EXPECT_EQ(lone.Departure.Step, -1);
 
     std::string all;
     for (int v = 0; v < 256; ++v) {
@@ -168,7 +169,9 @@ TEST(ComputeStatistics, TypedWeightsGiveTheFiguresOfATextWithThoseCounts) {
     EXPECT_EQ(typed.Bits, text.Bits);
     EXPECT_EQ(typed.FileBytes, text.FileBytes);
     EXPECT_EQ(typed.TextbookBits, text.TextbookBits);
-    EXPECT_EQ(typed.TextbookNote, text.TextbookNote);
+    EXPECT_EQ(typed.Departure.Step, text.Departure.Step);
+    EXPECT_EQ(typed.Departure.Joined, text.Departure.Joined);
+    EXPECT_EQ(typed.Departure.Smallest, text.Departure.Smallest);
     EXPECT_DOUBLE_EQ(typed.EntropyPerByte, text.EntropyPerByte);
     ASSERT_EQ(typed.Symbols.size(), text.Symbols.size());
     for (std::size_t i = 0; i < typed.Symbols.size(); ++i) {

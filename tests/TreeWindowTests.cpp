@@ -9,6 +9,7 @@
 #include "MainUnit.h"
 #include "TreeUnit.h"
 #include "TreeView.h"
+#include "TreeWindow.h"
 #include "WindowTestSupport.h"
 
 #include <QBuffer>
@@ -23,13 +24,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScrollBar>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
-#include <QTableWidget>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
@@ -278,7 +279,7 @@ private slots:
         QVERIFY(tree->LabelPoznamka->isVisibleTo(tree));
         QCOMPARE(tree->LabelPoznamka->text(),
                  QStringLiteral("Strom je prázdny: zakódujte text alebo otvorte súbor .dat."));
-        QCOMPARE(tree->TableZnaky->rowCount(), 0);
+        QCOMPARE(tree->TableZnaky->model()->rowCount(), 0);
 
         // A closed window catches up when it is shown again.
         tree->close();
@@ -466,8 +467,8 @@ private slots:
                            "5",
                            "23 bitov",
                            "35 bajtov: hlavička 32, dáta 3",
-                           "2,040 bitov na bajt (spolu 22,44 bitov)",
-                           "2,091 bitov na bajt",
+                           "2,040 bitu na bajt (spolu 22,44 bitu)",
+                           "2,091 bitu na bajt",
                            "97,58 %",
                            "3 bity na bajt, spolu 33 bitov",
                            "88 bitov",
@@ -482,8 +483,8 @@ private slots:
                            "5",
                            "16 bitov",
                            "32 bajtov: hlavička 30, dáta 2",
-                           "2,128 bitov na bajt (spolu 14,90 bitov)",
-                           "2,286 bitov na bajt",
+                           "2,128 bitu na bajt (spolu 14,90 bitu)",
+                           "2,286 bitu na bajt",
                            "93,10 %",
                            "3 bity na bajt, spolu 21 bitov",
                            "56 bitov",
@@ -503,16 +504,18 @@ private slots:
         QFETCH(QStringList, textbookLengths);
         TTreeForm* tree = OpenTree();
         Code(text.toStdString());
-        const QStringList shown{tree->LabelBajtyV->text(),    tree->LabelHodnotyV->text(),
-                                tree->LabelBityV->text(),     tree->LabelSuborV->text(),
-                                tree->LabelEntropiaV->text(), tree->LabelPriemerV->text(),
-                                tree->LabelUcinnostV->text(), tree->LabelPevnaV->text(),
-                                tree->LabelOsemV->text(),     tree->LabelUcebnicaV->text()};
+        const TStatisticsPanel& panel = *tree->PanelStatistika;
+        const QStringList shown{panel.LabelBajtyV->text(),    panel.LabelHodnotyV->text(),
+                                panel.LabelBityV->text(),     panel.LabelSuborV->text(),
+                                panel.LabelEntropiaV->text(), panel.LabelPriemerV->text(),
+                                panel.LabelUcinnostV->text(), panel.LabelPevnaV->text(),
+                                panel.LabelOsemV->text(),     panel.LabelUcebnicaV->text()};
         QCOMPARE(shown, figures);
-        QCOMPARE(tree->LabelRozdiel->text(), note);
+        QCOMPARE(panel.LabelRozdiel->text(), note);
         QStringList lengths;
-        for (int row = 0; row < tree->TableZnaky->rowCount(); ++row) {
-            lengths << tree->TableZnaky->item(row, 6)->text();
+        const QAbstractItemModel* table = tree->TableZnaky->model();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            lengths << table->index(row, 6).data().toString();
         }
         QCOMPARE(lengths, textbookLengths);
     }
@@ -557,7 +560,7 @@ private slots:
         QVERIFY(tree->ListProblemy->isVisibleTo(tree));
         QVERIFY(tree->LabelProblemy->isVisibleTo(tree));
         // Every code is still in the table, placed or not.
-        QCOMPARE(tree->TableZnaky->rowCount(), 3);
+        QCOMPARE(tree->TableZnaky->model()->rowCount(), 3);
     }
 
     // -----------------------------------------------------------------------------------------
@@ -590,6 +593,30 @@ private slots:
             lengths << lines[i].section(QLatin1Char('\t'), 5, 5);
         }
         QCOMPARE(lengths, QStringList({"4", "4", "3", "2", "1"}));
+    }
+
+    // A click on a row of the sorted table selects that row's leaf, and the table keeps the
+    // row selected when the leaf is selected from the tree.
+    void clickingARowSelectsItsLeaf() {
+        TTreeForm* tree = OpenTree();
+        Code("abracadabra");
+        QTableView* table = tree->TableZnaky;
+        table->sortByColumn(2, Qt::AscendingOrder);
+        // c and d occur once each, b and r twice, a five times.
+        const QAbstractItemModel* rows = table->model();
+        const int last = rows->rowCount() - 1;
+        QCOMPARE(rows->index(last, 1).data().toString(), QStringLiteral("a"));
+        const QRect cell = table->visualRect(rows->index(last, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QCOMPARE(tree->SelectedSymbol(), int('a'));
+        QCOMPARE(tree->Scene().Selected(), tree->LeafOf('a'));
+        QVERIFY(tree->Scene().IsLit(tree->LeafOf('a')));
+        QCOMPARE(SelectedCodeLine(*FForm), QStringLiteral("'a': 0"));
+
+        ClickNode(tree, tree->LeafOf('r'));
+        const QModelIndexList selected = table->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().siblingAtColumn(1).data().toString(), QStringLiteral("r"));
     }
 
     void savesThePictureAsSvgOrPngByItsExtension_data() {
@@ -693,7 +720,8 @@ private slots:
         QCOMPARE(tree->Scene().NodeCount(), 2);
         QCOMPARE(tree->Scene().Node(1).Bit, '0');
         QVERIFY(tree->Scene().Node(1).X < tree->Scene().Node(0).X);
-        QCOMPARE(tree->LabelUcebnicaV->text(), QStringLiteral("4 bity (tento kód: 4 bity)"));
+        QCOMPARE(tree->PanelStatistika->LabelUcebnicaV->text(),
+                 QStringLiteral("4 bity (tento kód: 4 bity)"));
     }
 
     void zoomsAndFits() {
@@ -793,7 +821,7 @@ private slots:
         QCOMPARE(tree->SelectedSymbol(), -1);
         QVERIFY(!tree->Scene().IsLit(leaf));
         QCOMPARE(tree->Scene().Selected(), -1);
-        QVERIFY(tree->TableZnaky->selectedItems().isEmpty());
+        QVERIFY(!tree->TableZnaky->selectionModel()->hasSelection());
         QCOMPARE(SelectedCodeLine(*FForm), QString());
 
         QTest::keyClick(tree->EditHladat, Qt::Key_Z, Qt::ControlModifier);
@@ -868,8 +896,7 @@ private slots:
         TTreeForm* tree = OpenTree();
         QVERIFY(tree);
         const std::vector<QPushButton*> buttons{tree->ButtonPriblizit, tree->ButtonOddialit,
-                                                tree->ButtonPrisposobit,
-                                                tree->ButtonUlozitObrazok,
+                                                tree->ButtonPrisposobit, tree->ButtonUlozitObrazok,
                                                 tree->ButtonKopirovatObrazok};
         const auto enabled = [&buttons] {
             QString out;
@@ -936,8 +963,8 @@ private slots:
         QFETCH(QString, font);
         const QFont desktop = QApplication::font();
         if (!font.isEmpty()) {
-            const bool loaded = font == QStringLiteral("Tahoma") ? LoadTahoma()
-                                                                 : (UnloadTahoma(), false);
+            const bool loaded =
+                font == QStringLiteral("Tahoma") ? LoadTahoma() : (UnloadTahoma(), false);
             if (font == QStringLiteral("Tahoma") && !loaded) {
                 QSKIP("fonts-wine's tahoma.ttf is not installed");
             }
@@ -959,20 +986,20 @@ private slots:
         QVERIFY(tree);
         // The size TreeForm.ui gives it.
         tree->resize(1160, 680);
-        QTableWidget* table = tree->TableZnaky;
+        QTableView* table = tree->TableZnaky;
         QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
-        QCOMPARE(table->rowCount(), 256);
+        QCOMPARE(table->model()->rowCount(), 256);
         const QHeaderView* header = table->horizontalHeader();
         QVERIFY(header->sectionPosition(6) + header->sectionSize(6) <= table->viewport()->width());
         // Every cell, by the width its delegate asks for, with the grid line, as the table's own
         // sizing to contents measures it.
-        struct TOptions : QTableWidget {
-            using QTableWidget::initViewItemOption;
+        struct TOptions : QTableView {
+            using QTableView::initViewItemOption;
         };
         QStyleOptionViewItem options;
         (table->*(&TOptions::initViewItemOption))(&options);
         std::vector<int> wanted(7, 0);
-        for (int row = 0; row < table->rowCount(); ++row) {
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
             for (int column = 0; column < 7; ++column) {
                 const QModelIndex index = table->model()->index(row, column);
                 wanted[std::size_t(column)] =
@@ -982,7 +1009,7 @@ private slots:
             }
         }
         for (int column = 0; column < 7; ++column) {
-            const QString caption = table->horizontalHeaderItem(column)->text();
+            const QString caption = table->model()->headerData(column, Qt::Horizontal).toString();
             // The caption with room for the sort indicator, as sorting by it shows it.
             QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
                      qPrintable(QStringLiteral("%1: %2 pixels, the caption needs %3")
@@ -1021,7 +1048,6 @@ private slots:
         Code(bytes);
         QCOMPARE(tree->SplitterStrom->sizes(), moved);
     }
-
 
     // Made as small as it lets itself be, the window still gives every button, label and box of
     // each page the room it needs: nothing is cut off or drawn over its neighbour.

@@ -13,10 +13,11 @@ kind=${1:-build}
 # libxkbcommon-dev is part of what Qt's CMake files look for, though qt6-base-dev does not
 # pull it in; qt6-wayland lets the window run natively on a Wayland session. fonts-wine has a
 # Tahoma made to the metrics the window is laid out for; the DejaVu faces stand in for it.
-# qt6-svg-dev writes the tree window's pictures as SVG.
+# qt6-svg-dev writes the tree window's pictures as SVG. qt6-tools-dev (CMake's LinguistTools)
+# and qt6-l10n-tools (lupdate, lrelease) keep the window's catalogues and make their .qm files.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-    qt6-svg-dev libgl-dev libxkbcommon-dev qt6-wayland fonts-wine fonts-dejavu-core
-    fonts-dejavu-extra)
+    qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev libxkbcommon-dev qt6-wayland fonts-wine
+    fonts-dejavu-core fonts-dejavu-extra)
 # CPack asks file(1) which installed files are programs and dpkg-shlibdeps (dpkg-dev) which
 # libraries they need.
 package_tools=(dpkg-dev file)

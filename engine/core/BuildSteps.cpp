@@ -1,5 +1,5 @@
-// The build loop of HuffmanEncode replayed with a recorder, the textbook procedure beside
-// it, and the sentence that explains each step.
+// The build loop of HuffmanEncode replayed with a recorder, and the textbook procedure beside
+// it: each step as facts (the rule, the elements it used, what the loop's tests saw).
 
 #include "BuildSteps.h"
 
@@ -48,117 +48,6 @@ std::int64_t TotalBits(const TAString& codes, const TFrequencies& counts) {
 
 namespace {
 
-using std::to_string;
-
-// ---------------------------------------------------------------------------------------------
-// Sentences
-
-std::int32_t WeightOf(const TBuildRecord& r, const TBuildStep& s, std::int32_t rootIndex) {
-    return r.Nodes[static_cast<std::size_t>(s.RootsBefore[static_cast<std::size_t>(rootIndex)])]
-        .Weight;
-}
-
-std::string Item(const TListItem& item) {
-    return ByteLabel(item.Symbol) + " s početnosťou " + to_string(item.Count);
-}
-
-// Which of two merged roots got '0': MergeRoots puts the lighter one there and, with equal
-// weights, the second one taken, which stands later in the forest.
-std::string MergeSide(std::int32_t first, std::int32_t second, const char* equalSide) {
-    if (first < second) {
-        return "; ľahší strom (" + to_string(first) + ") ide na stranu 0";
-    }
-    return std::string("; pri rovnakých váhach ide ") + equalSide + " z nich na stranu 0";
-}
-
-std::string TreesWord(std::size_t n) {
-    return n <= 4 ? "zostávajú " + to_string(n) + " stromy"
-                  : "zostáva " + to_string(n) + " stromov";
-}
-
-// Why no tree was merged first, for a forest of two roots or more.
-std::string NoMergeClause(const TBuildRecord& r, const TBuildStep& s) {
-    if (s.RootsBefore.size() < 2) {
-        return "";
-    }
-    if (s.SecondLightestIndex < 0) {
-        return ", druhý najľahší strom neexistuje, lebo všetky stromy vážia " +
-               to_string(WeightOf(r, s, s.LightestIndex));
-    }
-    return ", druhý najľahší strom s váhou " + to_string(WeightOf(r, s, s.SecondLightestIndex)) +
-           " nie je ľahší ako hlava zoznamu";
-}
-
-std::string Explain(const TBuildRecord& r, const TBuildStep& s) {
-    switch (s.Rule) {
-    case TBuildRule::MergeFirst:
-    case TBuildRule::FinalMerge:
-    case TBuildRule::Textbook: {
-        const std::int32_t a = WeightOf(r, s, s.UsedRoots[0]);
-        const std::int32_t b = WeightOf(r, s, s.UsedRoots[1]);
-        const std::string merged =
-            to_string(a) + " a " + to_string(b) + " dajú strom s váhou " + to_string(a + b);
-        if (s.Rule == TBuildRule::MergeFirst) {
-            return "Druhý najľahší strom má váhu " +
-                   to_string(WeightOf(r, s, s.SecondLightestIndex)) + ", menej ako hlava zoznamu " +
-                   Item(s.List[0]) + ", preto sa najprv spoja dva najľahšie stromy: " + merged +
-                   MergeSide(a, b, "neskorší") + ".";
-        }
-        if (s.Rule == TBuildRule::FinalMerge) {
-            return "Zoznam je prázdny a v lese " + TreesWord(s.RootsBefore.size()) +
-                   ", preto sa spoja dva najľahšie: " + merged + MergeSide(a, b, "neskorší") + ".";
-        }
-        // The textbook procedure keeps the first of equal weights on the '0' side.
-        return "Spoja sa dva najľahšie stromy: " + merged +
-               (a < b ? "; ľahší strom (" + to_string(a) + ") ide na stranu 0"
-                      : std::string("; pri rovnakých váhach ide skorší z nich na stranu 0")) +
-               ".";
-    }
-    case TBuildRule::Pair: {
-        const TListItem& first = s.List[0];
-        const TListItem& second = s.List[1];
-        const std::string reason = s.RootsBefore.empty()
-                                       ? std::string("Les je prázdny")
-                                       : "Najľahší strom má váhu " +
-                                             to_string(WeightOf(r, s, s.LightestIndex)) +
-                                             ", viac ako nasledujúci prvok zoznamu " + Item(second);
-        const std::string side =
-            first.Count < second.Count
-                ? "; " + ByteLabel(first.Symbol) + " má menšiu početnosť a ide na stranu 0"
-                : "; pri rovnakých početnostiach ide neskorší " + ByteLabel(second.Symbol) +
-                      " na stranu 0";
-        return reason + ", preto sa spoja dva listy " + ByteLabel(first.Symbol) + " (" +
-               to_string(first.Count) + ") a " + ByteLabel(second.Symbol) + " (" +
-               to_string(second.Count) + ") do stromu s váhou " +
-               to_string(first.Count + second.Count) + side + ".";
-    }
-    case TBuildRule::Join: {
-        const TListItem& head = s.List[0];
-        const std::int32_t lightest = WeightOf(r, s, s.LightestIndex);
-        const std::string reason = s.List.size() < 2
-                                       ? "Hlava zoznamu " + Item(head) + " je jeho posledný prvok"
-                                       : "Najľahší strom s váhou " + to_string(lightest) +
-                                             " nie je ťažší ako nasledujúci prvok zoznamu " +
-                                             Item(s.List[1]);
-        const std::string side = head.Count < lightest ? "list ide na stranu 0, lebo je ľahší"
-                                 : head.Count == lightest
-                                     ? "pri rovnakej váhe ide strom na stranu 0"
-                                     : "strom ide na stranu 0, lebo je ľahší";
-        return reason + NoMergeClause(r, s) + ", preto sa list " + ByteLabel(head.Symbol) +
-               " pripojí k najľahšiemu stromu s váhou " + to_string(lightest) +
-               " a vznikne strom s váhou " + to_string(lightest + head.Count) + "; " + side + ".";
-    }
-    case TBuildRule::Single: {
-        // A text and typed weights alike: one byte value, whose leaf the new root holds.
-        const TBuildNode& leaf =
-            r.Nodes[static_cast<std::size_t>(r.Nodes[static_cast<std::size_t>(s.NewNode)].Left)];
-        return "V zozname je jediná hodnota bajtu, " + Item({leaf.Symbol, leaf.Weight}) +
-               ", preto jej list dostane vlastný koreň a kód 0 (kód nesmie byť prázdny).";
-    }
-    }
-    return "";
-}
-
 // ---------------------------------------------------------------------------------------------
 // Recording the engine's loop
 
@@ -195,7 +84,6 @@ public:
                 step.NewIndex = static_cast<std::int32_t>(i);
             }
         }
-        step.Sentence = Explain(FRecord, step);
     }
 
     TBuildStep& Current() { return FRecord.Steps.back(); }
@@ -422,7 +310,6 @@ TBuildRecord RecordTextbookBuild(const TFrequencies& counts) {
         roots = after;
         step.Roots = std::move(after);
         record.Steps.push_back(std::move(step));
-        record.Steps.back().Sentence = Explain(record, record.Steps.back());
     };
     if (roots.size() == 1) {
         TBuildNode root;

@@ -69,9 +69,6 @@ struct TBuildStep {
     // What the loop's tests saw before the step, as indexes into RootsBefore; -1 for none.
     std::int32_t LightestIndex = -1;
     std::int32_t SecondLightestIndex = -1;
-    // One Slovak sentence (UTF-8): the rule, why it applies, with the numbers, and which side
-    // got '0' when weights were equal.
-    std::string Sentence;
 };
 
 struct TBuildRecord {

@@ -133,12 +133,6 @@ private:
     TCodeTrie FTrie;
 };
 
-std::string Quoted(std::uint8_t symbol) {
-    std::string quoted(1, '\'');
-    quoted += EscapeByte(symbol);
-    return quoted + '\'';
-}
-
 // ---------------------------------------------------------------------------------------------
 // Layout
 
@@ -295,39 +289,17 @@ TCodeTree BuildCodeTree(const TAString& codes, const TFrequencies* counts) {
     return tree;
 }
 
+ECodeTreeError::ECodeTreeError(TCodeProblem problem)
+    : EHuffError("the codes form no tree"), FProblem(std::move(problem)) {}
+
 TCodeTree BuildWholeCodeTree(const TAString& codes, const TFrequencies* counts) {
     TCodeTree tree = BuildCodeTree(codes, counts);
     for (const TCodeProblem& problem : tree.Problems) {
         if (problem.Kind != TCodeProblemKind::NoCodes) {
-            throw ECodeTreeError(CodeProblemText(problem));
+            throw ECodeTreeError(problem);
         }
     }
     return tree;
-}
-
-std::string CodeProblemText(const TCodeProblem& p) {
-    std::string why;
-    switch (p.Kind) {
-    case TCodeProblemKind::NoCodes:
-        why = "the table holds no code";
-        break;
-    case TCodeProblemKind::NotBinary:
-        why = "the code of " + Quoted(p.Symbol) + " (" + EscapeBytes(p.Code) +
-              ") holds a character other than '0' and '1'";
-        break;
-    case TCodeProblemKind::SameCode:
-        why = Quoted(p.Other) + " and " + Quoted(p.Symbol) + " have the same code (" + p.Code + ")";
-        break;
-    case TCodeProblemKind::BegunByOther:
-        why = "the code of " + Quoted(p.Other) + " (" + p.OtherCode +
-              ") is the beginning of the code of " + Quoted(p.Symbol) + " (" + p.Code + ")";
-        break;
-    case TCodeProblemKind::BeginsOther:
-        why = "the code of " + Quoted(p.Symbol) + " (" + p.Code +
-              ") is the beginning of the code of " + Quoted(p.Other) + " (" + p.OtherCode + ")";
-        break;
-    }
-    return "the codes form no tree: " + why;
 }
 
 TTreeLayout LayoutTree(const TChildPairs& children) {

@@ -83,17 +83,18 @@ struct TCodeTree {
 // Never fails.
 TCodeTree BuildCodeTree(const TAString& codes, const TFrequencies* counts);
 
-// The tree of a table that has to be a tree. Throws ECodeTreeError naming the first problem
-// BuildCodeTree reports; an empty table gives an empty tree.
+// The tree of a table that has to be a tree. Throws ECodeTreeError carrying the first problem
+// BuildCodeTree reports; an empty table gives an empty tree. The error's own text only names
+// the fault's kind; wording it is for the front end (Words::CodeProblemSentence).
 class ECodeTreeError : public EHuffError {
 public:
-    using EHuffError::EHuffError;
+    explicit ECodeTreeError(TCodeProblem problem);
+    const TCodeProblem& Problem() const { return FProblem; }
+
+private:
+    TCodeProblem FProblem;
 };
 TCodeTree BuildWholeCodeTree(const TAString& codes, const TFrequencies* counts);
-
-// The English text of a problem, as the command-line tool reports it, bytes escaped as
-// EscapeByte writes them: "the codes form no tree: '\n' and 'z' have the same code (11)".
-std::string CodeProblemText(const TCodeProblem& problem);
 
 // ---------------------------------------------------------------------------------------------
 // The tidy layout

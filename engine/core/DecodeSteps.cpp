@@ -81,7 +81,7 @@ void TDecodeSteps::Build() {
     }
 
     // The first code, in byte order, that the decoding can never give, and why.
-    for (int value = 0; value < 256 && FPrefixSentence.empty(); ++value) {
+    for (int value = 0; value < 256 && !FPrefixClash; ++value) {
         const std::string& code = FCodes[static_cast<std::size_t>(value)];
         if (code.empty()) {
             continue;
@@ -93,21 +93,8 @@ void TDecodeSteps::Build() {
             if (winner < 0 || winner == value) {
                 continue;
             }
-            const auto win = static_cast<std::uint8_t>(winner);
-            const auto lose = static_cast<std::uint8_t>(value);
-            if (k + 1 < code.size()) {
-                FPrefixSentence = "Kód " + EscapeBytes(FCodes[win]) + " znaku " + ByteLabel(win) +
-                                  " je predponou kódu " + EscapeBytes(code) + " znaku " +
-                                  ByteLabel(lose) + ": dekódovanie vydá " + ByteLabel(win) +
-                                  " hneď, ako prečíta " + EscapeBytes(FCodes[win]) +
-                                  ", preto sa znak " + ByteLabel(lose) + " nedekóduje nikdy.";
-            } else {
-                FPrefixSentence = "Znaky " + ByteLabel(win) + " a " + ByteLabel(lose) +
-                                  " majú rovnaký kód " + EscapeBytes(code) +
-                                  ": dekódovanie vydá vždy " + ByteLabel(win) +
-                                  ", lebo kódy porovnáva v poradí hodnôt bajtov a berie prvý "
-                                  "zhodný.";
-            }
+            FPrefixClash = TPrefixClash{static_cast<std::uint8_t>(winner),
+                                        static_cast<std::uint8_t>(value), k + 1 == code.size()};
             break;
         }
     }

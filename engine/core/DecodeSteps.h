@@ -23,6 +23,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,15 @@ struct TDecodeState {
     std::int32_t Edge = kNoNode;
     // Nothing can match any more: the bits from CodeBegin on begin no code.
     bool Dead = false;
+};
+
+// Two codes of a table that is not prefix-free: Winner's code is the same as Loser's
+// (SameCode) or its beginning, and the decoding, which tries the codes in the order of byte
+// values and takes the first that matches, always gives Winner, never Loser.
+struct TPrefixClash {
+    std::uint8_t Winner = 0;
+    std::uint8_t Loser = 0;
+    bool SameCode = false;
 };
 
 class TDecodeSteps {
@@ -93,9 +103,9 @@ public:
     // code was recognised, the start of that code. 0 from read 0.
     std::size_t PreviousCodeStart(std::size_t read) const;
 
-    // For a table whose codes are not prefix-free, one Slovak sentence (UTF-8) saying which of
-    // two clashing codes the decoding takes and why; empty for a prefix-free table.
-    const std::string& PrefixSentence() const { return FPrefixSentence; }
+    // For a table whose codes are not prefix-free, the first code in byte order that the
+    // decoding can never give and the code that wins over it; none for a prefix-free table.
+    const std::optional<TPrefixClash>& PrefixClash() const { return FPrefixClash; }
 
 private:
     struct TCheckpoint {
@@ -117,7 +127,7 @@ private:
     std::vector<TCheckpoint> FCheckpoints; // the state at bit k * kStride
     std::size_t FRemainderBegin = 0;
     std::size_t FDeadAt = kNever;
-    std::string FPrefixSentence;
+    std::optional<TPrefixClash> FPrefixClash;
 };
 
 } // namespace HuffUnit

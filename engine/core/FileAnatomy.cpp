@@ -15,21 +15,7 @@ namespace HuffUnit {
 
 namespace {
 
-// The Slovak noun after a count: one, two to four, five and more (and zero, and negatives).
-std::string Counted(std::int64_t n, const char* one, const char* few, const char* many) {
-    const char* noun = n == 1 ? one : (n >= 2 && n <= 4 ? few : many);
-    return std::to_string(n) + " " + noun;
-}
-
-std::string BitsText(std::int64_t n) {
-    return Counted(n, "bit", "bity", "bitov");
-}
-
-std::string BytesText(std::int64_t n) {
-    return Counted(n, "bajt", "bajty", "bajtov");
-}
-
-// Collects the fields the reader reports, each with its meaning.
+// Collects the fields the reader reports, each entry field with its entry and byte value.
 class TCollector : public TEncodedFieldSink {
 public:
     explicit TCollector(TFileAnatomy& anatomy) : FAnatomy(anatomy) {}
@@ -42,37 +28,11 @@ public:
         field.Length = length;
         field.Value = value;
         field.Bytes.assign(reinterpret_cast<const char*>(bytes), length);
-        switch (kind) {
-        case TFieldKind::EntryCount:
-            field.Meaning =
-                value > 0
-                    ? "Počet kódov: tabuľka kódov má " + Counted(value, "kód", "kódy", "kódov") +
-                          ", každý ako znak, dĺžka kódu a znaky kódu."
-                    : "Počet kódov je " + std::to_string(value) + ": nenasleduje žiaden kód.";
-            break;
-        case TFieldKind::EntrySymbol:
+        if (kind == TFieldKind::EntrySymbol) {
             FSymbol = static_cast<std::uint8_t>(value);
             ++FEntry;
-            field.Meaning = "Znak " + std::to_string(FEntry + 1) + ". kódu: bajt " +
-                            ByteLabel(FSymbol) + " s hodnotou " + std::to_string(value) + ".";
-            break;
-        case TFieldKind::EntryLength:
-            field.Meaning = "Dĺžka kódu znaku " + ByteLabel(FSymbol) + ": kód má " +
-                            Counted(value, "znak", "znaky", "znakov") + ".";
-            break;
-        case TFieldKind::EntryCode:
+        } else if (kind == TFieldKind::EntryCode) {
             field.Value = static_cast<std::int64_t>(length);
-            field.Meaning = "Kód znaku " + ByteLabel(FSymbol) + ": " + EscapeBytes(field.Bytes) +
-                            ", každý znak kódu v jednom bajte ('0' ako 0x30, '1' ako 0x31).";
-            break;
-        case TFieldKind::BitCount:
-            field.Meaning = value > 0 ? "Počet bitov: bitový reťazec má " + BitsText(value) +
-                                            ", v dátach po osem v bajte."
-                                      : "Počet bitov je " + std::to_string(value) +
-                                            ": bitový reťazec je prázdny.";
-            break;
-        default:
-            break;
         }
         if (kind == TFieldKind::EntrySymbol || kind == TFieldKind::EntryLength ||
             kind == TFieldKind::EntryCode) {
@@ -112,10 +72,6 @@ void AddDataFields(TFileAnatomy& a, std::uint64_t dataOffset, const std::string&
         data.Length = a.DataBytes;
         data.Value = static_cast<std::int64_t>(n);
         data.Bytes = first.substr(0, std::min<std::uint64_t>(a.DataBytes, first.size()));
-        data.Meaning = "Dáta: " + BitsText(static_cast<std::int64_t>(n)) +
-                       " bitového reťazca po osem v bajte (" +
-                       BytesText(static_cast<std::int64_t>(a.DataBytes)) +
-                       "), prvý bit v najvyššom ráde bajtu.";
         a.Fields.push_back(std::move(data));
         at += a.DataBytes;
         a.PaddingBits = 8 * a.DataBytes - n;
@@ -126,9 +82,6 @@ void AddDataFields(TFileAnatomy& a, std::uint64_t dataOffset, const std::string&
             padding.Length = 1;
             padding.Value = static_cast<std::int64_t>(a.PaddingBits);
             padding.Bytes.assign(1, last);
-            padding.Meaning = "Výplň: " + BitsText(padding.Value) +
-                              " na konci posledného bajtu dát za koncom bitového reťazca, "
-                              "zapísané ako nuly; čítanie ich odreže.";
             a.Fields.push_back(std::move(padding));
         }
     } else if (after > 0) {
@@ -139,7 +92,7 @@ void AddDataFields(TFileAnatomy& a, std::uint64_t dataOffset, const std::string&
         padding.Length = 1;
         padding.Value = 8;
         padding.Bytes = first.substr(0, 1);
-        padding.Meaning = "Výplň: súbor bez bitov končí jedným bajtom 0x00, celý je výplň.";
+        padding.WholeByte = true;
         a.Fields.push_back(std::move(padding));
         a.DataBytes = 1;
         a.PaddingBits = 8;
@@ -156,8 +109,6 @@ void AddDataFields(TFileAnatomy& a, std::uint64_t dataOffset, const std::string&
         if (skip < first.size()) {
             surplus.Bytes = first.substr(static_cast<std::size_t>(skip));
         }
-        surplus.Meaning = "Prebytok: " + BytesText(surplus.Value) +
-                          " za dátami, ktoré počet bitov nepotrebuje; čítanie ich odreže.";
         a.Fields.push_back(std::move(surplus));
     }
 }
@@ -182,28 +133,6 @@ const char* FieldKindName(TFieldKind kind) {
         return "padding";
     case TFieldKind::Surplus:
         return "surplus";
-    }
-    return "";
-}
-
-const char* FieldKindLabel(TFieldKind kind) {
-    switch (kind) {
-    case TFieldKind::EntryCount:
-        return "počet kódov";
-    case TFieldKind::EntrySymbol:
-        return "znak";
-    case TFieldKind::EntryLength:
-        return "dĺžka kódu";
-    case TFieldKind::EntryCode:
-        return "kód";
-    case TFieldKind::BitCount:
-        return "počet bitov";
-    case TFieldKind::DataBytes:
-        return "dáta";
-    case TFieldKind::Padding:
-        return "výplň";
-    case TFieldKind::Surplus:
-        return "prebytok";
     }
     return "";
 }
@@ -238,21 +167,6 @@ TFileAnatomy AnatomyOf(const char* data, std::size_t size, const std::string& fi
         anatomy.Damage = e.what();
     }
     return anatomy;
-}
-
-std::string AnatomySummary(const TFileAnatomy& a) {
-    std::string text = "Hlavička " + BytesText(static_cast<std::int64_t>(a.HeaderBytes)) +
-                       ", dáta " + BytesText(static_cast<std::int64_t>(a.DataBytes)) + " (" +
-                       BitsText(static_cast<std::int64_t>(a.BitCount)) + "), výplň " +
-                       BitsText(static_cast<std::int64_t>(a.PaddingBits));
-    if (a.SurplusBytes > 0) {
-        text += ", prebytok " + BytesText(static_cast<std::int64_t>(a.SurplusBytes));
-    }
-    text += "; súbor má spolu " + BytesText(static_cast<std::int64_t>(a.FileSize));
-    if (a.TextBytes) {
-        text += ", text " + BytesText(static_cast<std::int64_t>(*a.TextBytes));
-    }
-    return text + ".";
 }
 
 } // namespace HuffUnit

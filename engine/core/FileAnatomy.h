@@ -22,8 +22,6 @@ namespace HuffUnit {
 // The field's name as huffkod-cli inspect --json writes it: "entry count", "symbol", "length",
 // "code", "bit count", "data", "padding", "surplus".
 const char* FieldKindName(TFieldKind kind);
-// The field's name in Slovak, as the tree window's file view labels it: "počet kódov", ...
-const char* FieldKindLabel(TFieldKind kind);
 
 struct TFileField {
     TFieldKind Kind = TFieldKind::EntryCount;
@@ -36,11 +34,12 @@ struct TFileField {
     std::int32_t Entry = -1;
     // For an entry's fields, its byte value.
     std::uint8_t Symbol = 0;
+    // For the padding, true when it is the one byte of a file without bits, which is all
+    // padding; false for the bits after the bit string in its last data byte.
+    bool WholeByte = false;
     // The field's bytes: all of them for the header fields, at most kShownBytes of the start
     // of the data bytes and the surplus.
     std::string Bytes;
-    // One Slovak sentence (UTF-8): what the field means here.
-    std::string Meaning;
 
     static constexpr std::size_t kShownBytes = 16;
 };
@@ -73,9 +72,5 @@ struct TFileAnatomy {
 TFileAnatomy AnatomyOf(const char* data, std::size_t size, const std::string& fileName);
 
 // ReadAnatomy (file/EncodedFile.h) gives the same for an encoded file read as a stream.
-
-// The summary of an anatomy in one Slovak sentence: header, data and padding against the file
-// and, where known, the text.
-std::string AnatomySummary(const TFileAnatomy& anatomy);
 
 } // namespace HuffUnit

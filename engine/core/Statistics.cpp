@@ -11,12 +11,6 @@ namespace HuffUnit {
 
 namespace {
 
-// "1 bit", "3 bity", "15 bitov": the Slovak plural after a number.
-std::string BitsWord(std::int64_t n) {
-    const char* word = n == 1 ? " bit" : n >= 2 && n <= 4 ? " bity" : " bitov";
-    return std::to_string(n) + word;
-}
-
 // The two weights a step of the engine's build joined, and the two smallest weights among
 // all the list elements and roots there were before it: the textbook procedure would have
 // joined those. Gives the first step where the two differ, or -1.
@@ -67,29 +61,18 @@ std::int32_t FirstDeparture(const TBuildRecord& r, std::int32_t& ours1, std::int
     return -1;
 }
 
-std::string TextbookNote(const TFrequencies& counts, const TAString& codes, std::int64_t bits,
-                         std::int64_t textbook) {
+TTextbookDeparture Departure(const TFrequencies& counts, const TAString& codes, std::int64_t bits,
+                             std::int64_t textbook) {
+    TTextbookDeparture d;
     if (bits <= textbook) {
-        return "";
+        return d;
     }
-    std::string note =
-        "Učebnicový Huffmanov kód, ktorý vždy spojí dva najľahšie stromy, potrebuje " +
-        BitsWord(textbook) + ", o " + BitsWord(bits - textbook) + " menej";
-    // Where the engine's rules first joined other weights than the two smallest; only
-    // meaningful when these codes are the engine's own (a file may hold any table).
+    // Only meaningful when these codes are the engine's own.
     const TBuildRecord ours = RecordBuild(counts);
-    std::int32_t a = 0;
-    std::int32_t b = 0;
-    std::int32_t c = 0;
-    std::int32_t d = 0;
-    const std::int32_t step = ours.Codes == codes ? FirstDeparture(ours, a, b, c, d) : -1;
-    if (step < 0) {
-        return note + " ako tento kód (" + BitsWord(bits) + ").";
+    if (ours.Codes == codes) {
+        d.Step = FirstDeparture(ours, d.Joined[0], d.Joined[1], d.Smallest[0], d.Smallest[1]);
     }
-    return note + ": v kroku " + std::to_string(step + 1) + " by spojil najmenšie váhy " +
-           std::to_string(c) + " a " + std::to_string(d) +
-           ", kým pravidlá tohto programu spojili " + std::to_string(a) + " a " +
-           std::to_string(b) + ".";
+    return d;
 }
 
 } // namespace
@@ -115,7 +98,7 @@ TStatistics ComputeStatistics(const TFrequencies& counts, const TAString& codes,
 
     const TBuildRecord textbook = RecordTextbookBuild(counts);
     s.TextbookBits = TotalBits(textbook.Codes, counts);
-    s.TextbookNote = TextbookNote(counts, codes, bitCount, s.TextbookBits);
+    s.Departure = Departure(counts, codes, bitCount, s.TextbookBits);
 
     std::int32_t fixed = 1;
     while ((std::int64_t(1) << fixed) < s.DistinctBytes) {

@@ -5,6 +5,7 @@
 
 #include "Coding.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,14 @@ struct TSymbolStats {
     std::string Code; // as the table holds it (from a file, any characters)
     std::int32_t CodeLength = 0;
     std::int32_t TextbookLength = 0; // 0 for a byte that does not occur
+};
+
+// A step of the engine's build (from 0) that joined Joined, the heavier first, where the
+// textbook procedure would have joined Smallest, the lightest first.
+struct TTextbookDeparture {
+    std::int32_t Step = -1;
+    std::array<std::int32_t, 2> Joined{0, 0};
+    std::array<std::int32_t, 2> Smallest{0, 0};
 };
 
 struct TStatistics {
@@ -46,9 +55,11 @@ struct TStatistics {
     std::int64_t PlainBits = 0;
     // The textbook Huffman code's total (RecordTextbookBuild); any tie rule gives the same.
     std::int64_t TextbookBits = 0;
-    // One Slovak sentence on why this coding needs more bits than the textbook code; empty
-    // when it needs no more.
-    std::string TextbookNote;
+    // Where this program's build first joined other weights than the two smallest ones the
+    // textbook procedure joins, for a coding that needs more bits than the textbook code and
+    // whose codes are the engine's own for these counts (a file may hold any table); Step is
+    // -1 otherwise.
+    TTextbookDeparture Departure;
     // Every byte value that occurs or has a code, in ascending order of byte value.
     std::vector<TSymbolStats> Symbols;
 };

@@ -443,7 +443,8 @@ TEST_F(CliFixture, CodesThatFormNoTreeAreReportedNotDrawn) {
              "b\x02"
              "01" +
              noBits,
-         "the codes form no tree: the code of 'a' (0) is the beginning of the code of 'b' (01)"},
+         "Kód znaku a (0) je predponou kódu znaku b (01): cesta by viedla cez list, a list nemá "
+         "potomkov."},
         {"a later code begins an earlier one",
          Int32(2) +
              "a\x02"
@@ -451,7 +452,8 @@ TEST_F(CliFixture, CodesThatFormNoTreeAreReportedNotDrawn) {
              "b\x01"
              "1" +
              noBits,
-         "the codes form no tree: the code of 'b' (1) is the beginning of the code of 'a' (10)"},
+         "Kód znaku b (1) je predponou kódu znaku a (10): na jeho mieste je vnútorný uzol, nie "
+         "list."},
         {"two equal codes",
          Int32(2) +
              "\n\x02"
@@ -459,14 +461,13 @@ TEST_F(CliFixture, CodesThatFormNoTreeAreReportedNotDrawn) {
              "z\x02"
              "11" +
              noBits,
-         "the codes form no tree: '\\n' and 'z' have the same code (11)"},
+         "Kód znaku z (11) je rovnaký ako kód znaku LF; dva listy nemôžu mať tú istú cestu."},
         {"a character other than 0 and 1",
          Int32(1) +
              "a\x02"
              "0\xff" +
              noBits,
-         "the codes form no tree: the code of 'a' (0\\xff) holds a character other than '0' and "
-         "'1'"},
+         "Kód znaku a (0[0xFF]) obsahuje iný znak ako 0 a 1, preto nie je cestou v strome."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -129,7 +129,7 @@ void TBitStrip::paintEvent(QPaintEvent*) {
         painter.setPen(palette().text().color());
         if (remainder && remainderKnown) {
             // Nothing follows the remainder, so its note may reach past its bits.
-            const QString note = QStringLiteral("zvyšok, zahodí sa");
+            const QString note = tr("zvyšok, zahodí sa");
             below.setRight(std::max(below.right(), below.left() + metrics.horizontalAdvance(note)));
             painter.drawText(below, Qt::AlignLeft | Qt::AlignVCenter, note);
         } else if (!remainder && code.End <= FPosition) {

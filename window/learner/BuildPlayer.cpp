@@ -1,10 +1,13 @@
 #include "BuildPlayer.h"
-#include "Wording.h"
+#include "Sentences.h"
+#include "Words.h"
+#include "WordsQt.h"
 
 #include "ByteNames.h"
 #include "CodeTree.h"
 #include "Platform.h"
 #include "Statistics.h"
+#include "StatisticsPanel.h"
 #include "TreeView.h"
 #include "Weights.h"
 
@@ -28,30 +31,22 @@ using HuffUnit::ByteName;
 
 namespace {
 
-constexpr const char* kPlayText = "Prehrať";
-constexpr const char* kPauseText = "Pozastaviť";
-constexpr const char* kStepText = "Krok %1 z %2";
-constexpr const char* kRuleText = "Pravidlo: ";
-constexpr const char* kFinishedText =
-    "Strom je hotový: pod každým listom je jeho kód, cesta od koreňa (0 vľavo, 1 vpravo).";
-constexpr const char* kStartRule = "Začiatok";
-constexpr const char* kTextbookStart =
-    "Na začiatku je každý znak samostatným stromom s jediným listom, v poradí zoznamu "
-    "početností.";
-constexpr const char* kNothingNote =
-    "Nie je z čoho stavať: zakódujte text v hlavnom okne alebo zadajte váhy a stlačte "
-    "„Zostaviť strom z váh“.";
-constexpr const char* kOtherTableNote =
+constexpr const char* kStepText = QT_TRANSLATE_NOOP("TBuildPlayer", "Krok %1 z %2");
+constexpr const char* kRuleText = QT_TRANSLATE_NOOP("TBuildPlayer", "Pravidlo: %1");
+constexpr const char* kFinishedText = QT_TRANSLATE_NOOP(
+    "TBuildPlayer",
+    "Strom je hotový: pod každým listom je jeho kód, cesta od koreňa (0 vľavo, 1 vpravo).");
+constexpr const char* kStartRule = QT_TRANSLATE_NOOP("TBuildPlayer", "Začiatok");
+constexpr const char* kTextbookStart = QT_TRANSLATE_NOOP(
+    "TBuildPlayer", "Na začiatku je každý znak samostatným stromom s jediným listom, v poradí "
+                    "zoznamu početností.");
+constexpr const char* kNothingNote = QT_TRANSLATE_NOOP(
+    "TBuildPlayer", "Nie je z čoho stavať: zakódujte text v hlavnom okne alebo zadajte váhy a "
+                    "stlačte „Zostaviť strom z váh“.");
+constexpr const char* kOtherTableNote = QT_TRANSLATE_NOOP(
+    "TBuildPlayer",
     "Tabuľka kódov otvoreného súboru sa líši od tej, ktorú tento program zostaví z početností "
-    "dekódovaného textu; kroky ukazujú, ako by strom z týchto početností zostavil tento program.";
-
-std::string Bits(std::int64_t n) {
-    return Counted(n, "bit", "bity", "bitov");
-}
-
-std::string Decimal(double value, int decimals) {
-    return ToUtf8(SlovakLocale().toString(value, 'f', decimals));
-}
+    "dekódovaného textu; kroky ukazujú, ako by strom z týchto početností zostavil tento program.");
 
 const char* RuleWords(HuffUnit::TBuildRule rule) {
     using HuffUnit::TBuildRule;
@@ -72,13 +67,6 @@ const char* RuleWords(HuffUnit::TBuildRule rule) {
     return "";
 }
 
-std::string StartSentence(std::size_t listSize) {
-    return "Na začiatku obsahuje zoznam početností " +
-           Counted(static_cast<std::int64_t>(listSize), "znak", "znaky", "znakov") +
-           " zoradených vzostupne podľa početnosti (pri rovnakej početnosti je skôr znak s vyššou "
-           "hodnotou bajtu); les je zatiaľ prázdny.";
-}
-
 QString CountLine(std::int32_t count) {
     return SlovakNumber(count) + QStringLiteral("×");
 }
@@ -86,13 +74,13 @@ QString CountLine(std::int32_t count) {
 // The rule in bold, then the sentence, then, at the end, what the finished tree shows: one
 // paragraph each. A text box rather than a label, since a label's new text lays out the whole
 // window again, which would cost more than drawing the step.
-void ShowSentence(QTextBrowser& box, const std::string& rule, const std::string& sentence,
-                  bool finished) {
+void ShowSentence(QTextBrowser& box, const QString& rule, const QString& sentence, bool finished) {
     const QString paragraph = QStringLiteral("<p style=\"margin: 0 0 4px 0\">%1</p>");
-    QString html = paragraph.arg(QStringLiteral("<b>%1</b>").arg(FromUtf8(rule).toHtmlEscaped())) +
-                   paragraph.arg(FromUtf8(sentence).toHtmlEscaped());
+    QString html = paragraph.arg(QStringLiteral("<b>%1</b>").arg(rule.toHtmlEscaped())) +
+                   paragraph.arg(sentence.toHtmlEscaped());
     if (finished) {
-        html += paragraph.arg(FromUtf8(kFinishedText).toHtmlEscaped());
+        html += paragraph.arg(
+            QCoreApplication::translate("TBuildPlayer", kFinishedText).toHtmlEscaped());
     }
     box.setHtml(html);
 }
@@ -191,40 +179,38 @@ const TForestLayouts::TTree& TForestLayouts::Of(std::int32_t root) {
 // ---------------------------------------------------------------------------------------------
 // The player
 
-TBuildPlayer::TBuildPlayer(QWidget* parent) : QWidget(parent) {
+TBuildPlayer::TBuildPlayer(const TCurrentCoding& coding, QWidget* parent)
+    : QWidget(parent), FCoding(coding) {
     setupUi(this);
     FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     FTextbookScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewKroky->SetTreeScene(&FScene);
     ViewUcebnica->SetTreeScene(&FTextbookScene);
-    FTimer.setInterval(kStepMilliseconds[ComboRychlost->currentIndex()]);
     // The signals of Qt's own controls and the timer reach the handlers through the default
     // error handler.
-    connect(&FTimer, &QTimer::timeout, this, [this] { CallHandler([this] { TimerTick(); }); });
     connect(RadioVahy, &QRadioButton::toggled, this,
             [this] { CallHandler([this] { RadioZdrojChange(); }); });
     connect(CheckUcebnica, &QCheckBox::toggled, this,
             [this] { CallHandler([this] { CheckUcebnicaChange(); }); });
-    connect(ComboRychlost, &QComboBox::currentIndexChanged, this,
-            [this] { CallHandler([this] { ComboRychlostChange(); }); });
-    connect(SliderKroky, &QSlider::valueChanged, this,
-            [this] { CallHandler([this] { SliderKrokyChange(); }); });
-    connect(SliderKroky, &QSlider::sliderPressed, this, [this] { Pause(); });
+    FTimeline = new TStepTimeline(this,
+                                  {ButtonZaciatok, ButtonSpat, ButtonDalej, ButtonKoniec,
+                                   ButtonPrehrat, ComboRychlost, SliderKroky},
+                                  [this](std::size_t) { ShowPosition(); });
     LabelChyba->hide();
     LetButtonsTakeSpace(this);
-    Rebuild();
+    connect(&FCoding, &TCurrentCoding::Changed, this, [this] { CodingChange(); });
+    CodingChange();
 }
 
-void TBuildPlayer::CodingChange(const HuffUnit::TFrequencies& counts,
-                                const HuffUnit::TAString& codes) {
-    FCodingCounts = counts;
-    FCodingCodes = codes;
+void TBuildPlayer::CodingChange() {
+    FCodingCounts = FCoding.Text().Counts;
+    FCodingCodes = FCoding.Codes();
     FTyped = false;
     {
         const QSignalBlocker blocker(RadioVahy);
         RadioKodovanie->setChecked(true);
     }
-    Pause();
+    FTimeline->Pause();
     FStale = true;
     if (isVisible()) {
         Rebuild();
@@ -239,52 +225,37 @@ void TBuildPlayer::showEvent(QShowEvent* event) {
 }
 
 void TBuildPlayer::hideEvent(QHideEvent* event) {
-    Pause();
+    FTimeline->Pause();
     QWidget::hideEvent(event);
 }
 
 void TBuildPlayer::Rebuild() {
     FStale = false;
-    Pause();
     const HuffUnit::TFrequencies& counts = FTyped ? FTypedCounts : FCodingCounts;
     FRecord = HuffUnit::RecordBuild(counts);
     FTextbook = HuffUnit::RecordTextbookBuild(counts);
     FLayouts.Reset(&FRecord);
     FTextbookLayouts.Reset(&FTextbook);
-    {
-        const QSignalBlocker blocker(SliderKroky);
-        SliderKroky->setRange(0, StepCount());
-    }
+    FTimeline->SetCount(FRecord.Steps.size());
     const char* note = nullptr;
     if (FRecord.Steps.empty()) {
         note = kNothingNote;
     } else if (!FTyped && FRecord.Codes != FCodingCodes) {
         note = kOtherTableNote;
     }
-    LabelPoznamka->setText(note ? FromUtf8(note) : QString());
+    LabelPoznamka->setText(note ? tr(note) : QString());
     LabelPoznamka->setVisible(note != nullptr);
     FillStatistics();
-    ShowPosition(0);
+    FTimeline->ShowPosition(0);
 }
 
-void TBuildPlayer::ShowPosition(int position) {
-    FPosition = std::clamp(position, 0, StepCount());
-    {
-        const QSignalBlocker blocker(SliderKroky);
-        SliderKroky->setValue(FPosition);
-    }
+void TBuildPlayer::ShowPosition() {
     DrawOurs();
     if (CheckUcebnica->isChecked()) {
         DrawTextbook();
     }
     const bool any = StepCount() > 0;
-    LabelKrok->setText(any ? FromUtf8(kStepText).arg(FPosition).arg(StepCount()) : QString());
-    ButtonZaciatok->setEnabled(FPosition > 0);
-    ButtonSpat->setEnabled(FPosition > 0);
-    ButtonDalej->setEnabled(FPosition < StepCount());
-    ButtonKoniec->setEnabled(FPosition < StepCount());
-    ButtonPrehrat->setEnabled(any);
-    SliderKroky->setEnabled(any);
+    LabelKrok->setText(any ? tr(kStepText).arg(Position()).arg(StepCount()) : QString());
 }
 
 void TBuildPlayer::DrawOurs() {
@@ -294,9 +265,9 @@ void TBuildPlayer::DrawOurs() {
         return;
     }
     const HuffUnit::TBuildStep* step =
-        FPosition > 0 ? &FRecord.Steps[static_cast<std::size_t>(FPosition - 1)] : nullptr;
+        Position() > 0 ? &FRecord.Steps[static_cast<std::size_t>(Position() - 1)] : nullptr;
     const std::vector<HuffUnit::TListItem>& list = step ? step->List : FRecord.Steps[0].List;
-    const bool finished = FPosition == StepCount();
+    const bool finished = Position() == StepCount();
     std::vector<TSceneNode> nodes;
     std::vector<int> lit;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -306,9 +277,10 @@ void TBuildPlayer::DrawOurs() {
         shown.Leaf = true;
         shown.Title = FromUtf8(ByteName(list[i].Symbol));
         shown.Lines << CountLine(list[i].Count);
-        shown.ToolTip = FromUtf8((i == 0 ? "Hlava zoznamu: " : "Prvok zoznamu: ") +
-                                 HuffUnit::ByteLabel(list[i].Symbol) + " s početnosťou " +
-                                 ToUtf8(SlovakNumber(list[i].Count)));
+        shown.ToolTip =
+            (i == 0 ? tr("Hlava zoznamu: %1 s početnosťou %2")
+                    : tr("Prvok zoznamu: %1 s početnosťou %2"))
+                .arg(FromUtf8(HuffUnit::ByteLabel(list[i].Symbol)), SlovakNumber(list[i].Count));
         if (step && std::find(step->UsedBytes.begin(), step->UsedBytes.end(), list[i].Symbol) !=
                         step->UsedBytes.end()) {
             lit.push_back(static_cast<int>(i));
@@ -324,9 +296,14 @@ void TBuildPlayer::DrawOurs() {
     if (!ViewKroky->Fitted()) {
         ViewKroky->ShowNode(marked);
     }
-    ShowSentence(*TextVeta,
-                 step ? kRuleText + std::string(RuleWords(step->Rule)) : std::string(kStartRule),
-                 step ? step->Sentence : StartSentence(list.size()), finished);
+    ShowSentence(*TextVeta, RuleHeading(step),
+                 FromUtf8(step ? Words::StepSentence(FRecord, *step)
+                               : Words::StartSentence(list.size())),
+                 finished);
+}
+
+QString TBuildPlayer::RuleHeading(const HuffUnit::TBuildStep* step) const {
+    return step ? tr(kRuleText).arg(FromUtf8(RuleWords(step->Rule))) : tr(kStartRule);
 }
 
 void TBuildPlayer::DrawTextbook() {
@@ -337,7 +314,7 @@ void TBuildPlayer::DrawTextbook() {
     }
     // The textbook procedure takes as many steps as ours; the same position shows the same
     // step of both.
-    const int position = std::min(FPosition, static_cast<int>(FTextbook.Steps.size()));
+    const int position = std::min(Position(), static_cast<int>(FTextbook.Steps.size()));
     const HuffUnit::TBuildStep* step =
         position > 0 ? &FTextbook.Steps[static_cast<std::size_t>(position - 1)] : nullptr;
     const bool finished = position == static_cast<int>(FTextbook.Steps.size());
@@ -349,9 +326,9 @@ void TBuildPlayer::DrawTextbook() {
     if (!ViewUcebnica->Fitted()) {
         ViewUcebnica->ShowNode(marked);
     }
-    ShowSentence(*TextVetaUcebnica,
-                 step ? kRuleText + std::string(RuleWords(step->Rule)) : std::string(kStartRule),
-                 step ? step->Sentence : std::string(kTextbookStart), finished);
+    ShowSentence(*TextVetaUcebnica, RuleHeading(step),
+                 step ? FromUtf8(Words::StepSentence(FTextbook, *step)) : tr(kTextbookStart),
+                 finished);
 }
 
 void TBuildPlayer::FillStatistics() {
@@ -370,81 +347,15 @@ void TBuildPlayer::FillStatistics() {
         HuffUnit::ComputeStatistics(FTyped ? FTypedCounts : FCodingCounts);
     LabelSucetV->setText(SlovakNumber(s.TextBytes));
     LabelZnakyV->setText(SlovakNumber(s.DistinctBytes));
-    LabelBityV->setText(FromUtf8(Bits(s.Bits)));
-    LabelUcebnicovyV->setText(FromUtf8(Bits(s.TextbookBits)));
-    LabelPriemerV->setText(FromUtf8(Decimal(s.AverageCodeLength, 3) + " bitov na bajt"));
-    LabelEntropiaV->setText(FromUtf8(Decimal(s.EntropyPerByte, 3) + " bitov na bajt"));
-    LabelUcinnostV->setText(FromUtf8(Decimal(100 * s.Efficiency, 2) + " %"));
-    LabelRozdiel->setText(FromUtf8(
-        s.TextbookNote.empty()
-            ? std::string("Tento kód potrebuje rovnako veľa bitov ako učebnicový Huffmanov kód.")
-            : s.TextbookNote));
-    LabelSucty->setText(FromUtf8("Spolu: tento program " + Bits(s.Bits) +
-                                 ", učebnicový Huffmanov kód " + Bits(s.TextbookBits) + "."));
-}
-
-// ---------------------------------------------------------------------------------------------
-// The timeline
-
-void TBuildPlayer::ButtonZaciatokClick() {
-    Pause();
-    ShowPosition(0);
-}
-
-void TBuildPlayer::ButtonSpatClick() {
-    Pause();
-    ShowPosition(FPosition - 1);
-}
-
-void TBuildPlayer::ButtonDalejClick() {
-    Pause();
-    ShowPosition(FPosition + 1);
-}
-
-void TBuildPlayer::ButtonKoniecClick() {
-    Pause();
-    ShowPosition(StepCount());
-}
-
-void TBuildPlayer::ButtonPrehratClick() {
-    if (Playing()) {
-        Pause();
-        return;
-    }
-    if (StepCount() == 0) {
-        return;
-    }
-    // Playing from the end starts over.
-    if (FPosition == StepCount()) {
-        ShowPosition(0);
-    }
-    FTimer.start();
-    ButtonPrehrat->setText(FromUtf8(kPauseText));
-}
-
-void TBuildPlayer::Pause() {
-    FTimer.stop();
-    ButtonPrehrat->setText(FromUtf8(kPlayText));
-}
-
-void TBuildPlayer::TimerTick() {
-    ShowPosition(FPosition + 1);
-    if (FPosition >= StepCount()) {
-        Pause();
-    }
-}
-
-void TBuildPlayer::ComboRychlostChange() {
-    const int index = std::clamp(ComboRychlost->currentIndex(), 0,
-                                 static_cast<int>(std::size(kStepMilliseconds)) - 1);
-    FTimer.setInterval(kStepMilliseconds[index]);
-}
-
-void TBuildPlayer::SliderKrokyChange() {
-    if (SliderKroky->value() != FPosition) {
-        Pause();
-        ShowPosition(SliderKroky->value());
-    }
+    LabelBityV->setText(FromUtf8(Words::Bits(s.Bits)));
+    LabelUcebnicovyV->setText(FromUtf8(Words::Bits(s.TextbookBits)));
+    LabelPriemerV->setText(FromUtf8(Words::BitsPerByte(s.AverageCodeLength, 3)));
+    LabelEntropiaV->setText(FromUtf8(Words::BitsPerByte(s.EntropyPerByte, 3)));
+    LabelUcinnostV->setText(tr("%1 %").arg(FromUtf8(Words::Decimal(100 * s.Efficiency, 2))));
+    // The engine's own build never needs fewer bits than the textbook code.
+    LabelRozdiel->setText(FromUtf8(Words::TextbookComparison(s)));
+    LabelSucty->setText(tr("Spolu: tento program %1, učebnicový Huffmanov kód %2.")
+                            .arg(FromUtf8(Words::Bits(s.Bits)), FromUtf8(Words::Bits(s.TextbookBits))));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -15,16 +15,17 @@
 // procedure at the same step: both procedures take one step fewer than there are byte values,
 // so one timeline serves both.
 //
-// The controls, their texts and their bindings are in BuildPlayer.ui; the keys Left, Right,
-// Home, End and Space are actions there that click the timeline's buttons.
+// The controls, their texts and their bindings are in BuildPlayer.ui; the timeline's buttons,
+// slider, speed and keys are a TStepTimeline (StepTimeline.h).
 #pragma once
 
 #include "BuildSteps.h"
+#include "CurrentCoding.h"
 #include "HuffUnit.h"
+#include "StepTimeline.h"
 #include "TreeScene.h"
 #include "ui_BuildPlayer.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -62,36 +63,24 @@ public:
     static constexpr double kListRow = 0;
     static constexpr double kForestRow = 1.5;
     static constexpr double kTreeGap = 0.5;
-    // The pause between two steps while playing, for each entry of ComboRychlost.
-    static constexpr int kStepMilliseconds[] = {2000, 1000, 500, 250, 100};
 
-    explicit TBuildPlayer(QWidget* parent = nullptr);
-
-    // The current coding changed: counts are its text's counts (all 0 for none) and codes its
-    // table. The player goes back to showing the coding, from its start; it builds the record
-    // when it is shown.
-    void CodingChange(const HuffUnit::TFrequencies& counts, const HuffUnit::TAString& codes);
+    // Replays the build of coding's counts. Whenever the coding changes, the player goes back
+    // to showing the coding, from its start; it builds the record when it is shown.
+    explicit TBuildPlayer(const TCurrentCoding& coding, QWidget* parent = nullptr);
 
     // The timeline: positions 0 to StepCount().
-    int Position() const { return FPosition; }
+    int Position() const { return static_cast<int>(FTimeline->Position()); }
     int StepCount() const { return static_cast<int>(FRecord.Steps.size()); }
-    bool Playing() const { return FTimer.isActive(); }
+    bool Playing() const { return FTimeline->Playing(); }
     bool ShowsTypedWeights() const { return FTyped; }
 
     const TTreeScene& Scene() const { return FScene; }
     const TTreeScene& TextbookScene() const { return FTextbookScene; }
 
 public slots:
-    void ButtonZaciatokClick();
-    void ButtonSpatClick();
-    void ButtonDalejClick();
-    void ButtonKoniecClick();
-    void ButtonPrehratClick();
     void ButtonZostavitClick();
     void RadioZdrojChange();
     void CheckUcebnicaChange();
-    void ComboRychlostChange();
-    void SliderKrokyChange();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -99,15 +88,18 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void CodingChange();
     // Builds the records of the shown counts and shows position 0.
     void Rebuild();
-    void ShowPosition(int position);
+    // Draws the timeline's position.
+    void ShowPosition();
     void DrawOurs();
     void DrawTextbook();
+    // The bold heading of a step's sentence: its rule, or the start before the first step.
+    QString RuleHeading(const HuffUnit::TBuildStep* step) const;
     void FillStatistics();
-    void Pause();
-    void TimerTick();
 
+    const TCurrentCoding& FCoding;
     // The counts of the coding and its table; the typed weights once read.
     HuffUnit::TFrequencies FCodingCounts{};
     HuffUnit::TAString FCodingCodes;
@@ -120,9 +112,8 @@ private:
     HuffUnit::TBuildRecord FTextbook;
     TForestLayouts FLayouts;
     TForestLayouts FTextbookLayouts;
-    int FPosition = 0;
+    TStepTimeline* FTimeline = nullptr;
 
     TTreeScene FScene;
     TTreeScene FTextbookScene;
-    QTimer FTimer;
 };

@@ -1,23 +1,26 @@
-// The file view: the encoded file of Huff made and described, and each byte explained.
+// The file view: the encoded file of the current coding made and described, and each byte
+// explained.
 #include "DatView.h"
 
 #include "FileStore.h"
-#include "MainUnit.h"
 #include "Platform.h"
+#include "Sentences.h"
+#include "Words.h"
 
 #include <QShowEvent>
 
 #include <algorithm>
+#include <utility>
 
 using HuffUnit::TFieldKind;
 
 namespace {
 
-constexpr const char* kEmptyNote =
-    "Súbor .dat vzniká z bitového reťazca: zakódujte text alebo otvorte súbor .dat.";
-constexpr const char* kPointHint =
-    "Ukážte myšou na bajt alebo naň kliknite: vysvetlí sa jeho pole.";
-constexpr const char* kDamagedName = "poškodené";
+constexpr const char* kEmptyNote = QT_TRANSLATE_NOOP(
+    "TDatView", "Súbor .dat vzniká z bitového reťazca: zakódujte text alebo otvorte súbor .dat.");
+constexpr const char* kPointHint = QT_TRANSLATE_NOOP(
+    "TDatView", "Ukážte myšou na bajt alebo naň kliknite: vysvetlí sa jeho pole.");
+constexpr const char* kDamagedName = QT_TRANSLATE_NOOP("TDatView", "poškodené");
 
 std::string Hex2(unsigned char b) {
     const char* digits = "0123456789ABCDEF";
@@ -25,12 +28,13 @@ std::string Hex2(unsigned char b) {
 }
 
 std::string Number(std::uint64_t n) {
-    return std::to_string(n);
+    return Words::Number(static_cast<std::int64_t>(n));
 }
 
 } // namespace
 
-TDatView::TDatView(QWidget* parent) : QWidget(parent) {
+TDatView::TDatView(const TCurrentCoding& coding, TTreeDrawingSource drawing, QWidget* parent)
+    : QWidget(parent), FCoding(coding), FDrawing(std::move(drawing)) {
     setupUi(this);
     FLeafOf.fill(-1);
     FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -43,10 +47,10 @@ TDatView::TDatView(QWidget* parent) : QWidget(parent) {
           TFieldKind::Surplus}) {
         legend += QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span> ")
                       .arg(THexView::KindColor(kind).name(),
-                           FromUtf8(HuffUnit::FieldKindLabel(kind)).toHtmlEscaped());
+                           FromUtf8(Words::FieldLabel(kind)).toHtmlEscaped());
     }
     legend += QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span>")
-                  .arg(THexView::DamagedColor().name(), FromUtf8(kDamagedName));
+                  .arg(THexView::DamagedColor().name(), tr(kDamagedName));
     LabelLegenda->setText(legend);
     connect(ViewHex, &THexView::ByteHovered, this, [this](qulonglong offset, int field) {
         CallHandler([this, offset, field] { ViewHexHover(offset, field); });
@@ -54,21 +58,18 @@ TDatView::TDatView(QWidget* parent) : QWidget(parent) {
     connect(ViewHex, &THexView::ByteClicked, this, [this](qulonglong offset, int field) {
         CallHandler([this, offset, field] { ViewHexClick(offset, field); });
     });
-    Rebuild();
+    connect(&FCoding, &TCurrentCoding::Changed, this, [this] { CodingChange(); });
 }
 
-void TDatView::CodingChange(const HuffUnit::TCodeTree& tree, const TTreeScene& drawn,
-                            std::int64_t textBytes, const std::string& fileName) {
-    FFileName = fileName;
-    FTree = tree;
-    FNodes.clear();
-    for (int i = 0; i < drawn.NodeCount(); ++i) {
-        FNodes.push_back(drawn.Node(i));
-    }
-    FTextBytes = textBytes;
+// The file of the coding before is let go at once: a book's file is as large as the book.
+void TDatView::CodingChange() {
     FStale = true;
     if (isVisible()) {
         Rebuild();
+    } else {
+        ViewHex->SetFile(nullptr, nullptr);
+        std::string().swap(FBytes);
+        FAnatomy = HuffUnit::TFileAnatomy();
     }
 }
 
@@ -85,49 +86,51 @@ void TDatView::Rebuild() {
     FBytes.clear();
     FAnatomy = HuffUnit::TFileAnatomy();
     FLeafOf.fill(-1);
-    for (const HuffUnit::TCodeTreeNode& node : FTree.Nodes) {
+    const TTreeDrawing drawn = FDrawing();
+    for (const HuffUnit::TCodeTreeNode& node : drawn.Tree.Nodes) {
         if (node.IsLeaf) {
             FLeafOf[node.Symbol] = node.Index;
         }
     }
-    FScene.SetNodes(FNodes);
-    std::string note;
-    if (Huff.Bits.empty()) {
-        note = kEmptyNote;
+    FScene.SetNodes(drawn.Scene.Nodes());
+    QString note;
+    if (FCoding.Empty()) {
+        note = tr(kEmptyNote);
     } else {
         try {
             FBytes = OpenedBytes();
             if (FBytes.empty()) {
-                FBytes = HuffUnit::SerializeEncoded(Huff.Bits, Huff.Codes);
+                FBytes = HuffUnit::SerializeEncoded(FCoding.Bits(), FCoding.Codes());
             }
         } catch (const HuffUnit::EHuffError& e) {
             // A table with a code too long for its length byte, or too many bits: no file.
-            note = std::string("Tento súbor sa nedá zapísať: ") + e.what();
+            note = tr("Tento súbor sa nedá zapísať: %1").arg(FromUtf8(e.what()));
         }
     }
     if (!FBytes.empty()) {
         FAnatomy = HuffUnit::AnatomyOf(FBytes.data(), FBytes.size(), "");
-        FAnatomy.TextBytes = static_cast<std::uint64_t>(FTextBytes);
+        FAnatomy.TextBytes = static_cast<std::uint64_t>(FCoding.Text().Bytes);
         ViewHex->SetFile(&FBytes, &FAnatomy);
     }
-    LabelPoznamka->setText(FromUtf8(note));
-    LabelPoznamka->setVisible(!note.empty());
-    LabelSuhrn->setText(FBytes.empty() ? QString() : FromUtf8(AnatomySummary(FAnatomy)));
-    LabelPole->setText(FromUtf8(FBytes.empty() ? std::string() : kPointHint));
+    LabelPoznamka->setText(note);
+    LabelPoznamka->setVisible(!note.isEmpty());
+    LabelSuhrn->setText(FBytes.empty() ? QString() : FromUtf8(Words::AnatomySummary(FAnatomy)));
+    LabelPole->setText(FBytes.empty() ? QString() : tr(kPointHint));
     LabelBity->clear();
     ViewStromSuboru->FitToWindow();
 }
 
 std::string TDatView::OpenedBytes() const {
-    if (FFileName.empty()) {
+    const std::string& fileName = FCoding.FileName();
+    if (fileName.empty()) {
         return std::string();
     }
     // The file may hold its entries in any order, bytes past its data or padding bits that are
     // set; it is shown as it is, unless it changed since it was opened or cannot be read now.
     try {
-        std::string bytes = HuffUnit::ReadWholeFile(FFileName);
-        const HuffUnit::THuffK held = HuffUnit::ParseEncoded(bytes.data(), bytes.size(), FFileName);
-        if (held.Bits == Huff.Bits && held.Codes == Huff.Codes) {
+        std::string bytes = HuffUnit::ReadWholeFile(fileName);
+        const HuffUnit::THuffK held = HuffUnit::ParseEncoded(bytes.data(), bytes.size(), fileName);
+        if (held.Bits == FCoding.Bits() && held.Codes == FCoding.Codes()) {
             return bytes;
         }
     } catch (const HuffUnit::EHuffError&) {
@@ -138,13 +141,13 @@ std::string TDatView::OpenedBytes() const {
 std::string TDatView::FieldName(std::uint64_t offset) const {
     const int field = FAnatomy.FieldAt(offset);
     if (field < 0) {
-        return FAnatomy.Damaged() ? kDamagedName : "";
+        return FAnatomy.Damaged() ? ToUtf8(tr(kDamagedName)) : std::string();
     }
     const HuffUnit::TFileField& f = FAnatomy.Fields[static_cast<std::size_t>(field)];
-    std::string name = HuffUnit::FieldKindLabel(f.Kind);
+    std::string name = Words::FieldLabel(f.Kind);
     if (f.Kind == TFieldKind::DataBytes && FAnatomy.PaddingBits > 0 &&
         offset + 1 == f.Offset + f.Length) {
-        name += std::string(" a ") + HuffUnit::FieldKindLabel(TFieldKind::Padding);
+        name += " a " + Words::FieldLabel(TFieldKind::Padding);
     }
     return name;
 }
@@ -163,8 +166,9 @@ void TDatView::Explain(std::uint64_t offset, int field) {
         return;
     }
     const auto byte = static_cast<unsigned char>(FBytes[offset]);
-    std::string text =
-        "Pozícia " + Number(offset) + ", bajt " + Hex2(byte) + " – " + FieldName(offset) + ": ";
+    std::string text = ToUtf8(
+        tr("Pozícia %1, bajt %2 – %3: ")
+            .arg(QString::number(offset), FromUtf8(Hex2(byte)), FromUtf8(FieldName(offset))));
     FScene.ClearHighlights();
     LabelBity->clear();
     if (field < 0) {
@@ -172,8 +176,8 @@ void TDatView::Explain(std::uint64_t offset, int field) {
         return;
     }
     const HuffUnit::TFileField& f = FAnatomy.Fields[static_cast<std::size_t>(field)];
-    text += f.Meaning;
-    const std::string& bits = Huff.Bits;
+    text += Words::FieldMeaning(f);
+    const std::string& bits = FCoding.Bits();
     switch (f.Kind) {
     case TFieldKind::EntryCount: {
         std::vector<int> leaves;
@@ -197,15 +201,20 @@ void TDatView::Explain(std::uint64_t offset, int field) {
         const std::uint64_t k = offset - f.Offset;
         const std::uint64_t from = 8 * k;
         const std::uint64_t to = std::min<std::uint64_t>(from + 8, bits.size());
-        std::string line = "Bajt dát č. " + Number(k + 1) + " nesie bity " + Number(from + 1) +
-                           " až " + Number(to) +
-                           " bitového reťazca: " + bits.substr(from, to - from);
+        const QString carried = FromUtf8(bits.substr(from, to - from));
+        QString line;
         if (to - from < 8) {
             // As the file holds them: zeros as the program writes them, anything in another's.
-            line += ", za nimi výplň " + HuffUnit::ByteToBits(byte).substr(to - from);
-            text += " " + FAnatomy.Fields[static_cast<std::size_t>(field) + 1].Meaning;
+            line = tr("Bajt dát č. %1 nesie bity %2 až %3 bitového reťazca: %4, za nimi výplň %5.")
+                       .arg(FromUtf8(Number(k + 1)), FromUtf8(Number(from + 1)), FromUtf8(Number(to)),
+                            carried, FromUtf8(HuffUnit::ByteToBits(byte).substr(to - from)));
+            text += " " + Words::FieldMeaning(FAnatomy.Fields[static_cast<std::size_t>(field) + 1]);
+        } else {
+            line = tr("Bajt dát č. %1 nesie bity %2 až %3 bitového reťazca: %4.")
+                       .arg(FromUtf8(Number(k + 1)), FromUtf8(Number(from + 1)), FromUtf8(Number(to)),
+                            carried);
         }
-        LabelBity->setText(FromUtf8(line + "."));
+        LabelBity->setText(line);
         break;
     }
     case TFieldKind::BitCount:

@@ -13,7 +13,9 @@
 #pragma once
 
 #include "CodeTree.h"
+#include "CurrentCoding.h"
 #include "FileAnatomy.h"
+#include "TreeDrawing.h"
 #include "TreeScene.h"
 #include "ui_DatView.h"
 
@@ -27,13 +29,9 @@
 class TDatView : public QWidget, public Ui::TDatView {
     Q_OBJECT
 public:
-    explicit TDatView(QWidget* parent = nullptr);
-
-    // Huff changed: tree is its code tree, drawn the tree window's drawing of it, textBytes
-    // the size of the text it codes and fileName the encoded file it was opened from (empty
-    // for a coding of a text). The view describes the file when it is shown.
-    void CodingChange(const HuffUnit::TCodeTree& tree, const TTreeScene& drawn,
-                      std::int64_t textBytes, const std::string& fileName);
+    // Describes the encoded file of coding beside the tree drawing gives, whenever the coding
+    // changes; it makes and describes the file only when it is shown.
+    TDatView(const TCurrentCoding& coding, TTreeDrawingSource drawing, QWidget* parent = nullptr);
 
     const std::string& Bytes() const { return FBytes; }
     const HuffUnit::TFileAnatomy& Anatomy() const { return FAnatomy; }
@@ -50,17 +48,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void CodingChange();
     void Rebuild();
-    // The bytes of the file the coding was opened from, while they still hold Huff; empty
+    // The bytes of the file the coding was opened from, while they still hold the coding; empty
     // otherwise.
     std::string OpenedBytes() const;
     void Explain(std::uint64_t offset, int field);
 
-    HuffUnit::TCodeTree FTree;
-    std::vector<TSceneNode> FNodes;
+    const TCurrentCoding& FCoding;
+    TTreeDrawingSource FDrawing;
     std::array<int, 256> FLeafOf{};
-    std::int64_t FTextBytes = 0;
-    std::string FFileName;
     bool FStale = true;
 
     std::string FBytes;

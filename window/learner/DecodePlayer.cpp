@@ -1,10 +1,11 @@
 // The decoding player: its timeline over the bits read, the lit walk on the tree, the step's
 // sentence and the decoded text.
 #include "DecodePlayer.h"
-#include "Wording.h"
+#include "Sentences.h"
+#include "Words.h"
+#include "WordsQt.h"
 
 #include "ByteNames.h"
-#include "MainUnit.h"
 #include "Platform.h"
 #include "Utf8.h"
 
@@ -12,55 +13,47 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 using HuffUnit::ByteName;
 using HuffUnit::IsOneCharacter;
 
 namespace {
 
-constexpr const char* kPlayText = "Prehrať";
-constexpr const char* kPauseText = "Pozastaviť";
-constexpr const char* kEmptyNote = "Nie je čo dekódovať: zakódujte text alebo otvorte súbor .dat.";
-
-// The bits from..to - 1 as a learner reads them; a character other than '0' and '1' by name.
-std::string ShownBits(const std::string& bits, std::size_t from, std::size_t to) {
-    std::string out;
-    for (std::size_t i = from; i < to && i < bits.size(); ++i) {
-        const char c = bits[i];
-        out += c == '0' || c == '1' ? std::string(1, c)
-                                    : "[" + ByteName(static_cast<std::uint8_t>(c)) + "]";
-    }
-    return out;
-}
+constexpr const char* kEmptyNote = QT_TRANSLATE_NOOP(
+    "TDecodePlayer", "Nie je čo dekódovať: zakódujte text alebo otvorte súbor .dat.");
 
 } // namespace
 
-TDecodePlayer::TDecodePlayer(QWidget* parent) : QWidget(parent) {
+TDecodePlayer::TDecodePlayer(const TCurrentCoding& coding, TTreeDrawingSource drawing,
+                             QWidget* parent)
+    : QWidget(parent), FCoding(coding), FDrawing(std::move(drawing)) {
     setupUi(this);
     FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewDekodovanie->SetTreeScene(&FScene);
-    FTimer.setInterval(kStepMilliseconds[ComboRychlost->currentIndex()]);
-    // The signals of Qt's own controls and the timer reach the handlers through the default
-    // error handler.
-    connect(&FTimer, &QTimer::timeout, this, [this] { CallHandler([this] { TimerTick(); }); });
-    connect(ComboRychlost, &QComboBox::currentIndexChanged, this,
-            [this] { CallHandler([this] { ComboRychlostChange(); }); });
+    FTimeline = new TStepTimeline(
+        this, {ButtonZaciatok, ButtonSpat, ButtonDalej, ButtonKoniec, ButtonPrehrat, ComboRychlost},
+        [this](std::size_t read) { ShowStep(read); });
+    // By code, a step reads up to the end of the code it is in, or back to its start.
+    FTimeline->SetStepping(
+        [this](std::size_t read) { return ByCode() ? FSteps->NextCodeEnd(read) : read + 1; },
+        [this](std::size_t read) { return ByCode() ? FSteps->PreviousCodeStart(read) : read - 1; });
+    // The bit strip's clicks reach the handler through the default error handler.
     connect(StripBity, &TBitStrip::BitClicked, this,
             [this](qulonglong bit) { CallHandler([this, bit] { StripBityClick(bit); }); });
     LetButtonsTakeSpace(this);
-    Rebuild();
+    connect(&FCoding, &TCurrentCoding::Changed, this, [this] { CodingChange(); });
 }
 
-void TDecodePlayer::CodingChange(const HuffUnit::TCodeTree& tree, const TTreeScene& drawn) {
-    Pause();
-    FTree = tree;
-    FNodes.clear();
-    for (int i = 0; i < drawn.NodeCount(); ++i) {
-        FNodes.push_back(drawn.Node(i));
-    }
+// The walk of the coding before is let go at once: it holds a copy of its bit string.
+void TDecodePlayer::CodingChange() {
+    FTimeline->Pause();
     FStale = true;
     if (isVisible()) {
         Rebuild();
+    } else {
+        StripBity->SetSteps(nullptr);
+        FSteps.reset();
     }
 }
 
@@ -73,64 +66,43 @@ void TDecodePlayer::showEvent(QShowEvent* event) {
 
 void TDecodePlayer::Rebuild() {
     FStale = false;
-    Pause();
+    FTimeline->Pause();
     StripBity->SetSteps(nullptr);
     FSteps.reset();
-    if (!Huff.Bits.empty()) {
-        FSteps = std::make_unique<HuffUnit::TDecodeSteps>(Huff.Bits, Huff.Codes, FTree);
+    const TTreeDrawing drawn = FDrawing();
+    FTree = drawn.Tree;
+    if (!FCoding.Empty()) {
+        FSteps = std::make_unique<HuffUnit::TDecodeSteps>(FCoding.Bits(), FCoding.Codes(), FTree);
     }
-    FScene.SetNodes(FNodes);
+    FScene.SetNodes(drawn.Scene.Nodes());
     StripBity->SetSteps(FSteps.get());
-    const std::string note = !FSteps ? kEmptyNote : FSteps->PrefixSentence();
-    LabelPoznamka->setText(FromUtf8(note));
-    LabelPoznamka->setVisible(!note.empty());
+    const QString note =
+        !FSteps ? tr(kEmptyNote)
+        : FSteps->PrefixClash()
+            ? FromUtf8(Words::PrefixSentence(FSteps->Codes(), *FSteps->PrefixClash()))
+            : QString();
+    LabelPoznamka->setText(note);
+    LabelPoznamka->setVisible(!note.isEmpty());
     ViewDekodovanie->FitToWindow();
-    ShowPosition(0);
+    FTimeline->SetCount(BitCount());
+    FTimeline->ShowPosition(0);
 }
 
 bool TDecodePlayer::ByCode() const {
     return RadioKod->isChecked();
 }
 
-std::string TDecodePlayer::StepSentence(const HuffUnit::TDecodeState& s) const {
-    const HuffUnit::TDecodeSteps& steps = *FSteps;
-    const std::string& bits = steps.Bits();
-    if (s.Dead) {
-        return "Bity " + ShownBits(bits, s.CodeBegin, std::min(s.Read, steps.DeadAt())) +
-               " od pozície " + std::to_string(s.CodeBegin + 1) +
-               " nezačínajú žiaden kód: už sa nič nezhoduje, preto sa zvyšok bitového reťazca (" +
-               Counted(steps.BitCount() - s.CodeBegin, "bit", "bity", "bitov") + ") zahodí.";
-    }
-    if (s.Read == 0) {
-        return "Čítanie začína v koreni stromu; každý bit vedie po hrane 0 doľava alebo 1 "
-               "doprava.";
-    }
-    const std::string bit = ShownBits(bits, s.Read - 1, s.Read);
-    std::string sentence;
-    if (s.Emitted) {
-        sentence = "Prečítaný bit " + bit + " dokončil kód " + ShownBits(bits, s.Last.Begin, s.Last.End) +
-                   ": znak " + ByteName(s.Last.Symbol) +
-                   " sa pripíše k dekódovanému textu a čítanie sa vráti ku koreňu.";
-    } else {
-        sentence = "Prečítaný bit " + bit + ": bity " + ShownBits(bits, s.CodeBegin, s.Read) +
-                   " ešte netvoria celý kód, čítanie pokračuje.";
-    }
-    if (s.Read == steps.BitCount() && s.CodeBegin < s.Read) {
-        sentence = "Koniec: bity " + ShownBits(bits, s.CodeBegin, s.Read) +
-                   " nedokončili žiaden kód, tento zvyšok sa zahodí.";
-    }
-    return sentence;
+QString TDecodePlayer::StepSentence(const HuffUnit::TDecodeState& s) const {
+    return FromUtf8(Words::DecodeStepSentence(*FSteps, s));
 }
 
 void TDecodePlayer::ShowPosition(std::size_t read) {
+    FTimeline->ShowPosition(read);
+}
+
+void TDecodePlayer::ShowStep(std::size_t read) {
     const bool any = FSteps != nullptr;
-    FPosition = any ? std::min(read, FSteps->BitCount()) : 0;
-    StripBity->SetPosition(FPosition);
-    ButtonZaciatok->setEnabled(any && FPosition > 0);
-    ButtonSpat->setEnabled(any && FPosition > 0);
-    ButtonDalej->setEnabled(any && FPosition < BitCount());
-    ButtonKoniec->setEnabled(any && FPosition < BitCount());
-    ButtonPrehrat->setEnabled(any);
+    StripBity->SetPosition(read);
     FScene.ClearHighlights();
     if (!any) {
         LabelKrok->clear();
@@ -138,15 +110,17 @@ void TDecodePlayer::ShowPosition(std::size_t read) {
         MemoDekodovane->clear();
         return;
     }
-    const HuffUnit::TDecodeState state = FSteps->StateAfter(FPosition);
-    if (state.Node != HuffUnit::kNoNode && FPosition > 0) {
+    const HuffUnit::TDecodeState state = FSteps->StateAfter(read);
+    if (state.Node != HuffUnit::kNoNode && read > 0) {
         FScene.LightPath(state.Node);
         FScene.SetMarked(state.Node);
     }
-    LabelKrok->setText(FromUtf8("Bit " + ToUtf8(SlovakNumber(FPosition)) + " z " +
-                                ToUtf8(SlovakNumber(BitCount())) + ", " +
-                                Counted(state.Decoded, "znak", "znaky", "znakov")));
-    LabelVeta->setText(FromUtf8(StepSentence(state)));
+    LabelKrok->setText(
+        tr("Bit %1 z %2, %3")
+            .arg(SlovakNumber(static_cast<std::int64_t>(read)),
+                 SlovakNumber(static_cast<std::int64_t>(BitCount())),
+                 FromUtf8(Words::Characters(static_cast<std::int64_t>(state.Decoded)))));
+    LabelVeta->setText(StepSentence(state));
     // The text decoded so far; of a long one its end, begun at a whole character.
     const std::string& text = FSteps->Text();
     std::size_t from = state.Decoded > kShownText ? state.Decoded - kShownText : 0;
@@ -193,69 +167,8 @@ QString TDecodePlayer::ShownText(const std::string& bytes) {
     return out;
 }
 
-void TDecodePlayer::ButtonZaciatokClick() {
-    Pause();
-    ShowPosition(0);
-}
-
-void TDecodePlayer::ButtonSpatClick() {
-    Pause();
-    if (FSteps && FPosition > 0) {
-        ShowPosition(ByCode() ? FSteps->PreviousCodeStart(FPosition) : FPosition - 1);
-    }
-}
-
-void TDecodePlayer::ButtonDalejClick() {
-    Pause();
-    if (FSteps && FPosition < BitCount()) {
-        ShowPosition(ByCode() ? FSteps->NextCodeEnd(FPosition) : FPosition + 1);
-    }
-}
-
-void TDecodePlayer::ButtonKoniecClick() {
-    Pause();
-    ShowPosition(BitCount());
-}
-
-void TDecodePlayer::ButtonPrehratClick() {
-    if (Playing()) {
-        Pause();
-        return;
-    }
-    if (!FSteps) {
-        return;
-    }
-    // Playing from the end starts over.
-    if (FPosition == BitCount()) {
-        ShowPosition(0);
-    }
-    FTimer.start();
-    ButtonPrehrat->setText(FromUtf8(kPauseText));
-}
-
-void TDecodePlayer::Pause() {
-    FTimer.stop();
-    ButtonPrehrat->setText(FromUtf8(kPlayText));
-}
-
-void TDecodePlayer::TimerTick() {
-    if (!FSteps) {
-        return Pause();
-    }
-    ShowPosition(ByCode() ? FSteps->NextCodeEnd(FPosition) : FPosition + 1);
-    if (FPosition >= BitCount()) {
-        Pause();
-    }
-}
-
-void TDecodePlayer::ComboRychlostChange() {
-    const int index = std::clamp(ComboRychlost->currentIndex(), 0,
-                                 static_cast<int>(std::size(kStepMilliseconds)) - 1);
-    FTimer.setInterval(kStepMilliseconds[index]);
-}
-
 void TDecodePlayer::StripBityClick(qulonglong bit) {
-    Pause();
+    FTimeline->Pause();
     // A click on a bit shows the walk once that bit is read.
     ShowPosition(static_cast<std::size_t>(bit) + 1);
 }

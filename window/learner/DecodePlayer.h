@@ -11,17 +11,19 @@
 // is not valid UTF-8 is shown byte by byte, never altered.
 //
 // The tree is the tree window's own drawing, node for node (the same layout and labels). The
-// controls, their texts and their bindings are in DecodePlayer.ui; the keys Left, Right, Home,
-// End and Space are actions there that click the buttons, as in the build player.
+// controls, their texts and their bindings are in DecodePlayer.ui; the buttons, the speed and
+// the keys are a TStepTimeline (StepTimeline.h), as in the build player.
 #pragma once
 
 #include "CodeTree.h"
+#include "CurrentCoding.h"
 #include "DecodeSteps.h"
 #include "HuffUnit.h"
+#include "TreeDrawing.h"
+#include "StepTimeline.h"
 #include "TreeScene.h"
 #include "ui_DecodePlayer.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -31,21 +33,18 @@
 class TDecodePlayer : public QWidget, public Ui::TDecodePlayer {
     Q_OBJECT
 public:
-    // The pause between two steps while playing, for each entry of ComboRychlost.
-    static constexpr int kStepMilliseconds[] = {2000, 1000, 500, 250, 100};
     // How many of the last decoded bytes the text box shows.
     static constexpr std::size_t kShownText = 4000;
 
-    explicit TDecodePlayer(QWidget* parent = nullptr);
-
-    // Huff changed: tree is its code tree and drawn the tree window's drawing of it. The player
-    // starts over; it walks Huff's bits only when it is shown, so a coding never waits for it.
-    void CodingChange(const HuffUnit::TCodeTree& tree, const TTreeScene& drawn);
+    // Walks coding's bits on the tree drawing gives. The player starts over whenever the coding
+    // changes; it walks the bits only when it is shown, so a coding never waits for it.
+    TDecodePlayer(const TCurrentCoding& coding, TTreeDrawingSource drawing,
+                  QWidget* parent = nullptr);
 
     // The number of bits read, 0 to BitCount().
-    std::size_t Position() const { return FPosition; }
+    std::size_t Position() const { return FTimeline->Position(); }
     std::size_t BitCount() const { return FSteps ? FSteps->BitCount() : 0; }
-    bool Playing() const { return FTimer.isActive(); }
+    bool Playing() const { return FTimeline->Playing(); }
     // The walk, once built; nullptr before.
     const HuffUnit::TDecodeSteps* Steps() const { return FSteps.get(); }
     const TTreeScene& Scene() const { return FScene; }
@@ -57,30 +56,25 @@ public:
     static QString ShownText(const std::string& bytes);
 
 public slots:
-    void ButtonZaciatokClick();
-    void ButtonSpatClick();
-    void ButtonDalejClick();
-    void ButtonKoniecClick();
-    void ButtonPrehratClick();
-    void ComboRychlostChange();
     void StripBityClick(qulonglong bit);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void CodingChange();
     void Rebuild();
     bool ByCode() const;
-    std::string StepSentence(const HuffUnit::TDecodeState& state) const;
-    void Pause();
-    void TimerTick();
+    QString StepSentence(const HuffUnit::TDecodeState& state) const;
+    // Draws the walk once read bits are read.
+    void ShowStep(std::size_t read);
 
+    const TCurrentCoding& FCoding;
+    TTreeDrawingSource FDrawing;
     HuffUnit::TCodeTree FTree;
-    std::vector<TSceneNode> FNodes;
     bool FStale = true;
 
     std::unique_ptr<HuffUnit::TDecodeSteps> FSteps;
-    std::size_t FPosition = 0;
     TTreeScene FScene;
-    QTimer FTimer;
+    TStepTimeline* FTimeline = nullptr;
 };

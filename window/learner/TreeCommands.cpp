@@ -1,6 +1,6 @@
 // The tree window's commands: the search field, copying the symbol table, and the pictures.
 #include "ByteNames.h"
-#include "MainUnit.h"
+#include "Platform.h"
 #include "TreeUnit.h"
 #include "TreeView.h"
 #include "Utf8.h"
@@ -20,14 +20,15 @@ using HuffUnit::IsOneCharacter;
 
 namespace {
 
-constexpr const char* kPictureFilter = "Obrázky SVG (*.svg)|*.svg|Obrázky PNG (*.png)|*.png";
-constexpr const char* kSavePictureTitle = "Uložiť obrázok stromu";
+constexpr const char* kPictureFilter =
+    QT_TRANSLATE_NOOP("TTreeForm", "Obrázky SVG (*.svg)|*.svg|Obrázky PNG (*.png)|*.png");
+constexpr const char* kSavePictureTitle = QT_TRANSLATE_NOOP("TTreeForm", "Uložiť obrázok stromu");
 constexpr const char* kSvgExtension = ".svg";
 constexpr const char* kPngExtension = ".png";
 
-constexpr const char* kUnknownByteText =
-    "Neznámy zápis: napíšte znak, jeho meno (NUL, TAB, LF, CR, SP, DEL) alebo 0x41.";
-constexpr const char* kEmptyTreeText = "Strom je prázdny.";
+constexpr const char* kUnknownByteText = QT_TRANSLATE_NOOP(
+    "TTreeForm", "Neznámy zápis: napíšte znak, jeho meno (NUL, TAB, LF, CR, SP, DEL) alebo 0x41.");
+constexpr const char* kEmptyTreeText = QT_TRANSLATE_NOOP("TTreeForm", "Strom je prázdny.");
 
 bool EndsWith(const std::string& name, const std::string& ending) {
     if (name.size() < ending.size()) {
@@ -67,12 +68,12 @@ void TTreeForm::EditHladatChange() {
         return;
     }
     if (FTree.Nodes.empty()) {
-        LabelNajdene->setText(FromUtf8(kEmptyTreeText));
+        LabelNajdene->setText(tr(kEmptyTreeText));
         return;
     }
     std::vector<std::uint8_t> bytes;
     if (!SearchedBytes(typed, bytes)) {
-        LabelNajdene->setText(FromUtf8(kUnknownByteText));
+        LabelNajdene->setText(tr(kUnknownByteText));
         ClearSearchHighlight();
         return;
     }
@@ -88,14 +89,14 @@ void TTreeForm::EditHladatChange() {
             missing += (missing.empty() ? "" : ", ") + name;
         }
     }
-    std::string text;
+    QStringList text;
     if (!found.empty()) {
-        text = "Nájdené: " + found + ".";
+        text << tr("Nájdené: %1.").arg(FromUtf8(found));
     }
     if (!missing.empty()) {
-        text += (text.empty() ? "" : " ") + std::string("V strome nie je: ") + missing + ".";
+        text << tr("V strome nie je: %1.").arg(FromUtf8(missing));
     }
-    LabelNajdene->setText(FromUtf8(text));
+    LabelNajdene->setText(text.join(QLatin1Char(' ')));
     if (leaves.empty()) {
         ClearSearchHighlight();
         return;
@@ -110,17 +111,17 @@ void TTreeForm::EditHladatChange() {
 
 // Tab-separated, a line per row in the order the table is sorted, the headings first.
 void TTreeForm::ButtonKopirovatTabulkuClick() {
+    const QAbstractItemModel& table = FSortedSymbols;
     QStringList lines;
     QStringList headings;
-    for (int column = 0; column < TableZnaky->columnCount(); ++column) {
-        headings << TableZnaky->horizontalHeaderItem(column)->text();
+    for (int column = 0; column < table.columnCount(); ++column) {
+        headings << table.headerData(column, Qt::Horizontal).toString();
     }
     lines << headings.join(QLatin1Char('\t'));
-    for (int row = 0; row < TableZnaky->rowCount(); ++row) {
+    for (int row = 0; row < table.rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < TableZnaky->columnCount(); ++column) {
-            const QTableWidgetItem* item = TableZnaky->item(row, column);
-            cells << (item ? item->text() : QString());
+        for (int column = 0; column < table.columnCount(); ++column) {
+            cells << table.index(row, column).data().toString();
         }
         lines << cells.join(QLatin1Char('\t'));
     }
@@ -133,8 +134,8 @@ void TTreeForm::ButtonUlozitObrazokClick() {
         return;
     }
     SaveDialog.InitialDir = ProgramFolder();
-    SaveDialog.Filter = kPictureFilter;
-    SaveDialog.Title = kSavePictureTitle;
+    SaveDialog.Filter = ToUtf8(tr(kPictureFilter));
+    SaveDialog.Title = ToUtf8(tr(kSavePictureTitle));
     if (!SaveDialog.Execute()) {
         return;
     }
@@ -144,7 +145,8 @@ void TTreeForm::ButtonUlozitObrazokClick() {
         target += kSvgExtension;
     }
     if (QFileInfo::exists(FromUtf8(target)) &&
-        MessageDlg(kApplicationTitle, kReplaceFileText, TMsgDlgType::Information,
+        MessageDlg(Translate("TApplication", kApplicationTitle),
+                   Translate("TMainForm", kReplaceFileText), TMsgDlgType::Information,
                    TMsgDlgButtons::YesNo) != TModalResult::Yes) {
         return;
     }
@@ -154,7 +156,7 @@ void TTreeForm::ButtonUlozitObrazokClick() {
         buffer.open(QIODevice::WriteOnly);
         FScene.ToImage().save(&buffer, "PNG");
     } else {
-        bytes = FScene.ToSvg(FromUtf8(kTreeFormTitle));
+        bytes = FScene.ToSvg(windowTitle());
     }
     HuffUnit::SaveBytes(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                         target);

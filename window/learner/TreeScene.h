@@ -70,6 +70,7 @@ public:
 
     int NodeCount() const { return static_cast<int>(FNodes.size()); }
     const TSceneNode& Node(int index) const { return FNodes.at(static_cast<std::size_t>(index)); }
+    const std::vector<TSceneNode>& Nodes() const { return FNodes; }
     // The node's shape in scene coordinates.
     QRectF NodeRect(int index) const;
     // The node whose shape holds point, or -1.

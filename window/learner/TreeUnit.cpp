@@ -1,34 +1,27 @@
-// The tree window's creation, its following of Huff, and its links with the main window.
+// The tree window's creation, its following of the coding, and selecting a leaf.
 #include "TreeUnit.h"
-#include "Wording.h"
+#include "Sentences.h"
+#include "Words.h"
+#include "WordsQt.h"
 
 #include "BuildPlayer.h"
 #include "ByteNames.h"
 #include "DatView.h"
 #include "DecodePlayer.h"
-#include "MainUnit.h"
 #include "TreeView.h"
 
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QShowEvent>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include <algorithm>
 #include <utility>
-
-TTreeForm* TreeForm = nullptr;
 
 using HuffUnit::ByteHex;
 using HuffUnit::ByteName;
@@ -37,192 +30,67 @@ using HuffUnit::TByteCharacters;
 
 namespace {
 
-TCodedText CodedText;
+// The widest a column of the symbol table gets; a longer code is cut.
+constexpr int kWidestColumn = 360;
 
-// Records the facts of text as those of the coding Huff now holds.
-void Record(const std::string& text) {
-    CodedText.Counts.fill(0);
-    HuffUnit::CountFrequencies(text, CodedText.Counts);
-    CodedText.Bytes = static_cast<std::int64_t>(text.size());
-    CodedText.Characters = TByteCharacters(text);
-    CodedText.BitCount = Huff.Bits.size();
-    CodedText.Codes = Huff.Codes;
-    CodedText.FileName.clear();
-}
+constexpr const char* kPickHint =
+    QT_TRANSLATE_NOOP("TTreeForm", "Kliknite na list stromu alebo na riadok kódu v hlavnom okne.");
 
-// The facts of Huff's text: as recorded, or by decoding Huff when Huff was set some other way.
-// Decoding gives exactly the coded text after a coding and exactly what the open command
-// decoded after opening a file, for any table.
-const TCodedText& CurrentText() {
-    if (CodedText.BitCount != Huff.Bits.size() || CodedText.Codes != Huff.Codes) {
-        Record(Huff.Bits.empty() ? std::string() : HuffUnit::HuffmanDecode(Huff.Bits, Huff.Codes));
-    }
-    return CodedText;
-}
-
-constexpr const char* kPickHint = "Kliknite na list stromu alebo na riadok kódu v hlavnom okne.";
-
-// The gap the window keeps from the main window's frame when it opens beside it.
+// The gap the window keeps from its owner's frame when it opens beside it.
 constexpr int kBesideGap = 8;
-
-QString Percent(std::int64_t part, std::int64_t whole) {
-    const double share =
-        whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
-    return SlovakLocale().toString(share, 'f', 2) + QStringLiteral(" %");
-}
-
-std::string Named(std::uint8_t symbol) {
-    return "znaku " + ByteName(symbol);
-}
-
-// Why a code has no place in the tree, as one Slovak sentence.
-std::string ProblemText(const HuffUnit::TCodeProblem& problem) {
-    using HuffUnit::TCodeProblemKind;
-    const std::string code = ShownCode(problem.Code);
-    const std::string other = ShownCode(problem.OtherCode);
-    switch (problem.Kind) {
-    case TCodeProblemKind::NoCodes:
-        return "Tabuľka kódov je prázdna.";
-    case TCodeProblemKind::NotBinary:
-        return "Kód " + Named(problem.Symbol) + " (" + code +
-               ") obsahuje iný znak ako 0 a 1, preto nie je cestou v strome.";
-    case TCodeProblemKind::SameCode:
-        return "Kód " + Named(problem.Symbol) + " (" + code + ") je rovnaký ako kód " +
-               Named(problem.Other) + "; dva listy nemôžu mať tú istú cestu.";
-    case TCodeProblemKind::BegunByOther:
-        return "Kód " + Named(problem.Other) + " (" + other + ") je predponou kódu " +
-               Named(problem.Symbol) + " (" + code +
-               "): cesta by viedla cez list, a list nemá potomkov.";
-    case TCodeProblemKind::BeginsOther:
-        return "Kód " + Named(problem.Symbol) + " (" + code + ") je predponou kódu " +
-               Named(problem.Other) + " (" + other +
-               "): na jeho mieste je vnútorný uzol, nie list.";
-    }
-    return std::string();
-}
-
-// The context-menu entry of the tree window in the main window's three boxes: each box's own
-// menu, then the entry. Watches the boxes and their viewports, which receive the mouse's
-// context-menu event, while the keyboard's goes to the box itself.
-class TTreeMenuLink : public QObject {
-public:
-    explicit TTreeMenuLink(TMainForm& form) : QObject(&form), Form(form) {
-        for (QAbstractScrollArea* box : Boxes()) {
-            box->installEventFilter(this);
-            box->viewport()->installEventFilter(this);
-        }
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::ContextMenu) {
-            return false;
-        }
-        for (QAbstractScrollArea* box : Boxes()) {
-            if (watched == box || watched == box->viewport()) {
-                const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
-                CallHandler([this, box, at] { ShowMenu(box, at); });
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    std::array<QAbstractScrollArea*, 3> Boxes() const {
-        return {Form.MemoText, Form.MemoZakodovane, Form.MemoKody};
-    }
-
-    void ShowMenu(QAbstractScrollArea* box, QPoint at) {
-        QMenu* menu = nullptr;
-        if (box == Form.MemoZakodovane) {
-            menu = Form.MemoZakodovane->CreateContextMenu();
-        } else {
-            auto* memo = static_cast<TMemo*>(box);
-            menu = memo->createStandardContextMenu(memo->viewport()->mapFromGlobal(at));
-            menu->setParent(memo, menu->windowFlags());
-        }
-        menu->addSeparator();
-        menu->addAction(Form.ActionStrom);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(at);
-    }
-
-    TMainForm& Form;
-};
 
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
-// The links with the main window
-
-void ShowTreeForm() {
-    if (!TreeForm) {
-        TreeForm = new TTreeForm(MainForm);
-    }
-    // A minimized window would stay out of sight, and the shortcut would seem to do nothing.
-    TreeForm->setWindowState(TreeForm->windowState() & ~Qt::WindowMinimized);
-    TreeForm->show();
-    TreeForm->raise();
-    TreeForm->activateWindow();
-}
-
-void TreeFormHuffChange(const std::string& text, const std::string& fileName) {
-    Record(Huff.Bits.empty() ? std::string() : text);
-    CodedText.FileName = fileName;
-    if (TreeForm) {
-        TreeForm->HuffChange();
-    }
-}
-
-void LinkTreeForm(TMainForm& form) {
-    new TTreeMenuLink(form);
-}
-
-// ---------------------------------------------------------------------------------------------
 // The window
 
-TTreeForm::TTreeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
+TTreeForm::TTreeForm(const TCurrentCoding& coding, QWidget* owner)
+    : QWidget(owner, Qt::Window), FCoding(coding), FText(&coding.Text()) {
     setupUi(this);
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     FLeafOf.fill(-1);
-    FLineOf.fill(-1);
     ViewStrom->SetTreeScene(&FScene);
-    FBuildPlayer = new TBuildPlayer;
+    connect(&FCoding, &TCurrentCoding::Changed, this, [this] { CodingChange(); });
+    // Each page follows the coding itself; the ones that draw the tree take this window's
+    // drawing of it.
+    const TTreeDrawingSource drawing = [this] { return Drawing(); };
+    FBuildPlayer = new TBuildPlayer(FCoding);
     TabRezimy->addTab(FBuildPlayer, FBuildPlayer->windowTitle());
-    FDecodePlayer = new TDecodePlayer;
+    FDecodePlayer = new TDecodePlayer(FCoding, drawing);
     TabRezimy->addTab(FDecodePlayer, FDecodePlayer->windowTitle());
-    FDatView = new TDatView;
+    FDatView = new TDatView(FCoding, drawing);
     TabRezimy->addTab(FDatView, FDatView->windowTitle());
-    TableZnaky->horizontalHeader()->setSortIndicatorShown(true);
+    FSortedSymbols.setSourceModel(&FSymbols);
+    FSortedSymbols.setSortRole(TSymbolTableModel::SortRole);
+    TableZnaky->setModel(&FSortedSymbols);
+    // The columns stay where the user drags them until the next fill (FillTable); the last one
+    // also takes what room is left.
+    QHeaderView* header = TableZnaky->horizontalHeader();
+    header->setMaximumSectionSize(kWidestColumn);
+    header->setSortIndicatorShown(true);
     TableZnaky->sortByColumn(0, Qt::AscendingOrder);
     // The signals of Qt's own controls reach the handlers through the default error handler.
     connect(EditHladat, &QLineEdit::textChanged, this,
             [this] { CallHandler([this] { EditHladatChange(); }); });
-    connect(TableZnaky, &QTableWidget::cellClicked, this,
-            [this] { CallHandler([this] { TableZnakyClick(); }); });
+    connect(TableZnaky, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        CallHandler([this, index] { TableZnakyClick(index); });
+    });
     // Moved by hand, the splitter stays where the user put it.
     connect(SplitterStrom, &QSplitter::splitterMoved, this, [this] { FSplitterMoved = true; });
-    connect(MainForm->MemoKody, &QPlainTextEdit::cursorPositionChanged, this,
-            [this] { CallHandler([this] { MemoKodyCursorChange(); }); });
-}
-
-TTreeForm::~TTreeForm() {
-    if (TreeForm == this) {
-        TreeForm = nullptr;
-    }
 }
 
 void TTreeForm::showEvent(QShowEvent* event) {
-    // Beside the main window, on the side with more room, narrowed to fit there; where even
-    // the narrowest window does not fit, over the main window's left part, so that the code
+    // Beside the owner (the main window), on the side with more room, narrowed to fit there;
+    // where even the narrowest window does not fit, over the owner's left part, so that the code
     // box, which the tree links with, stays in sight. The frame is taken to be as thick as the
-    // main window's, which is shown already.
-    if (!FPlaced && !event->spontaneous() && MainForm) {
+    // owner's, which is shown already.
+    const QWidget* owner = parentWidget();
+    if (!FPlaced && !event->spontaneous() && owner) {
         FPlaced = true;
-        const QRect main = MainForm->frameGeometry();
-        const QSize frameExtra = main.size() - MainForm->size();
-        const QScreen* where = MainForm->screen();
+        const QRect main = owner->frameGeometry();
+        const QSize frameExtra = main.size() - owner->size();
+        const QScreen* where = owner->screen();
         const QRect room = where ? where->availableGeometry() : main;
         const int right = room.right() - main.right() - kBesideGap;
         const int left = main.left() - room.left() - kBesideGap;
@@ -260,34 +128,40 @@ void TTreeForm::keyPressEvent(QKeyEvent* event) {
 
 void TTreeForm::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    if (MainForm && MainForm->isVisible()) {
-        MainForm->raise();
-        MainForm->activateWindow();
+    if (QWidget* owner = parentWidget(); owner && owner->isVisible()) {
+        owner->raise();
+        owner->activateWindow();
     }
 }
 
-void TTreeForm::HuffChange() {
+void TTreeForm::CodingChange() {
     FStale = true;
     if (isVisible()) {
         Refresh();
     }
 }
 
+TTreeDrawing TTreeForm::Drawing() {
+    if (FDrawnGeneration != FCoding.Generation()) {
+        FDrawnGeneration = FCoding.Generation();
+        FText = &FCoding.Text();
+        FTree = FCoding.Empty() ? HuffUnit::TCodeTree()
+                                : HuffUnit::BuildCodeTree(FCoding.Codes(), &FText->Counts);
+        FillScene(HuffUnit::LayoutCodeTree(FTree));
+    }
+    return {FTree, FScene};
+}
+
 void TTreeForm::Refresh() {
     FStale = false;
     FSelectedSymbol = -1;
     FSearchLit = false;
-    const bool empty = Huff.Bits.empty();
-    FText = &CurrentText();
-    FTree = empty ? HuffUnit::TCodeTree() : HuffUnit::BuildCodeTree(Huff.Codes, &FText->Counts);
-    FillScene(HuffUnit::LayoutCodeTree(FTree));
+    const bool empty = FCoding.Empty();
+    // Made already when a page, shown before this window's own show event, asked for it.
+    Drawing();
     FillStatistics();
     FillTable();
     FillProblems();
-    MapCodeLines();
-    FBuildPlayer->CodingChange(FText->Counts, Huff.Codes);
-    FDecodePlayer->CodingChange(FTree, FScene);
-    FDatView->CodingChange(FTree, FScene, FText->Bytes, FText->FileName);
     LabelPoznamka->setVisible(empty);
     const bool drawn = !FTree.Nodes.empty();
     ButtonPriblizit->setEnabled(drawn);
@@ -295,8 +169,8 @@ void TTreeForm::Refresh() {
     ButtonPrisposobit->setEnabled(drawn);
     ButtonUlozitObrazok->setEnabled(drawn);
     ButtonKopirovatObrazok->setEnabled(drawn);
-    ButtonKopirovatTabulku->setEnabled(TableZnaky->rowCount() > 0);
-    LabelVyber->setText(FromUtf8(kPickHint));
+    ButtonKopirovatTabulku->setEnabled(FSymbols.rowCount() > 0);
+    LabelVyber->setText(tr(kPickHint));
     ViewStrom->FitToWindow();
     EditHladatChange();
 }
@@ -320,9 +194,12 @@ void TTreeForm::FillScene(const HuffUnit::TTreeLayout& layout) {
             shown.ToolTip = FromUtf8(SymbolDescription(node.Symbol));
         } else {
             shown.Title = SlovakNumber(node.Weight);
-            shown.ToolTip = FromUtf8(
-                (node.Parent < 0 ? std::string("Koreň") : "Vnútorný uzol, cesta " + node.Code) +
-                ": váha " + ToUtf8(SlovakNumber(node.Weight)) + ", súčet početností listov pod ním.");
+            shown.ToolTip =
+                node.Parent < 0
+                    ? tr("Koreň: váha %1, súčet početností listov pod ním.")
+                          .arg(SlovakNumber(node.Weight))
+                    : tr("Vnútorný uzol, cesta %1: váha %2, súčet početností listov pod ním.")
+                          .arg(FromUtf8(node.Code), SlovakNumber(node.Weight));
         }
         nodes.push_back(std::move(shown));
     }
@@ -330,122 +207,44 @@ void TTreeForm::FillScene(const HuffUnit::TTreeLayout& layout) {
 }
 
 void TTreeForm::FillStatistics() {
-    const std::array<QLabel*, 10> values{LabelBajtyV,    LabelHodnotyV, LabelBityV,     LabelSuborV,
-                                         LabelEntropiaV, LabelPriemerV, LabelUcinnostV, LabelPevnaV,
-                                         LabelOsemV,     LabelUcebnicaV};
-    if (Huff.Bits.empty()) {
+    if (FCoding.Empty()) {
         FStatistics = HuffUnit::TStatistics();
-        for (QLabel* value : values) {
-            value->setText(QStringLiteral("–"));
-        }
-        LabelRozdiel->clear();
+        PanelStatistika->Clear();
         return;
     }
-    FStatistics = HuffUnit::ComputeStatistics(FText->Counts, Huff.Codes,
-                                              static_cast<std::int64_t>(Huff.Bits.size()));
-    const HuffUnit::TStatistics& s = FStatistics;
-    const auto bits = [](std::int64_t n) { return Counted(n, "bit", "bity", "bitov"); };
-    const auto bytes = [](std::int64_t n) { return Counted(n, "bajt", "bajty", "bajtov"); };
-    const auto decimal = [](double value, int decimals) {
-        return ToUtf8(SlovakLocale().toString(value, 'f', decimals));
-    };
-    LabelBajtyV->setText(FromUtf8(bytes(s.TextBytes)));
-    LabelHodnotyV->setText(SlovakNumber(s.DistinctBytes));
-    LabelBityV->setText(FromUtf8(bits(s.Bits)));
-    LabelSuborV->setText(FromUtf8(bytes(s.FileBytes) + ": hlavička " +
-                                  ToUtf8(SlovakNumber(s.HeaderBytes)) + ", dáta " +
-                                  ToUtf8(SlovakNumber(s.DataBytes))));
-    LabelEntropiaV->setText(FromUtf8(decimal(s.EntropyPerByte, 3) + " bitov na bajt (spolu " +
-                                     decimal(s.EntropyBits, 2) + " bitov)"));
-    LabelPriemerV->setText(FromUtf8(decimal(s.AverageCodeLength, 3) + " bitov na bajt"));
-    LabelUcinnostV->setText(FromUtf8(decimal(100 * s.Efficiency, 2) + " %"));
-    LabelPevnaV->setText(FromUtf8(Counted(s.FixedLength, "bit", "bity", "bitov") +
-                                  " na bajt, spolu " + bits(s.FixedLengthBits)));
-    LabelOsemV->setText(FromUtf8(bits(s.PlainBits)));
-    LabelUcebnicaV->setText(FromUtf8(bits(s.TextbookBits) + " (tento kód: " + bits(s.Bits) + ")"));
-    LabelRozdiel->setText(
-        FromUtf8(s.TextbookNote.empty()
-                     ? std::string(s.Bits == s.TextbookBits
-                                       ? "Tento kód potrebuje rovnako veľa bitov ako učebnicový "
-                                         "Huffmanov kód."
-                                       : "")
-                     : s.TextbookNote));
+    FStatistics = HuffUnit::ComputeStatistics(FText->Counts, FCoding.Codes(),
+                                              static_cast<std::int64_t>(FCoding.Bits().size()));
+    PanelStatistika->Show(FStatistics);
 }
 
-namespace {
-
-// A table cell that sorts by a number of its own rather than by its text.
-class TNumberItem : public QTableWidgetItem {
-public:
-    TNumberItem(const QString& text, double value) : QTableWidgetItem(text) {
-        setData(Qt::UserRole, value);
-        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-
-    bool operator<(const QTableWidgetItem& other) const override {
-        return data(Qt::UserRole).toDouble() < other.data(Qt::UserRole).toDouble();
-    }
-};
-
-} // namespace
-
 void TTreeForm::FillTable() {
-    TableZnaky->setSortingEnabled(false);
-    TableZnaky->clearContents();
-    const std::vector<HuffUnit::TSymbolStats>& symbols = FStatistics.Symbols;
-    TableZnaky->setRowCount(static_cast<int>(symbols.size()));
-    for (int row = 0; row < static_cast<int>(symbols.size()); ++row) {
-        const HuffUnit::TSymbolStats& symbol = symbols[static_cast<std::size_t>(row)];
-        const std::uint8_t s = symbol.Symbol;
-        auto* byte = new TNumberItem(QString::number(s), s);
-        byte->setData(Qt::UserRole + 1, s);
-        TableZnaky->setItem(row, 0, byte);
-        auto* name = new QTableWidgetItem(FromUtf8(ByteName(s)));
-        name->setToolTip(FromUtf8(SymbolDescription(s)));
-        TableZnaky->setItem(row, 1, name);
-        TableZnaky->setItem(row, 2, new TNumberItem(SlovakNumber(symbol.Count), symbol.Count));
-        TableZnaky->setItem(row, 3,
-                            new TNumberItem(Percent(symbol.Count, FText->Bytes), symbol.Share));
-        TableZnaky->setItem(row, 4, new QTableWidgetItem(FromUtf8(ShownCode(symbol.Code))));
-        TableZnaky->setItem(row, 5,
-                            new TNumberItem(QString::number(symbol.CodeLength), symbol.CodeLength));
-        TableZnaky->setItem(row, 6,
-                            new TNumberItem(symbol.TextbookLength > 0
-                                                ? QString::number(symbol.TextbookLength)
-                                                : QStringLiteral("–"),
-                                            symbol.TextbookLength));
-    }
-    TableZnaky->setSortingEnabled(true);
-    FitColumns();
+    FSymbols.SetSymbols(FStatistics.Symbols, FText->Bytes, [this](std::uint8_t symbol) {
+        return FromUtf8(SymbolDescription(symbol));
+    });
+    // Every column as wide as its widest cell or its heading with the sort indicator, at most
+    // kWidestColumn, measured by the header once per fill: kept as its resize mode, it would
+    // measure all the cells again at every resize of the window.
+    TableZnaky->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    FTableWidth = TableWidth();
     ShareSplitter();
 }
 
-// As wide as the widest text of each column, measured directly: the table's own
-// resizeColumnsToContents asks every cell for its size hint and takes 10 ms for 256 rows. A
-// heading takes the room its header asks for, with the sort indicator's, so that sorting by any
-// column never cuts its caption.
-void TTreeForm::FitColumns() {
-    const QFontMetrics cells(TableZnaky->font());
-    // The margins the item delegate leaves on each side of a cell's text, the grid line, and a
-    // pixel for the text's fractional width, which the delegate rounds up.
-    const int cellPadding =
-        2 * (TableZnaky->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, TableZnaky) +
-             1) +
-        2;
-    constexpr int kWidest = 360;
-    QHeaderView* header = TableZnaky->horizontalHeader();
-    FTableWidth = 2 * TableZnaky->frameWidth() + TableZnaky->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < TableZnaky->columnCount(); ++column) {
-        int width = header->sectionSizeHint(column);
-        for (int row = 0; row < TableZnaky->rowCount(); ++row) {
-            if (const QTableWidgetItem* item = TableZnaky->item(row, column)) {
-                width = std::max(width, cells.horizontalAdvance(item->text()) + cellPadding);
-            }
-        }
-        width = std::min(width, kWidest);
-        TableZnaky->setColumnWidth(column, width);
-        FTableWidth += width;
+// The header has sized every column to its contents, but the last one stretches to fill the
+// rest: its own need is the larger of its heading's and its widest cell's.
+int TTreeForm::TableWidth() const {
+    const QHeaderView* header = TableZnaky->horizontalHeader();
+    const int last = header->count() - 1;
+    // The view's own measure of a column's cells, which QTableView keeps protected.
+    const QAbstractItemView* cells = TableZnaky;
+    int width = 2 * TableZnaky->frameWidth() + TableZnaky->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < last; ++column) {
+        width += header->sectionSize(column);
     }
+    if (last >= 0) {
+        width += std::min(kWidestColumn,
+                          std::max(header->sectionSizeHint(last), cells->sizeHintForColumn(last)));
+    }
+    return width;
 }
 
 // The statistics and the table beside the tree get the room the table's columns need, up to
@@ -478,7 +277,7 @@ void TTreeForm::FillProblems() {
     ListProblemy->clear();
     for (const HuffUnit::TCodeProblem& problem : FTree.Problems) {
         if (problem.Kind != HuffUnit::TCodeProblemKind::NoCodes) {
-            ListProblemy->addItem(FromUtf8(ProblemText(problem)));
+            ListProblemy->addItem(FromUtf8(Words::CodeProblemSentence(problem)));
         }
     }
     const bool any = ListProblemy->count() > 0;
@@ -486,39 +285,24 @@ void TTreeForm::FillProblems() {
     ListProblemy->setVisible(any);
 }
 
-// The code box lists the codes in ascending byte order, one line each, except that the entries
-// of LF and CR quote a line break and so take two lines.
-void TTreeForm::MapCodeLines() {
-    FLineOf.fill(-1);
-    FSymbolOfLine.clear();
-    if (Huff.Bits.empty()) {
-        return;
-    }
-    for (int s = 0; s < 256; ++s) {
-        if (Huff.Codes[static_cast<std::size_t>(s)].empty()) {
-            continue;
-        }
-        FLineOf[static_cast<std::size_t>(s)] = static_cast<int>(FSymbolOfLine.size());
-        FSymbolOfLine.push_back(s);
-        if (s == 10 || s == 13) {
-            FSymbolOfLine.push_back(s);
-        }
-    }
-}
-
 std::string TTreeForm::SymbolDescription(std::uint8_t symbol) const {
-    const std::string& code = Huff.Codes[symbol];
-    std::string text =
-        "Znak " + ByteName(symbol) + " (bajt " + std::to_string(symbol) + ", " + ByteHex(symbol) +
-        "): " + Counted(FText->Counts[symbol], "výskyt", "výskyty", "výskytov") + ", " +
-        ToUtf8(Percent(FText->Counts[symbol], FText->Bytes)) + " textu; kód " + ShownCode(code) +
-        ", " + Counted(static_cast<std::int64_t>(code.size()), "bit", "bity", "bitov") + ".";
+    const std::string& code = FCoding.Codes()[symbol];
+    std::string text = ToUtf8(
+        tr("Znak %1 (bajt %2, %3): %4, %5 textu; kód %6, %7.")
+            .arg(
+                FromUtf8(ByteName(symbol)), QString::number(symbol), FromUtf8(ByteHex(symbol)),
+                FromUtf8(Words::Occurrences(FText->Counts[symbol])),
+                TSymbolTableModel::Percent(FText->Counts[symbol], FText->Bytes),
+                FromUtf8(ShownCode(code)),
+                FromUtf8(Words::Bits(static_cast<std::int64_t>(code.size())))));
     if (symbol >= 128) {
         const std::vector<std::string>& characters = FText->Characters.Of(symbol);
+        const QString hex = FromUtf8(ByteHex(symbol));
         if (characters.empty()) {
-            text += "\nBajt " + ByteHex(symbol) + " nie je súčasťou žiadneho znaku UTF-8 textu.";
+            text +=
+                "\n" + ToUtf8(tr("Bajt %1 nie je súčasťou žiadneho znaku UTF-8 textu.").arg(hex));
         } else {
-            text += "\nBajt " + ByteHex(symbol) + " je súčasťou znakov textu:";
+            text += "\n" + ToUtf8(tr("Bajt %1 je súčasťou znakov textu:").arg(hex));
             for (const std::string& c : characters) {
                 text += " " + c;
             }
@@ -547,41 +331,20 @@ void TTreeForm::SelectSymbol(int symbol, bool toCodeBox) {
     if (leaf < 0) {
         for (const HuffUnit::TCodeProblem& problem : FTree.Problems) {
             if (problem.Kind != HuffUnit::TCodeProblemKind::NoCodes && problem.Symbol == s) {
-                description += "\nV strome nie je: " + ProblemText(problem);
+                description +=
+                    "\n" + ToUtf8(tr("V strome nie je: %1").arg(FromUtf8(Words::CodeProblemSentence(problem))));
             }
         }
     }
     LabelVyber->setText(FromUtf8(description));
-    for (int row = 0; row < TableZnaky->rowCount(); ++row) {
-        const QTableWidgetItem* item = TableZnaky->item(row, 0);
-        if (item && item->data(Qt::UserRole + 1).toInt() == symbol) {
-            TableZnaky->selectRow(row);
-            TableZnaky->scrollToItem(item);
-            break;
-        }
+    const QModelIndex row = FSortedSymbols.mapFromSource(FSymbols.index(FSymbols.RowOf(symbol), 0));
+    if (row.isValid()) {
+        TableZnaky->selectRow(row.row());
+        TableZnaky->scrollTo(row);
     }
     if (toCodeBox) {
-        SelectCodeLine(symbol);
+        emit SymbolSelected(symbol);
     }
-}
-
-// Only while the box holds the listing of Huff's codes, line for line as MapCodeLines counts.
-void TTreeForm::SelectCodeLine(int symbol) {
-    TMemo* box = MainForm->MemoKody;
-    QTextDocument* document = box->document();
-    const int line = FLineOf[static_cast<std::size_t>(symbol)];
-    if (line < 0 || document->blockCount() != static_cast<int>(FSymbolOfLine.size())) {
-        return;
-    }
-    const QTextBlock first = document->findBlockByNumber(line);
-    const QTextBlock last = symbol == 10 || symbol == 13 ? first.next() : first;
-    QTextCursor cursor(document);
-    cursor.setPosition(first.position());
-    cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-    FLinking = true;
-    box->setTextCursor(cursor);
-    box->ensureCursorVisible();
-    FLinking = false;
 }
 
 void TTreeForm::ClearSearchHighlight() {
@@ -592,33 +355,18 @@ void TTreeForm::ClearSearchHighlight() {
     FSelectedSymbol = -1;
     FScene.ClearHighlights();
     TableZnaky->clearSelection();
-    LabelVyber->setText(FromUtf8(kPickHint));
-    // The code box keeps its caret where the search put it, without the line selected.
-    QTextCursor cursor = MainForm->MemoKody->textCursor();
-    if (cursor.hasSelection()) {
-        cursor.clearSelection();
-        FLinking = true;
-        MainForm->MemoKody->setTextCursor(cursor);
-        FLinking = false;
-    }
+    LabelVyber->setText(tr(kPickHint));
+    emit SelectionTakenBack();
 }
 
-void TTreeForm::MemoKodyCursorChange() {
-    if (FLinking || FSymbolOfLine.empty()) {
+// Until the window shows the current coding there is nothing to select: showing it starts
+// with no selection anyway.
+void TTreeForm::ShowSymbol(int symbol) {
+    if (FStale || symbol < 0 || symbol > 255 || symbol == FSelectedSymbol) {
         return;
     }
-    const TMemo* box = MainForm->MemoKody;
-    if (box->document()->blockCount() != static_cast<int>(FSymbolOfLine.size())) {
-        return;
-    }
-    const int line = box->textCursor().blockNumber();
-    if (line >= 0 && line < static_cast<int>(FSymbolOfLine.size())) {
-        const int symbol = FSymbolOfLine[static_cast<std::size_t>(line)];
-        if (symbol != FSelectedSymbol) {
-            SelectSymbol(symbol, false);
-            ViewStrom->ShowNode(FLeafOf[static_cast<std::size_t>(symbol)]);
-        }
-    }
+    SelectSymbol(symbol, false);
+    ViewStrom->ShowNode(FLeafOf[static_cast<std::size_t>(symbol)]);
 }
 
 void TTreeForm::ViewStromNodeClick(int node) {
@@ -637,10 +385,9 @@ void TTreeForm::ViewStromNodeClick(int node) {
     LabelVyber->setText(FScene.Node(node).ToolTip);
 }
 
-void TTreeForm::TableZnakyClick() {
-    const QTableWidgetItem* item = TableZnaky->item(TableZnaky->currentRow(), 0);
-    if (item) {
-        const int symbol = item->data(Qt::UserRole + 1).toInt();
+void TTreeForm::TableZnakyClick(const QModelIndex& index) {
+    if (index.isValid()) {
+        const int symbol = index.data(TSymbolTableModel::SymbolRole).toInt();
         SelectSymbol(symbol, true);
         ViewStrom->ShowNode(FLeafOf[static_cast<std::size_t>(symbol)]);
     }

@@ -2,7 +2,6 @@
 #include "ElapsedTime.h"
 #include "Engine.h"
 #include "MainUnit.h"
-#include "TreeUnit.h"
 
 #include <cstddef>
 #include <string>
@@ -13,22 +12,23 @@ std::string (*Engine::CodesToText)(const HuffUnit::TAString&) = HuffUnit::CodesT
 
 namespace {
 
-// The run-time captions of the size labels. The window description starts them with "Veľkosť"
+// The run-time caption of the size labels. The window description starts them with "Veľkosť"
 // (with ľ); from the first change on they read "Velkosť" with a plain l: that is the run-time
-// form, kept letter for letter.
-constexpr const char* kSizePrefix = "Velkosť: ";
-constexpr const char* kSizeSuffix = " bajtov";
+// form, kept letter for letter, and "bajtov" whatever the number.
+constexpr const char* kSizeCaption = QT_TRANSLATE_NOOP("TMainForm", "Velkosť: %1 bajtov");
 
-constexpr const char* kCodingTimeText = "Huffmanovho kódovanie OK. Trvanie:";
-constexpr const char* kListingTimeText = "Výpis OK. Trvanie:";
-constexpr const char* kTimeGap = "  ";
+// The timing reports, the elapsed time after two spaces.
+constexpr const char* kCodingTimeText =
+    QT_TRANSLATE_NOOP("TMainForm", "Huffmanovho kódovanie OK. Trvanie:  %1");
+constexpr const char* kListingTimeText = QT_TRANSLATE_NOOP("TMainForm", "Výpis OK. Trvanie:  %1");
 
 QString SizeCaption(std::size_t bytes) {
-    return FromUtf8(kSizePrefix + std::to_string(bytes) + kSizeSuffix);
+    return TMainForm::tr(kSizeCaption).arg(static_cast<qulonglong>(bytes));
 }
 
 void ShowElapsed(const char* what, double start, double end) {
-    ShowMessage(what + std::string(kTimeGap) + ElapsedTimeText(start, end, TimeSeparator()));
+    ShowMessage(
+        ToUtf8(TMainForm::tr(what).arg(FromUtf8(ElapsedTimeText(start, end, TimeSeparator())))));
 }
 
 } // namespace
@@ -44,6 +44,7 @@ void TMainForm::ButtonZakodujClick() {
     double start = ReadClock();
     HuffUnit::THuffK coded = Engine::HuffmanEncode(MemoText->Text());
     Huff = std::move(coded);
+    CurrentCoding.Replaced();
     double end = ReadClock();
     if (CheckBoxTrvanie->isChecked()) {
         ShowElapsed(kCodingTimeText, start, end);
@@ -56,7 +57,7 @@ void TMainForm::ButtonZakodujClick() {
     end = ReadClock();
     // Outside both timings, and before the second message, so the tree shows the new coding
     // together with the boxes.
-    TreeFormHuffChange(MemoText->Text());
+    CurrentCoding.Publish(MemoText->Text());
     if (CheckBoxTrvanie->isChecked()) {
         ShowElapsed(kListingTimeText, start, end);
     }
@@ -76,8 +77,9 @@ void TMainForm::MemoZakodovaneChange() {
 // empty string gives the memory of the old bit string back, which clear() would keep.
 void TMainForm::ButtonVymazatClick() {
     Huff.Bits = std::string();
+    CurrentCoding.Replaced();
     MemoText->SetText(std::string());
     MemoZakodovane->SetText(std::string());
     MemoKody->SetText(std::string());
-    TreeFormHuffChange(std::string());
+    CurrentCoding.Publish(std::string());
 }

@@ -5,33 +5,42 @@
 #include "FileStore.h"
 #include "MainUnit.h"
 #include "TextFile.h"
-#include "TreeUnit.h"
 
 #include <string>
 #include <utility>
 
 namespace {
 
-constexpr const char* kTextFilter = "Všetky súbory (*.txt)|*.txt";
-constexpr const char* kEncodedFilter = "Binárne súbory (*.dat)|*.dat";
-constexpr const char* kOpenTextTitle = "Otvoriť textový súbor";
-constexpr const char* kSaveTextTitle = "Uložiť textový súbor";
-constexpr const char* kSaveEncodedTitle = "Uložiť súbor so zakódovaným textom";
-constexpr const char* kOpenEncodedTitle = "Otvoriť súbor so zakódovaným textom";
+// A dialog's filter: the label the catalogue words, and the pattern, which stays.
+struct TFilter {
+    const char* Label;
+    const char* Pattern;
+};
+
+constexpr TFilter kTextFilter = {QT_TRANSLATE_NOOP("TMainForm", "Všetky súbory (*.txt)"), "*.txt"};
+constexpr TFilter kEncodedFilter = {QT_TRANSLATE_NOOP("TMainForm", "Binárne súbory (*.dat)"),
+                                    "*.dat"};
+constexpr const char* kOpenTextTitle = QT_TRANSLATE_NOOP("TMainForm", "Otvoriť textový súbor");
+constexpr const char* kSaveTextTitle = QT_TRANSLATE_NOOP("TMainForm", "Uložiť textový súbor");
+constexpr const char* kSaveEncodedTitle =
+    QT_TRANSLATE_NOOP("TMainForm", "Uložiť súbor so zakódovaným textom");
+constexpr const char* kOpenEncodedTitle =
+    QT_TRANSLATE_NOOP("TMainForm", "Otvoriť súbor so zakódovaným textom");
 constexpr const char* kTextExtension = ".txt";
 constexpr const char* kEncodedExtension = ".dat";
 
-constexpr const char* kMissingFileText = "Súbor, ktorý chcete otvoriť neexistuje!";
+constexpr const char* kMissingFileText =
+    QT_TRANSLATE_NOOP("TMainForm", "Súbor, ktorý chcete otvoriť neexistuje!");
 
 // Steps common to all four commands: the dialog is set up anew at every use, since each one
 // serves two commands; FileName stays as the previous use left it. Gives false when the user
 // cancels; otherwise target receives the chosen path, with extension appended unless it
 // occurs anywhere in the path already: case-sensitively, in a folder's name as well.
-bool ChooseTarget(TFileDialog& dialog, const char* filter, const char* title,
+bool ChooseTarget(TFileDialog& dialog, const TFilter& filter, const char* title,
                   const std::string& extension, std::string& target) {
     dialog.InitialDir = ProgramFolder();
-    dialog.Filter = filter;
-    dialog.Title = title;
+    dialog.Filter = Translate("TMainForm", filter.Label) + '|' + filter.Pattern;
+    dialog.Title = Translate("TMainForm", title);
     if (!dialog.Execute()) {
         return false;
     }
@@ -47,14 +56,17 @@ bool ExistsToOpen(const std::string& target) {
     if (HuffUnit::FileExists(target)) {
         return true;
     }
-    MessageDlg(kApplicationTitle, kMissingFileText, TMsgDlgType::Information, TMsgDlgButtons::OK);
+    MessageDlg(Translate("TApplication", kApplicationTitle),
+               Translate("TMainForm", kMissingFileText), TMsgDlgType::Information,
+               TMsgDlgButtons::OK);
     return false;
 }
 
 // The save commands' check: true when there is no such file or the user agrees to replace it.
 bool MayReplace(const std::string& target) {
     return !HuffUnit::FileExists(target) ||
-           MessageDlg(kApplicationTitle, kReplaceFileText, TMsgDlgType::Information,
+           MessageDlg(Translate("TApplication", kApplicationTitle),
+                      Translate("TMainForm", kReplaceFileText), TMsgDlgType::Information,
                       TMsgDlgButtons::YesNo) == TModalResult::Yes;
 }
 
@@ -104,11 +116,12 @@ void TMainForm::ButtonOtvorClick() {
     }
     HuffUnit::THuffK loaded = HuffUnit::LoadEncoded(target);
     Huff = std::move(loaded);
+    CurrentCoding.Replaced();
     MemoZakodovane->SetText(Huff.Bits);
     MemoKody->SetText(HuffUnit::CodesToText(Huff.Codes));
     std::string decoded = HuffUnit::HuffmanDecode(Huff.Bits, Huff.Codes);
-    // Told before the box takes the decoded text over, which may turn its line breaks into
+    // Published before the box takes the decoded text over, which may turn its line breaks into
     // CR LF.
-    TreeFormHuffChange(decoded, target);
+    CurrentCoding.Publish(decoded, target);
     MemoText->SetText(std::move(decoded));
 }

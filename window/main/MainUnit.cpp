@@ -1,5 +1,7 @@
 #include "MainUnit.h"
-#include "TreeUnit.h"
+#include "TreeWindow.h"
+
+#include <string>
 
 TMainForm* MainForm = nullptr;
 HuffUnit::THuffK Huff;
@@ -15,6 +17,7 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
 
 void TMainForm::FormCreate() {
     Huff.Bits.clear();
+    CurrentCoding.Publish(std::string());
 }
 
 // Closing the main window ends the program; nothing is asked and nothing is saved.
@@ -24,5 +27,5 @@ void TMainForm::ButtonKoniecClick() {
 
 // An action's signal is Qt's own, so the handler goes through the default error handler here.
 void TMainForm::ActionStromExecute() {
-    CallHandler([] { ShowTreeForm(); });
+    CallHandler([this] { ShowTreeForm(*this); });
 }

@@ -6,22 +6,24 @@
 //   - MainUnit.cpp: the window's creation and the exit button;
 //   - EncodingCommands.cpp: coding, clearing and the size labels;
 //   - FileCommands.cpp: opening and saving plain text and encoded files.
-// The tree window (TreeUnit.h) opens from the boxes' context menus and by ActionStrom's
-// shortcut; the commands that replace or clear Huff tell it through TreeFormHuffChange.
+// The tree window (TreeWindow.h) opens from the boxes' context menus and by ActionStrom's
+// shortcut; the commands that replace or clear Huff publish the new coding into CurrentCoding,
+// which the tree window follows.
 // A handler may throw: the default error handler (Platform.h) shows the error and the window
 // goes on with whatever the handler had changed.
 #pragma once
 
+#include "CurrentCoding.h"
 #include "HuffUnit.h"
 #include "Memo.h"
 #include "Platform.h"
 #include "ui_MainForm.h"
 
-// The application's title, also the caption of the commands' message dialogs.
-inline constexpr const char* kApplicationTitle = "Huffmanovo kódovanie";
-// The question before a save dialog's choice replaces a file, in every window alike.
-inline constexpr const char* kReplaceFileText =
-    "Súbor so zadaným názvom už existuje. Prajete si ho nahradiť?";
+class TCodeBoxLink;
+
+// The current coding: the bit string and the code table the commands produce, save and open.
+// Whenever Bits is not empty, Codes is the table it was coded with.
+extern HuffUnit::THuffK Huff;
 
 class TMainForm : public TForm, public Ui::TMainForm {
     Q_OBJECT
@@ -31,6 +33,12 @@ public:
     // Not in the window description: they are configured at each use.
     TOpenDialog OpenDialog{this};
     TSaveDialog SaveDialog{this};
+
+    // Huff as the learner's windows see it, with the facts of its text: every command that
+    // replaces or clears Huff tells it so at once and publishes the new coding at its end.
+    TCurrentCoding CurrentCoding{Huff};
+    // The code box's link with the tree window; the window owns it.
+    TCodeBoxLink* CodeBoxLink = nullptr;
 
 public slots:
     void FormCreate();
@@ -51,7 +59,3 @@ public slots:
 
 // The one main window; the application owns it, this only observes it.
 extern TMainForm* MainForm;
-
-// The current coding: the bit string and the code table the commands produce, save and open.
-// Whenever Bits is not empty, Codes is the table it was coded with.
-extern HuffUnit::THuffK Huff;

@@ -1,4 +1,6 @@
 #include "Platform.h"
+#include "Words.h"
+#include "WordsQt.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
@@ -17,15 +19,17 @@
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSpacerItem>
-#include <QStyle>
 #include <QStringDecoder>
+#include <QStyle>
 #include <QTranslator>
 #include <QTreeView>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <exception>
 
 QString FromUtf8(const std::string& text) {
@@ -40,6 +44,10 @@ std::string ToUtf8(const QString& text) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+std::string Translate(const char* context, const char* source) {
+    return ToUtf8(QCoreApplication::translate(context, source));
+}
+
 namespace {
 
 // The application's main window: the first form made that still exists.
@@ -48,10 +56,14 @@ QPointer<QWidget>& MainWindow() {
     return window;
 }
 
-// The application's title, as SetTitle gave it.
-QString& TitleText() {
-    static QString title;
+// The application's title, as SetTitle gave it: the source text, translated when shown.
+QByteArray& TitleSource() {
+    static QByteArray title;
     return title;
+}
+
+QString TitleText() {
+    return QCoreApplication::translate("TApplication", TitleSource().constData());
 }
 
 // The window a modal box belongs to, so that it opens centred over it, blocks it and carries
@@ -162,7 +174,7 @@ public:
         case 1:
             return info.isDir() ? QString() : SizeText(slovak, info.size());
         case 2:
-            return info.isDir() ? QStringLiteral("Priečinok")
+            return info.isDir() ? QCoreApplication::translate("TFileDialog", "Priečinok")
                                 : QMimeDatabase().mimeTypeForFile(info).comment();
         case 3:
             return slovak.toString(info.lastModified(), QLocale::ShortFormat);
@@ -172,36 +184,149 @@ public:
     }
 
 private:
-    // 1 bajt, 2 to 4 bajty, 0 or 5 and more bajtov; from a kibibyte on the locale's own form
-    // with the IEC units, "2,71 MiB".
+    // "1 bajt", "3 bajty", "5 bajtov" as the words count them; from a kibibyte on the locale's
+    // own form with the IEC units, "2,71 MiB".
     static QString SizeText(const QLocale& slovak, qint64 bytes) {
         if (bytes >= 1024) {
             return slovak.formattedDataSize(bytes);
         }
-        const char* unit = bytes == 1 ? "bajt" : bytes >= 2 && bytes <= 4 ? "bajty" : "bajtov";
-        return slovak.toString(bytes) + QLatin1Char(' ') + QString::fromLatin1(unit);
+        return FromUtf8(Words::Bytes(bytes));
     }
 };
 
 // Shown for an exception that is no std::exception and so carries no text of its own.
-constexpr const char* kUnknownErrorText = "Unknown exception";
+constexpr const char* kUnknownErrorText = QT_TRANSLATE_NOOP("HandleException", "Unknown exception");
+
+// What stands in place of a %1, %2 or %3 of an error form: the file's name or a number, taken
+// over as they are; a fault's detail or the reason after a file text, which are offered to the
+// catalogue in their turn.
+enum class TPart { None, Name, Number, Detail, Reason };
+
+// One error text as the program makes it, in Qt's form: %1 to %3 where its parts go.
+struct TErrorForm {
+    const char* Source;
+    std::array<TPart, 3> Parts;
+};
+
+// The texts of the engine (HuffUnit.h, FileStore.h, EncodedFile.cpp) and of the text files
+// (TextFile.h), with %1 in place of their %s and %d. FileError puts ": " and the reason after
+// a file text, hence the second form of each.
+constexpr TErrorForm kErrorForms[] = {
+    {QT_TRANSLATE_NOOP("HandleException", "Arithmetic overflow"), {}},
+    {QT_TRANSLATE_NOOP("HandleException", "Range check error"), {}},
+    {QT_TRANSLATE_NOOP("HandleException", "Unable to create file \"%1\""), {TPart::Name}},
+    {QT_TRANSLATE_NOOP("HandleException", "Unable to create file \"%1\": %2"),
+     {TPart::Name, TPart::Reason}},
+    {QT_TRANSLATE_NOOP("HandleException", "Unable to open file \"%1\""), {TPart::Name}},
+    {QT_TRANSLATE_NOOP("HandleException", "Unable to open file \"%1\": %2"),
+     {TPart::Name, TPart::Reason}},
+    {QT_TRANSLATE_NOOP("HandleException", "Unable to read file \"%1\""), {TPart::Name}},
+    {QT_TRANSLATE_NOOP("HandleException", "Unable to read file \"%1\": %2"),
+     {TPart::Name, TPart::Reason}},
+    {QT_TRANSLATE_NOOP("HandleException", "Unable to write file \"%1\""), {TPart::Name}},
+    {QT_TRANSLATE_NOOP("HandleException", "Unable to write file \"%1\": %2"),
+     {TPart::Name, TPart::Reason}},
+    {QT_TRANSLATE_NOOP("HandleException", "Súbor \"%1\" je poškodený: %2 (na pozícii %3)"),
+     {TPart::Name, TPart::Detail, TPart::Number}},
+    {QT_TRANSLATE_NOOP("HandleException", "Súbor \"%1\" nie je textový súbor v kódovaní UTF-8."),
+     {TPart::Name}},
+};
+
+// What an encoded file lacks or holds wrong, in the damaged file's text.
+constexpr TErrorForm kErrorDetails[] = {
+    {QT_TRANSLATE_NOOP("HandleException", "chýba počet kódov"), {}},
+    {QT_TRANSLATE_NOOP("HandleException", "chýba %1. kód z %2"), {TPart::Number, TPart::Number}},
+    {QT_TRANSLATE_NOOP("HandleException", "kód znaku %1 je neúplný"), {TPart::Number}},
+    {QT_TRANSLATE_NOOP("HandleException", "dĺžka kódu znaku %1 je 0"), {TPart::Number}},
+    {QT_TRANSLATE_NOOP("HandleException", "chýba počet bitov"), {}},
+    {QT_TRANSLATE_NOOP("HandleException", "počet bitov %1 presahuje dáta"), {TPart::Number}},
+};
+
+// The reasons of the file layer's own after a file text; the system's words stay as they are.
+constexpr TErrorForm kErrorReasons[] = {
+    {QT_TRANSLATE_NOOP("HandleException", "File is in use by another program"), {}},
+    {QT_TRANSLATE_NOOP("HandleException", "Not a regular file"), {}},
+};
+
+// The pattern that matches the whole of a text of form: its fixed parts literally, each part a
+// group. A name takes any text, so that the name of a file can hold anything.
+QRegularExpression PatternOf(const TErrorForm& form) {
+    static const QRegularExpression placeholder(QStringLiteral("%([1-3])"));
+    const QString source = QString::fromUtf8(form.Source);
+    QString pattern = QStringLiteral("^");
+    qsizetype at = 0;
+    for (auto match = placeholder.globalMatch(source); match.hasNext();) {
+        const QRegularExpressionMatch next = match.next();
+        pattern += QRegularExpression::escape(source.mid(at, next.capturedStart() - at));
+        const TPart part = form.Parts[static_cast<std::size_t>(next.captured(1).toInt() - 1)];
+        pattern += part == TPart::Number ? QStringLiteral("(-?\\d+)") : QStringLiteral("(.*)");
+        at = next.capturedEnd();
+    }
+    pattern += QRegularExpression::escape(source.mid(at)) + QStringLiteral("$");
+    return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
+}
+
+// text worded by the first form of forms whose pattern it matches, or an empty string when it
+// matches none. Put back into an untranslated form, the parts give text again exactly.
+template <std::size_t Count>
+QString Reworded(const QString& text, const TErrorForm (&forms)[Count]) {
+    for (const TErrorForm& form : forms) {
+        const QRegularExpressionMatch match = PatternOf(form).match(text);
+        if (!match.hasMatch()) {
+            continue;
+        }
+        const int count = match.regularExpression().captureCount();
+        std::array<QString, 3> parts;
+        for (std::size_t k = 0; k < parts.size() && k < static_cast<std::size_t>(count); ++k) {
+            parts[k] = match.captured(static_cast<int>(k) + 1);
+            QString inner;
+            if (form.Parts[k] == TPart::Detail) {
+                inner = Reworded(parts[k], kErrorDetails);
+            } else if (form.Parts[k] == TPart::Reason) {
+                inner = Reworded(parts[k], kErrorReasons);
+            }
+            if (!inner.isEmpty()) {
+                parts[k] = inner;
+            }
+        }
+        // One pass over the translation: a part that holds "%2" itself stays as it is.
+        const QString shown = QCoreApplication::translate("HandleException", form.Source);
+        switch (count) {
+        case 0:
+            return shown;
+        case 1:
+            return shown.arg(parts[0]);
+        case 2:
+            return shown.arg(parts[0], parts[1]);
+        default:
+            return shown.arg(parts[0], parts[1], parts[2]);
+        }
+    }
+    return QString();
+}
 
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The default error handler
 
+QString ErrorTextShown(const std::string& what) {
+    const QString text = FromUtf8(what);
+    const QString shown = Reworded(text, kErrorForms);
+    return shown.isEmpty() ? text : shown;
+}
+
 void HandleException() noexcept {
-    std::string text = kUnknownErrorText;
     try {
-        throw;
-    } catch (const std::exception& error) {
-        text = error.what();
-    } catch (...) {
-    }
-    try {
-        QMessageBox box(QMessageBox::Critical, TitleText(), FromUtf8(text), QMessageBox::Ok,
-                        DialogParent());
+        QString text;
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            text = ErrorTextShown(error.what());
+        } catch (...) {
+            text = QCoreApplication::translate("HandleException", kUnknownErrorText);
+        }
+        QMessageBox box(QMessageBox::Critical, TitleText(), text, QMessageBox::Ok, DialogParent());
         ExecBox(box);
     } catch (...) {
         // Nothing is left to report with when even the message box fails.
@@ -224,7 +349,7 @@ TApplication::~TApplication() {
 // Not Qt's application display name: Qt would add that to the title of every window that
 // does not end with it, the file dialogs' too, as it hands them to the windowing system.
 void TApplication::SetTitle(const std::string& title) {
-    TitleText() = FromUtf8(title);
+    TitleSource() = QByteArray(title.data(), static_cast<qsizetype>(title.size()));
 }
 
 std::string TApplication::Title() {
@@ -243,14 +368,22 @@ void TApplication::Initialize() {
     // The window speaks Slovak whatever the system's language: the file dialog's type
     // descriptions follow the default locale.
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    InstallWordsTranslator();
 
     auto texts = std::make_unique<QTranslator>(this);
-    if (!texts->load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        return;
+    if (texts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(texts.get());
+        installTranslator(new TButtonTextTranslator(texts.release(), this));
     }
-    installTranslator(texts.get());
-    installTranslator(new TButtonTextTranslator(texts.release(), this));
+    // Ours after Qt's, so that where both have a text, ours is the one shown.
+    for (const char* catalogue : {"huffkod_window", "huffkod_words"}) {
+        auto ours = std::make_unique<QTranslator>(this);
+        if (ours->load(QLocale(), QString::fromLatin1(catalogue), QStringLiteral("_"),
+                       QStringLiteral(":/i18n"))) {
+            installTranslator(ours.release());
+        }
+    }
 }
 
 int TApplication::Run() {
@@ -384,8 +517,8 @@ bool TFileDialog::Execute() {
         constexpr int kWidestPlace = 24;
         int widest = 0;
         for (int row = 0; row < places->model()->rowCount(); ++row) {
-            widest = std::max(widest,
-                              places->sizeHintForIndex(places->model()->index(row, 0)).width());
+            widest =
+                std::max(widest, places->sizeHintForIndex(places->model()->index(row, 0)).width());
         }
         widest = std::min(widest, places->fontMetrics().averageCharWidth() * kWidestPlace +
                                       places->iconSize().width());

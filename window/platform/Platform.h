@@ -26,12 +26,25 @@
 QString FromUtf8(const std::string& text);
 std::string ToUtf8(const QString& text);
 
+// The text source of context in the language of the catalogues loaded, or source itself where
+// they have none. source is UTF-8, and marked where it stands, with QT_TRANSLATE_NOOP and the
+// same context, so that lupdate puts it into the catalogue.
+std::string Translate(const char* context, const char* source);
+
 // ---------------------------------------------------------------------------------------------
 // The default error handler
 
 // Shows the exception being handled (call it only inside a catch block) in a modal message box
-// under the application title, with its what() text. Never throws.
+// under the application title, with its what() text as ErrorTextShown gives it. Never throws.
 void HandleException() noexcept;
+
+// The error text what (an exception's what()) in the language of the catalogues loaded. The
+// texts the engine and the file commands throw are offered to the catalogue (context
+// HandleException) by their fixed parts: a text of that form is worded anew by its
+// translation, with the file's name, the numbers and the system's reason as they were in what.
+// Any other text, and every text for which the catalogue has no translation, stays exactly as
+// it is.
+QString ErrorTextShown(const std::string& what);
 
 // Runs handler and hands any exception that ends it to HandleException. Every place where Qt
 // calls into our code goes through here, so no exception ever unwinds into Qt: QtGui and
@@ -54,13 +67,15 @@ public:
     ~TApplication() override;
 
     // The application's title: the simple message boxes and the error messages appear under
-    // it.
+    // it. title is a source text of the context TApplication (Translate): Title() gives it in
+    // the language of the catalogues loaded when it is asked for.
     void SetTitle(const std::string& title);
     static std::string Title();
 
-    // Loads Tahoma where it is there (LoadTahoma), and Qt's own Slovak texts (standard dialog
-    // buttons and file dialogs) when Debian's translations are installed; without them Qt's
-    // English texts stay.
+    // Loads Tahoma where it is there (LoadTahoma), Qt's own Slovak texts (standard dialog
+    // buttons and file dialogs) when Debian's translations are installed (without them Qt's
+    // English texts stay), and the program's catalogues from the resources (/i18n): the
+    // window's texts and the shared sentences, in the window's language.
     void Initialize();
 
     // Creates a form of class Form, stores it in reference and keeps it until the application
@@ -174,6 +189,15 @@ public:
 
 // ---------------------------------------------------------------------------------------------
 // Messages
+
+// The application's title, also the caption of the commands' message dialogs: shown as
+// Translate("TApplication", kApplicationTitle), as TApplication::SetTitle takes it.
+inline constexpr const char* kApplicationTitle =
+    QT_TRANSLATE_NOOP("TApplication", "Huffmanovo kódovanie");
+// The question before a save dialog's choice replaces a file, in every window alike: shown as
+// Translate("TMainForm", kReplaceFileText).
+inline constexpr const char* kReplaceFileText =
+    QT_TRANSLATE_NOOP("TMainForm", "Súbor so zadaným názvom už existuje. Prajete si ho nahradiť?");
 
 enum class TMsgDlgType { Information, Warning, Error, Confirmation };
 enum class TMsgDlgButtons { OK, YesNo };

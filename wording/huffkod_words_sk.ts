@@ -1,0 +1,346 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk_SK" sourcelanguage="sk_SK">
+<context>
+    <name>BuildSteps</name>
+    <message>
+        <source>%1 s početnosťou %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ľahší strom (%1) ide na stranu 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pri rovnakých váhach ide skorší z nich na stranu 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pri rovnakých váhach ide neskorší z nich na stranu 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, druhý najľahší strom neexistuje, lebo všetky stromy vážia %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, druhý najľahší strom s váhou %1 nie je ľahší ako hlava zoznamu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druhý najľahší strom má váhu %1, menej ako hlava zoznamu %2, preto sa najprv spoja dva najľahšie stromy: %3 a %4 dajú strom s váhou %5; %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Zoznam je prázdny a v lese zostáva %n stromov, preto sa spoja dva najľahšie: %1 a %2 dajú strom s váhou %3; %4.</source>
+        <translation>
+            <numerusform>Zoznam je prázdny a v lese zostáva %n strom, preto sa spoja dva najľahšie: %1 a %2 dajú strom s váhou %3; %4.</numerusform>
+            <numerusform>Zoznam je prázdny a v lese zostávajú %n stromy, preto sa spoja dva najľahšie: %1 a %2 dajú strom s váhou %3; %4.</numerusform>
+            <numerusform>Zoznam je prázdny a v lese zostáva %n stromov, preto sa spoja dva najľahšie: %1 a %2 dajú strom s váhou %3; %4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Spoja sa dva najľahšie stromy: %1 a %2 dajú strom s váhou %3; %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les je prázdny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Najľahší strom má váhu %1, viac ako nasledujúci prvok zoznamu %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 má menšiu početnosť a ide na stranu 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pri rovnakých početnostiach ide neskorší %1 na stranu 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, preto sa spoja dva listy %2 (%3) a %4 (%5) do stromu s váhou %6; %7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hlava zoznamu %1 je jeho posledný prvok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Najľahší strom s váhou %1 nie je ťažší ako nasledujúci prvok zoznamu %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list ide na stranu 0, lebo je ľahší</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pri rovnakej váhe ide strom na stranu 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>strom ide na stranu 0, lebo je ľahší</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2, preto sa list %3 pripojí k najľahšiemu stromu s váhou %4 a vznikne strom s váhou %5; %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V zozname je jediná hodnota bajtu, %1, preto jej list dostane vlastný koreň a kód 0 (kód nesmie byť prázdny).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Na začiatku obsahuje zoznam početností %n znakov zoradených vzostupne podľa početnosti (pri rovnakej početnosti je skôr znak s vyššou hodnotou bajtu); les je zatiaľ prázdny.</source>
+        <translation>
+            <numerusform>Na začiatku obsahuje zoznam početností %n znak; les je zatiaľ prázdny.</numerusform>
+            <numerusform>Na začiatku obsahuje zoznam početností %n znaky zoradené vzostupne podľa početnosti (pri rovnakej početnosti je skôr znak s vyššou hodnotou bajtu); les je zatiaľ prázdny.</numerusform>
+            <numerusform>Na začiatku obsahuje zoznam početností %n znakov zoradených vzostupne podľa početnosti (pri rovnakej početnosti je skôr znak s vyššou hodnotou bajtu); les je zatiaľ prázdny.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CodeProblems</name>
+    <message>
+        <source>znaku %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabuľka kódov je prázdna.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód %1 (%2) obsahuje iný znak ako 0 a 1, preto nie je cestou v strome.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód %1 (%2) je rovnaký ako kód %3; dva listy nemôžu mať tú istú cestu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód %1 (%2) je predponou kódu %3 (%4): cesta by viedla cez list, a list nemá potomkov.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód %1 (%2) je predponou kódu %3 (%4): na jeho mieste je vnútorný uzol, nie list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DecodeSteps</name>
+    <message>
+        <source>Znaky %1 a %2 majú rovnaký kód %3: dekódovanie vydá vždy %1, lebo kódy porovnáva v poradí hodnôt bajtov a berie prvý zhodný.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód %1 znaku %2 je predponou kódu %3 znaku %4: dekódovanie vydá %2 hneď, ako prečíta %1, preto sa znak %4 nedekóduje nikdy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Bity %1 od pozície %2 nezačínajú žiaden kód: už sa nič nezhoduje, preto sa zvyšok bitového reťazca (%3) zahodí.</source>
+        <translation>
+            <numerusform>Bit %1 od pozície %2 nezačína žiaden kód: už sa nič nezhoduje, preto sa zvyšok bitového reťazca (%3) zahodí.</numerusform>
+            <numerusform>Bity %1 od pozície %2 nezačínajú žiaden kód: už sa nič nezhoduje, preto sa zvyšok bitového reťazca (%3) zahodí.</numerusform>
+            <numerusform>Bity %1 od pozície %2 nezačínajú žiaden kód: už sa nič nezhoduje, preto sa zvyšok bitového reťazca (%3) zahodí.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Čítanie začína v koreni stromu; každý bit vedie po hrane 0 doľava alebo 1 doprava.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Koniec: bity %1 nedokončili žiaden kód, tento zvyšok sa zahodí.</source>
+        <translation>
+            <numerusform>Koniec: bit %1 nedokončil žiaden kód, tento zvyšok sa zahodí.</numerusform>
+            <numerusform>Koniec: bity %1 nedokončili žiaden kód, tento zvyšok sa zahodí.</numerusform>
+            <numerusform>Koniec: bity %1 nedokončili žiaden kód, tento zvyšok sa zahodí.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Prečítaný bit %1 dokončil kód %2: znak %3 sa pripíše k dekódovanému textu a čítanie sa vráti ku koreňu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Prečítaný bit %1: bity %2 ešte netvoria celý kód, čítanie pokračuje.</source>
+        <translation>
+            <numerusform>Prečítaný bit %1: bit %2 ešte netvorí celý kód, čítanie pokračuje.</numerusform>
+            <numerusform>Prečítaný bit %1: bity %2 ešte netvoria celý kód, čítanie pokračuje.</numerusform>
+            <numerusform>Prečítaný bit %1: bity %2 ešte netvoria celý kód, čítanie pokračuje.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileAnatomy</name>
+    <message>
+        <source>počet kódov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>znak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dĺžka kódu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>počet bitov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dáta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>výplň</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prebytok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Počet kódov: tabuľka kódov má %n kódov, každý ako znak, dĺžka kódu a znaky kódu.</source>
+        <translation>
+            <numerusform>Počet kódov: tabuľka kódov má %n kód, každý ako znak, dĺžka kódu a znaky kódu.</numerusform>
+            <numerusform>Počet kódov: tabuľka kódov má %n kódy, každý ako znak, dĺžka kódu a znaky kódu.</numerusform>
+            <numerusform>Počet kódov: tabuľka kódov má %n kódov, každý ako znak, dĺžka kódu a znaky kódu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Počet kódov je %1: nenasleduje žiaden kód.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Znak %1. kódu: bajt %2 s hodnotou %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Dĺžka kódu znaku %1: kód má %n znakov.</source>
+        <translation>
+            <numerusform>Dĺžka kódu znaku %1: kód má %n znak.</numerusform>
+            <numerusform>Dĺžka kódu znaku %1: kód má %n znaky.</numerusform>
+            <numerusform>Dĺžka kódu znaku %1: kód má %n znakov.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kód znaku %1: %2, každý znak kódu v jednom bajte (&apos;0&apos; ako 0x30, &apos;1&apos; ako 0x31).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Počet bitov: bitový reťazec má %n bitov, v dátach po osem v bajte.</source>
+        <translation>
+            <numerusform>Počet bitov: bitový reťazec má %n bit, v dátach po osem v bajte.</numerusform>
+            <numerusform>Počet bitov: bitový reťazec má %n bity, v dátach po osem v bajte.</numerusform>
+            <numerusform>Počet bitov: bitový reťazec má %n bitov, v dátach po osem v bajte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Počet bitov je %1: bitový reťazec je prázdny.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dáta: %1 bitového reťazca po osem v bajte (%2), prvý bit v najvyššom ráde bajtu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výplň: súbor bez bitov končí jedným bajtom 0x00, celý je výplň.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Výplň: %n bitov na konci posledného bajtu dát za koncom bitového reťazca, zapísané ako nuly; čítanie ich odreže.</source>
+        <translation>
+            <numerusform>Výplň: %n bit na konci posledného bajtu dát za koncom bitového reťazca, zapísané ako nuly; čítanie ich odreže.</numerusform>
+            <numerusform>Výplň: %n bity na konci posledného bajtu dát za koncom bitového reťazca, zapísané ako nuly; čítanie ich odreže.</numerusform>
+            <numerusform>Výplň: %n bitov na konci posledného bajtu dát za koncom bitového reťazca, zapísané ako nuly; čítanie ich odreže.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Prebytok: %1 za dátami, ktoré počet bitov nepotrebuje; čítanie ich odreže.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, prebytok %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, text %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hlavička %1, dáta %2 (%3), výplň %4%5; súbor má spolu %6%7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Učebnicový Huffmanov kód, ktorý vždy spojí dva najľahšie stromy, potrebuje %1, o %2 menej ako tento kód (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Učebnicový Huffmanov kód, ktorý vždy spojí dva najľahšie stromy, potrebuje %1, o %2 menej: v kroku %3 by spojil najmenšie váhy %4 a %5, kým pravidlá tohto programu spojili %6 a %7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tento kód potrebuje rovnako veľa bitov ako učebnicový Huffmanov kód.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message numerus="yes">
+        <source>%n bitov</source>
+        <translation>
+            <numerusform>%n bit</numerusform>
+            <numerusform>%n bity</numerusform>
+            <numerusform>%n bitov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bajtov</source>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n znakov</source>
+        <translation>
+            <numerusform>%n znak</numerusform>
+            <numerusform>%n znaky</numerusform>
+            <numerusform>%n znakov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kódov</source>
+        <translation>
+            <numerusform>%n kód</numerusform>
+            <numerusform>%n kódy</numerusform>
+            <numerusform>%n kódov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n výskytov</source>
+        <translation>
+            <numerusform>%n výskyt</numerusform>
+            <numerusform>%n výskyty</numerusform>
+            <numerusform>%n výskytov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 bitu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bitu na bajt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
