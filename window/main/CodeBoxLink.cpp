@@ -8,7 +8,7 @@
 
 TCodeBoxLink::TCodeBoxLink(TMemo& codeBox, const TCurrentCoding& coding, QObject* parent)
     : QObject(parent), FCodeBox(codeBox), FCoding(coding) {
-    FLineOf.fill(-1);
+    FLayout.FirstLine.fill(-1);
     connect(&FCoding, &TCurrentCoding::Changed, this, [this] { MapCodeLines(); });
     // The box's signal is Qt's own, so it reaches the link through the default error handler.
     connect(&FCodeBox, &QPlainTextEdit::cursorPositionChanged, this,
@@ -23,38 +23,28 @@ void TCodeBoxLink::Connect(TTreeForm& tree) {
 }
 
 int TCodeBoxLink::FirstLineOf(int symbol) const {
-    return symbol >= 0 && symbol < 256 ? FLineOf[static_cast<std::size_t>(symbol)] : -1;
+    return symbol >= 0 && symbol < 256 ? FLayout.FirstLine[static_cast<std::size_t>(symbol)] : -1;
 }
 
 int TCodeBoxLink::SymbolOfLine(int line) const {
-    return line >= 0 && line < static_cast<int>(FSymbolOfLine.size())
-               ? FSymbolOfLine[static_cast<std::size_t>(line)]
+    return line >= 0 && line < static_cast<int>(FLayout.SymbolOfLine.size())
+               ? FLayout.SymbolOfLine[static_cast<std::size_t>(line)]
                : -1;
 }
 
-// The code box lists the codes in ascending byte order, one line each, except that the entries
-// of LF and CR quote a line break and so take two lines.
+// The lines as the engine lays the listing out, which the box shows as it is.
 void TCodeBoxLink::MapCodeLines() {
-    FLineOf.fill(-1);
-    FSymbolOfLine.clear();
     if (FCoding.Empty()) {
+        FLayout.FirstLine.fill(-1);
+        FLayout.SymbolOfLine.clear();
         return;
     }
-    for (int s = 0; s < 256; ++s) {
-        if (FCoding.Codes()[static_cast<std::size_t>(s)].empty()) {
-            continue;
-        }
-        FLineOf[static_cast<std::size_t>(s)] = static_cast<int>(FSymbolOfLine.size());
-        FSymbolOfLine.push_back(s);
-        if (s == 10 || s == 13) {
-            FSymbolOfLine.push_back(s);
-        }
-    }
+    FLayout = HuffUnit::CodeListingLayout(FCoding.Codes());
 }
 
 bool TCodeBoxLink::HoldsListing() const {
-    return !FSymbolOfLine.empty() &&
-           FCodeBox.document()->blockCount() == static_cast<int>(FSymbolOfLine.size());
+    return !FLayout.SymbolOfLine.empty() &&
+           FCodeBox.document()->blockCount() == static_cast<int>(FLayout.SymbolOfLine.size());
 }
 
 void TCodeBoxLink::SelectSymbol(int symbol) {
@@ -64,7 +54,13 @@ void TCodeBoxLink::SelectSymbol(int symbol) {
     }
     QTextDocument* document = FCodeBox.document();
     const QTextBlock first = document->findBlockByNumber(line);
-    const QTextBlock last = symbol == 10 || symbol == 13 ? first.next() : first;
+    // An entry that quotes a line break, in its byte or in a code read from a file, goes on over
+    // the lines after its first.
+    int lastLine = line;
+    while (SymbolOfLine(lastLine + 1) == symbol) {
+        ++lastLine;
+    }
+    const QTextBlock last = document->findBlockByNumber(lastLine);
     QTextCursor cursor(document);
     cursor.setPosition(first.position());
     cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);

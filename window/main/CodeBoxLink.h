@@ -4,13 +4,12 @@
 // lists, and leaves the box alone whenever the box holds something else.
 #pragma once
 
+#include "Coding.h"
 #include "CurrentCoding.h"
 #include "Memo.h"
 
 #include <QObject>
 
-#include <array>
-#include <vector>
 
 class TTreeForm;
 
@@ -46,8 +45,7 @@ private:
 
     TMemo& FCodeBox;
     const TCurrentCoding& FCoding;
-    std::array<int, 256> FLineOf{};
-    std::vector<int> FSymbolOfLine;
+    HuffUnit::TListingLayout FLayout;
     // Set while the link itself moves the box's selection, which must not come back to it.
     bool FLinking = false;
 };
