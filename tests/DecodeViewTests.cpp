@@ -465,6 +465,27 @@ private slots:
         QCOMPARE(view->Bytes().size(), std::size_t{35});
     }
 
+    // A data byte that holds a single bit of the string says so in the singular.
+    void fileViewNamesALoneBitOfTheLastDataByte() {
+        const QByteArray bytes = QByteArray("\x02\x00\x00\x00", 4) + // two entries
+                                 "a\x01"
+                                 "0" + // a: 0
+                                 "b\x01"
+                                 "1" +                               // b: 1
+                                 QByteArray("\x09\x00\x00\x00", 4) + // nine bits
+                                 "\x55" +                            // 01010101
+                                 QByteArray("\x00", 1);              // 0, then 0000000
+        Open(bytes);
+        TDatView* view = DatView();
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(view->ViewHex));
+        QTest::mouseClick(view->ViewHex->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->ViewHex->ByteRect(15).center());
+        QCOMPARE(view->LabelBity->text(),
+                 QStringLiteral("Bajt dát č. 2 nesie bit 9 bitového reťazca: 0, za ním výplň "
+                                "0000000."));
+    }
+
     // A book-sized file paints only the rows in sight.
     void fileViewOfALongTextPaintsOnlyTheRowsInSight() {
         std::string text;

@@ -350,6 +350,10 @@
         <source>Bajt dát č. %1 nesie bity %2 až %3 bitového reťazca: %4.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bajt dát č. %1 nesie bit %2 bitového reťazca: %3, za ním výplň %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDecodePlayer</name>

@@ -203,7 +203,12 @@ void TDatView::Explain(std::uint64_t offset, int field) {
         const std::uint64_t to = std::min<std::uint64_t>(from + 8, bits.size());
         const QString carried = FromUtf8(bits.substr(from, to - from));
         QString line;
-        if (to - from < 8) {
+        if (to - from == 1) {
+            line = tr("Bajt dát č. %1 nesie bit %2 bitového reťazca: %3, za ním výplň %4.")
+                       .arg(FromUtf8(Number(k + 1)), FromUtf8(Number(from + 1)), carried,
+                            FromUtf8(HuffUnit::ByteToBits(byte).substr(1)));
+            text += " " + Words::FieldMeaning(FAnatomy.Fields[static_cast<std::size_t>(field) + 1]);
+        } else if (to - from < 8) {
             // As the file holds them: zeros as the program writes them, anything in another's.
             line = tr("Bajt dát č. %1 nesie bity %2 až %3 bitového reťazca: %4, za nimi výplň %5.")
                        .arg(FromUtf8(Number(k + 1)), FromUtf8(Number(from + 1)), FromUtf8(Number(to)),
