@@ -1,4 +1,4 @@
-// Weight tables typed by the learner: what is read, what is refused and with which message,
+// Weight tables typed by the learner: what is read, what is refused and with which fault,
 // and the build from the table against HuffmanEncode on a text with those counts.
 
 #include "BuildSteps.h"
@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
+#include <set>
+#include <string>
 
 using namespace HuffUnit;
 
@@ -64,54 +67,59 @@ TEST(ParseWeights, ReadsTextbookTablesInEitherForm) {
     }
 }
 
-TEST(ParseWeights, RefusesBadTablesNamingThePositionAndWhatWasExpected) {
+TEST(ParseWeights, RefusesBadTablesNamingTheFaultItsPositionAndWhatWasTyped) {
+    using F = TWeightsFault;
     const struct {
         const char* Name;
         const char* Text;
+        TWeightsFault Kind;
         int Line;
         int Column;
-        const char* Message;
+        const char* TypedName;
+        int Byte;
     } cases[] = {
-        {"nothing typed", " \n ", 1, 1,
-         "Riadok 1, stĺpec 1: očakáva sa aspoň jedna váha, napríklad „a 5, b 2“."},
-        {"a count missing", "a 5, b", 1, 7,
-         "Riadok 1, stĺpec 7: očakáva sa medzera a početnosť hodnoty bajtu 'b' (kladné celé "
-         "číslo)."},
-        {"a count that is not a number", "a 5\nb x", 2, 3,
-         "Riadok 2, stĺpec 3: očakáva sa medzera a početnosť hodnoty bajtu 'b' (kladné celé "
-         "číslo)."},
-        {"a negative count", "a -5", 1, 3,
-         "Riadok 1, stĺpec 3: očakáva sa medzera a početnosť hodnoty bajtu 'a' (kladné celé "
-         "číslo)."},
-        {"a zero count", "a 0", 1, 3, "Riadok 1, stĺpec 3: očakáva sa kladná početnosť, nie 0."},
-        {"a count past 32 bits", "a 2147483648", 1, 3,
-         "Riadok 1, stĺpec 3: početnosť je väčšia ako 2147483647."},
-        {"a sum past 32 bits", "a 2147483647\nb 1", 2, 3,
-         "Riadok 2, stĺpec 3: súčet početností presahuje 2147483647, najväčšiu váhu stromu."},
-        {"a byte given twice", "a 5, b 2, a 1", 1, 11,
-         "Riadok 1, stĺpec 11: hodnota bajtu 'a' je už zadaná; každá smie byť raz."},
-        {"a word that names no byte", "ab 5", 1, 1,
-         "Riadok 1, stĺpec 1: očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, DEL "
-         "alebo 0x00 až 0xFF, nie „ab“."},
-        {"a character of two bytes", "a 1, á 2", 1, 6,
-         "Riadok 1, stĺpec 6: očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, DEL "
-         "alebo 0x00 až 0xFF; znak 'á' má v UTF-8 2 bajty (0xC3 0xA1), každý treba zadať "
-         "zvlášť."},
-        {"something after the count", "a 5 b 2", 1, 5,
-         "Riadok 1, stĺpec 5: za početnosťou sa očakáva čiarka alebo nový riadok."},
-        {"letters glued to the count", "a 5x", 1, 4,
-         "Riadok 1, stĺpec 4: za početnosťou sa očakáva čiarka alebo nový riadok."},
+        {"nothing typed", " \n ", F::NoWeights, 1, 1, "", 0},
+        {"a comma starting an entry is the byte ','", ",\n", F::CountExpected, 1, 2, "", ','},
+        {"a count missing", "a 5, b", F::CountExpected, 1, 7, "", 'b'},
+        {"a count that is not a number", "a 5\nb x", F::CountExpected, 2, 3, "", 'b'},
+        {"a negative count", "a -5", F::CountExpected, 1, 3, "", 'a'},
+        {"a count glued to its byte", "a5", F::NotAByteName, 1, 1, "a5", 0},
+        {"a zero count", "a 0", F::ZeroCount, 1, 3, "", 0},
+        {"a count past 32 bits", "a 2147483648", F::CountTooLarge, 1, 3, "", 0},
+        {"a sum past 32 bits", "a 2147483647\nb 1", F::SumTooLarge, 2, 3, "", 0},
+        {"a byte given twice, once by its hex value", "a 5, b 2, 0x61 1", F::ByteTwice, 1, 11, "",
+         'a'},
+        {"a word that names no byte", "ab 5", F::NotAByteName, 1, 1, "ab", 0},
+        {"a character of two bytes", "a 1, \xc3\xa1 2", F::MultiByteCharacter, 1, 6, "\xc3\xa1", 0},
+        {"a character of four bytes after a CR LF", "a 1\r\n\xf0\x9f\x98\x80 2",
+         F::MultiByteCharacter, 2, 1, "\xf0\x9f\x98\x80", 0},
+        {"bytes that make no character", "\xc3\xa1\xff 2", F::NotAByteName, 1, 1, "\xc3\xa1\xff",
+         0},
+        {"something after the count", "a 5 b 2", F::SeparatorExpected, 1, 5, "", 0},
+        {"letters glued to the count", "a 5x", F::SeparatorExpected, 1, 4, "", 0},
+        {"a lone byte of 128 or more given twice", "\xc3 1, \xc3 2", F::ByteTwice, 1, 6, "", 0xC3},
     };
+    // what() serves callers that print any engine error: one description per kind, whatever
+    // was typed and wherever.
+    std::map<TWeightsFault, std::string> whatOf;
     for (const auto& c : cases) {
         try {
             ParseWeights(c.Text);
             ADD_FAILURE() << c.Name << ": accepted";
         } catch (const EWeightsError& e) {
+            EXPECT_EQ(whatOf.emplace(e.Kind, e.what()).first->second, e.what()) << c.Name;
+            EXPECT_EQ(e.Kind, c.Kind) << c.Name;
             EXPECT_EQ(e.Line, c.Line) << c.Name;
             EXPECT_EQ(e.Column, c.Column) << c.Name;
-            EXPECT_STREQ(e.what(), c.Message) << c.Name;
+            EXPECT_EQ(e.Name, c.TypedName) << c.Name;
+            EXPECT_EQ(e.Byte, c.Byte) << c.Name;
         }
     }
+    std::set<std::string> descriptions;
+    for (const auto& [kind, what] : whatOf) {
+        EXPECT_TRUE(descriptions.insert(what).second) << what;
+    }
+    EXPECT_EQ(whatOf.size(), 9u) << "every kind has a row";
 }
 
 TEST(ParseWeights, ErrorsAreEngineErrors) {

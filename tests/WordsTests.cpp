@@ -10,6 +10,7 @@
 #include "FileAnatomy.h"
 #include "HuffUnit.h"
 #include "Statistics.h"
+#include "Weights.h"
 
 #include <gtest/gtest.h>
 
@@ -656,6 +657,88 @@ TEST(CodeProblemSentence, SaysWhyACodeHasNoPlaceInTheTree) {
     const TCodeTree tree = BuildCodeTree(Table({{'a', "0"}, {'b', "01"}, {'c', "1"}}), nullptr);
     ASSERT_EQ(tree.Problems.size(), 1u);
     EXPECT_EQ(Words::CodeProblemSentence(tree.Problems[0]), rows[1].Sentence);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Typed weights
+
+// The sentence of the fault ParseWeights finds in text.
+std::string FaultSentence(const std::string& text) {
+    try {
+        ParseWeights(text);
+    } catch (const EWeightsError& e) {
+        return Words::WeightsFaultSentence(e);
+    }
+    return "accepted";
+}
+
+TEST(WeightsFaultSentence, NamesThePositionAndWhatWasExpected) {
+    const struct {
+        const char* Name;
+        std::string Text;
+        std::string Sentence;
+    } rows[] = {
+        {"nothing typed", " \n ",
+         "Riadok 1, stĺpec 1: očakáva sa aspoň jedna váha, napríklad „a 5, b 2“."},
+        {"a count missing", "a 5, b",
+         "Riadok 1, stĺpec 7: očakáva sa medzera a početnosť hodnoty bajtu 'b' (kladné celé "
+         "číslo)."},
+        {"a count that is not a number", "a 5\nb x",
+         "Riadok 2, stĺpec 3: očakáva sa medzera a početnosť hodnoty bajtu 'b' (kladné celé "
+         "číslo)."},
+        {"a negative count", "a -5",
+         "Riadok 1, stĺpec 3: očakáva sa medzera a početnosť hodnoty bajtu 'a' (kladné celé "
+         "číslo)."},
+        {"a count missing after a control byte, named", "TAB",
+         "Riadok 1, stĺpec 4: očakáva sa medzera a početnosť hodnoty bajtu TAB (kladné celé "
+         "číslo)."},
+        {"a zero count", "a 0", "Riadok 1, stĺpec 3: očakáva sa kladná početnosť, nie 0."},
+        {"a count past 32 bits", "a 2147483648",
+         "Riadok 1, stĺpec 3: početnosť je väčšia ako 2147483647."},
+        {"a sum past 32 bits", "a 2147483647\nb 1",
+         "Riadok 2, stĺpec 3: súčet početností presahuje 2147483647, najväčšiu váhu stromu."},
+        {"a byte given twice", "a 5, b 2, a 1",
+         "Riadok 1, stĺpec 11: hodnota bajtu 'a' je už zadaná; každá smie byť raz."},
+        {"a word that names no byte", "ab 5",
+         "Riadok 1, stĺpec 1: očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, DEL "
+         "alebo 0x00 až 0xFF, nie „ab“."},
+        {"a character of two bytes", "a 1, á 2",
+         "Riadok 1, stĺpec 6: očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, DEL "
+         "alebo 0x00 až 0xFF; znak 'á' má v UTF-8 2 bajty (0xC3 0xA1), každý treba zadať "
+         "zvlášť."},
+        {"a character of four bytes", "\xf0\x9f\x98\x80 1",
+         "Riadok 1, stĺpec 1: očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, DEL "
+         "alebo 0x00 až 0xFF; znak '\xf0\x9f\x98\x80' má v UTF-8 4 bajty (0xF0 0x9F 0x98 "
+         "0x80), každý treba zadať zvlášť."},
+        {"something after the count", "a 5 b 2",
+         "Riadok 1, stĺpec 5: za početnosťou sa očakáva čiarka alebo nový riadok."},
+        {"letters glued to the count", "a 5x",
+         "Riadok 1, stĺpec 4: za početnosťou sa očakáva čiarka alebo nový riadok."},
+        {"a line number grouped", std::string(1233, '\n') + "a 0",
+         "Riadok 1" + kSp + "234, stĺpec 3: očakáva sa kladná početnosť, nie 0."},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(FaultSentence(row.Text), row.Sentence) << row.Name;
+    }
+}
+
+// The bytes of a character are counted in the language's plural form: a character cannot
+// have one byte or five, but the catalogue words every count.
+TEST(WeightsFaultSentence, CountsTheBytesOfACharacterInTheirPluralForm) {
+    const struct {
+        const char* Name;
+        std::string Character;
+        const char* Counted;
+    } rows[] = {
+        {"one", "\xc3", "má v UTF-8 1 bajt (0xC3)"},
+        {"three", "\xe2\x82\xac", "má v UTF-8 3 bajty (0xE2 0x82 0xAC)"},
+        {"five", "\xf8\x88\x80\x80\x80", "má v UTF-8 5 bajtov (0xF8 0x88 0x80 0x80 0x80)"},
+    };
+    for (const auto& row : rows) {
+        const EWeightsError fault(TWeightsFault::MultiByteCharacter, 1, 1, row.Character);
+        const std::string sentence = Words::WeightsFaultSentence(fault);
+        EXPECT_NE(sentence.find(row.Counted), std::string::npos) << row.Name << ": " << sentence;
+    }
 }
 
 } // namespace

@@ -364,4 +364,56 @@ std::string CodeProblemSentence(const HuffUnit::TCodeProblem& p) {
     return "";
 }
 
+namespace {
+
+// What was expected where the fault is, the end of the sentence that names the position.
+std::string WeightsFaultClause(const HuffUnit::EWeightsError& f) {
+    using HuffUnit::TWeightsFault;
+    switch (f.Kind) {
+    case TWeightsFault::NoWeights:
+        return Tr("Weights", "očakáva sa aspoň jedna váha, napríklad „a 5, b 2“");
+    case TWeightsFault::NotAByteName:
+        return Arg(Tr("Weights", "očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, DEL "
+                                 "alebo 0x00 až 0xFF, nie „%1“"),
+                   {f.Name});
+    case TWeightsFault::MultiByteCharacter: {
+        std::string bytes;
+        for (const char c : f.Name) {
+            bytes += (bytes.empty() ? "" : " ") + ByteLabel(static_cast<std::uint8_t>(c));
+        }
+        // lupdate reads a count only as a plain name.
+        const auto count = static_cast<std::int64_t>(f.Name.size());
+        return Arg(Tr("Weights",
+                      "očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, DEL alebo 0x00 "
+                      "až 0xFF; znak '%1' má v UTF-8 %n bajtov (%2), každý treba zadať zvlášť",
+                      nullptr, count),
+                   {f.Name, bytes});
+    }
+    case TWeightsFault::ByteTwice:
+        return Arg(Tr("Weights", "hodnota bajtu %1 je už zadaná; každá smie byť raz"),
+                   {ByteLabel(f.Byte)});
+    case TWeightsFault::CountExpected:
+        return Arg(
+            Tr("Weights", "očakáva sa medzera a početnosť hodnoty bajtu %1 (kladné celé číslo)"),
+            {ByteLabel(f.Byte)});
+    case TWeightsFault::ZeroCount:
+        return Tr("Weights", "očakáva sa kladná početnosť, nie 0");
+    // The limit is written whole, as the learner would type it.
+    case TWeightsFault::CountTooLarge:
+        return Tr("Weights", "početnosť je väčšia ako 2147483647");
+    case TWeightsFault::SumTooLarge:
+        return Tr("Weights", "súčet početností presahuje 2147483647, najväčšiu váhu stromu");
+    case TWeightsFault::SeparatorExpected:
+        return Tr("Weights", "za početnosťou sa očakáva čiarka alebo nový riadok");
+    }
+    return "";
+}
+
+} // namespace
+
+std::string WeightsFaultSentence(const HuffUnit::EWeightsError& f) {
+    return Arg(Tr("Weights", "Riadok %1, stĺpec %2: %3."),
+               {Number(f.Line), Number(f.Column), WeightsFaultClause(f)});
+}
+
 } // namespace Words

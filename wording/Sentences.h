@@ -8,6 +8,7 @@
 #include "DecodeSteps.h"
 #include "FileAnatomy.h"
 #include "Statistics.h"
+#include "Weights.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,5 +50,9 @@ std::string TextbookComparison(const HuffUnit::TStatistics& s);
 
 // Why a code has no place in the tree, in one sentence.
 std::string CodeProblemSentence(const HuffUnit::TCodeProblem& problem);
+
+// The first fault of typed weights in one sentence: where it is (line and column) and what was
+// expected there, with what the learner typed.
+std::string WeightsFaultSentence(const HuffUnit::EWeightsError& fault);
 
 } // namespace Words

@@ -4,7 +4,8 @@
 //   - Words.h (this header): the translation mechanism, numbers and counted nouns;
 //   - Sentences.h: the sentences made from the engine's facts (the build steps, the decoding's
 //     prefix clash, the fields of an encoded file and their summary, the textbook comparison,
-//     the codes that form no tree), which the windows and huffkod-cli show alike;
+//     the codes that form no tree, the faults of typed weights), which the windows and huffkod-cli
+//     show alike;
 //   - the catalogue huffkod_words_sk.ts, which lupdate keeps and from which the build writes a
 //     table for the built-in translator (cmake/TsToCatalogue.cmake).
 //

@@ -293,6 +293,53 @@
     </message>
 </context>
 <context>
+    <name>Weights</name>
+    <message>
+        <source>očakáva sa aspoň jedna váha, napríklad „a 5, b 2“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, DEL alebo 0x00 až 0xFF, nie „%1“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, DEL alebo 0x00 až 0xFF; znak &apos;%1&apos; má v UTF-8 %n bajtov (%2), každý treba zadať zvlášť</source>
+        <translation>
+            <numerusform>očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, DEL alebo 0x00 až 0xFF; znak &apos;%1&apos; má v UTF-8 %n bajt (%2), každý treba zadať zvlášť</numerusform>
+            <numerusform>očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, DEL alebo 0x00 až 0xFF; znak &apos;%1&apos; má v UTF-8 %n bajty (%2), každý treba zadať zvlášť</numerusform>
+            <numerusform>očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, DEL alebo 0x00 až 0xFF; znak &apos;%1&apos; má v UTF-8 %n bajtov (%2), každý treba zadať zvlášť</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>hodnota bajtu %1 je už zadaná; každá smie byť raz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>očakáva sa medzera a početnosť hodnoty bajtu %1 (kladné celé číslo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>očakáva sa kladná početnosť, nie 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>početnosť je väčšia ako 2147483647</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>súčet početností presahuje 2147483647, najväčšiu váhu stromu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>za početnosťou sa očakáva čiarka alebo nový riadok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riadok %1, stĺpec %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Words</name>
     <message numerus="yes">
         <source>%n bitov</source>

@@ -7,18 +7,36 @@
 
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 namespace HuffUnit {
 
-EWeightsError::EWeightsError(std::int32_t line, std::int32_t column, const std::string& expected)
-    : EHuffError("Riadok " + std::to_string(line) + ", stĺpec " + std::to_string(column) + ": " +
-                 expected + "."),
-      Line(line), Column(column) {}
-
 namespace {
 
-const char* const kByteExpected = "očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, "
-                                  "DEL alebo 0x00 až 0xFF";
+// For callers that print an engine error as it is; the learner reads the words' sentence.
+const char* Description(TWeightsFault kind) {
+    switch (kind) {
+    case TWeightsFault::NoWeights:
+        return "Weights: no weight given";
+    case TWeightsFault::NotAByteName:
+        return "Weights: not a byte value";
+    case TWeightsFault::MultiByteCharacter:
+        return "Weights: a character of several UTF-8 bytes, not one byte";
+    case TWeightsFault::ByteTwice:
+        return "Weights: a byte value given twice";
+    case TWeightsFault::CountExpected:
+        return "Weights: a count expected after the byte value";
+    case TWeightsFault::ZeroCount:
+        return "Weights: a count of 0";
+    case TWeightsFault::CountTooLarge:
+        return "Weights: a count past 2147483647";
+    case TWeightsFault::SumTooLarge:
+        return "Weights: the counts add up past 2147483647";
+    case TWeightsFault::SeparatorExpected:
+        return "Weights: a comma or a line break expected after the count";
+    }
+    return "Weights: unreadable";
+}
 
 // Walks the text byte by byte and knows the line and column (in characters) of its position.
 class TCursor {
@@ -55,11 +73,6 @@ public:
         return FText.substr(start, FPos - start);
     }
 
-    [[noreturn]] void Fail(std::int32_t line, std::int32_t column,
-                           const std::string& expected) const {
-        throw EWeightsError(line, column, expected);
-    }
-
     std::int32_t Line() const { return FLine; }
     std::int32_t Column() const { return FColumn; }
 
@@ -71,6 +84,11 @@ private:
 };
 
 } // namespace
+
+EWeightsError::EWeightsError(TWeightsFault kind, std::int32_t line, std::int32_t column,
+                             std::string name, std::uint8_t byte)
+    : EHuffError(Description(kind)), Kind(kind), Line(line), Column(column), Name(std::move(name)),
+      Byte(byte) {}
 
 TFrequencies ParseWeights(const std::string& text) {
     TFrequencies counts{};
@@ -90,24 +108,12 @@ TFrequencies ParseWeights(const std::string& text) {
         const std::string name = at.Word();
         std::uint8_t byte = 0;
         if (!ParseByteName(name, byte)) {
-            const std::size_t n = IsOneCharacter(name) ? name.size() : 0;
-            if (n > 0) {
-                std::string bytes;
-                for (const char c : name) {
-                    if (!bytes.empty()) {
-                        bytes += ' ';
-                    }
-                    bytes += ByteLabel(static_cast<std::uint8_t>(c));
-                }
-                at.Fail(byteLine, byteColumn,
-                        kByteExpected + std::string("; znak '") + name + "' má v UTF-8 " +
-                            std::to_string(n) + " bajty (" + bytes + "), každý treba zadať zvlášť");
-            }
-            at.Fail(byteLine, byteColumn, kByteExpected + std::string(", nie „") + name + "“");
+            throw EWeightsError(IsOneCharacter(name) ? TWeightsFault::MultiByteCharacter
+                                                     : TWeightsFault::NotAByteName,
+                                byteLine, byteColumn, name);
         }
         if (counts[byte] > 0) {
-            at.Fail(byteLine, byteColumn,
-                    "hodnota bajtu " + ByteLabel(byte) + " je už zadaná; každá smie byť raz");
+            throw EWeightsError(TWeightsFault::ByteTwice, byteLine, byteColumn, {}, byte);
         }
         const bool blank = at.AtBlank();
         at.SkipBlanks();
@@ -119,22 +125,19 @@ TFrequencies ParseWeights(const std::string& text) {
             digits = true;
             value = value * 10 + (at.Peek() - '0');
             if (value > INT32_MAX) {
-                at.Fail(countLine, countColumn, "početnosť je väčšia ako 2147483647");
+                throw EWeightsError(TWeightsFault::CountTooLarge, countLine, countColumn);
             }
             at.Advance();
         }
         if (!blank || !digits) {
-            at.Fail(countLine, countColumn,
-                    "očakáva sa medzera a početnosť hodnoty bajtu " + ByteLabel(byte) +
-                        " (kladné celé číslo)");
+            throw EWeightsError(TWeightsFault::CountExpected, countLine, countColumn, {}, byte);
         }
         if (value == 0) {
-            at.Fail(countLine, countColumn, "očakáva sa kladná početnosť, nie 0");
+            throw EWeightsError(TWeightsFault::ZeroCount, countLine, countColumn);
         }
         sum += value;
         if (sum > INT32_MAX) {
-            at.Fail(countLine, countColumn,
-                    "súčet početností presahuje 2147483647, najväčšiu váhu stromu");
+            throw EWeightsError(TWeightsFault::SumTooLarge, countLine, countColumn);
         }
         counts[byte] = static_cast<std::int32_t>(value);
         any = true;
@@ -142,11 +145,11 @@ TFrequencies ParseWeights(const std::string& text) {
         if (at.Peek() == ',') {
             at.Advance();
         } else if (!at.AtEnd() && !at.AtBreak()) {
-            at.Fail(at.Line(), at.Column(), "za početnosťou sa očakáva čiarka alebo nový riadok");
+            throw EWeightsError(TWeightsFault::SeparatorExpected, at.Line(), at.Column());
         }
     }
     if (!any) {
-        at.Fail(1, 1, "očakáva sa aspoň jedna váha, napríklad „a 5, b 2“");
+        throw EWeightsError(TWeightsFault::NoWeights, 1, 1);
     }
     return counts;
 }

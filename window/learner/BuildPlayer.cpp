@@ -367,7 +367,7 @@ void TBuildPlayer::ButtonZostavitClick() {
         counts = HuffUnit::ParseWeights(ToUtf8(EditVahy->toPlainText()));
     } catch (const HuffUnit::EWeightsError& error) {
         // Nothing shown changes: the message, and the caret where the fault is.
-        LabelChyba->setText(FromUtf8(error.what()));
+        LabelChyba->setText(FromUtf8(Words::WeightsFaultSentence(error)));
         LabelChyba->show();
         const QTextBlock block = EditVahy->document()->findBlockByNumber(error.Line - 1);
         if (block.isValid()) {
