@@ -34,8 +34,9 @@ struct THuffK {
 };
 
 // ---------------------------------------------------------------------------------------------
-// Errors. Every error of the engine derives from EHuffError, whose what() is the text the
-// user is shown.
+// Errors. Every error of the engine derives from EHuffError. The texts of the coding's and the
+// file's errors are the ones the user is shown; an error whose sentence depends on what the
+// learner typed (EWeightsError) carries the facts, and the words make its sentence.
 
 class EHuffError : public std::runtime_error {
 public:
