@@ -35,6 +35,12 @@ void TSymbolTableModel::SetSymbols(std::vector<HuffUnit::TSymbolStats> symbols,
     FSymbols = std::move(symbols);
     FTextBytes = textBytes;
     FDescribe = std::move(describe);
+    FTexts.assign(FSymbols.size(), {});
+    for (std::size_t row = 0; row < FSymbols.size(); ++row) {
+        for (int column = 0; column < ColumnTotal; ++column) {
+            FTexts[row][static_cast<std::size_t>(column)] = Text(FSymbols[row], column);
+        }
+    }
     endResetModel();
 }
 
@@ -86,7 +92,7 @@ QVariant TSymbolTableModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return Text(symbol, column);
+        return FTexts[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(column)];
     case SymbolRole:
         return symbol.Symbol;
     case Qt::TextAlignmentRole:
@@ -106,7 +112,7 @@ QVariant TSymbolTableModel::data(const QModelIndex& index, int role) const {
         case ColumnTextbookLength:
             return static_cast<double>(symbol.TextbookLength);
         default:
-            return Text(symbol, column);
+            return FTexts[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(column)];
         }
     default:
         return QVariant();
@@ -127,4 +133,3 @@ QString TSymbolTableModel::Percent(std::int64_t part, std::int64_t whole) {
         whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
     return tr("%1 %").arg(FromUtf8(Words::Decimal(share, 2)));
 }
-

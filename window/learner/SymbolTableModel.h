@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -56,5 +57,8 @@ private:
 
     std::vector<HuffUnit::TSymbolStats> FSymbols;
     std::int64_t FTextBytes = 0;
+    // Every cell's text, made once a fill: the view and its header ask for each many times
+    // (sizing the columns alone asks for every cell).
+    std::vector<std::array<QString, ColumnTotal>> FTexts;
     TDescribe FDescribe;
 };
