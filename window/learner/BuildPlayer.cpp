@@ -296,10 +296,10 @@ void TBuildPlayer::DrawOurs() {
     if (!ViewKroky->Fitted()) {
         ViewKroky->ShowNode(marked);
     }
-    ShowSentence(*TextVeta, RuleHeading(step),
-                 FromUtf8(step ? Words::StepSentence(FRecord, *step)
-                               : Words::StartSentence(list.size())),
-                 finished);
+    ShowSentence(
+        *TextVeta, RuleHeading(step),
+        FromUtf8(step ? Words::StepSentence(FRecord, *step) : Words::StartSentence(list.size())),
+        finished);
 }
 
 QString TBuildPlayer::RuleHeading(const HuffUnit::TBuildStep* step) const {
@@ -354,8 +354,9 @@ void TBuildPlayer::FillStatistics() {
     LabelUcinnostV->setText(tr("%1 %").arg(FromUtf8(Words::Decimal(100 * s.Efficiency, 2))));
     // The engine's own build never needs fewer bits than the textbook code.
     LabelRozdiel->setText(FromUtf8(Words::TextbookComparison(s)));
-    LabelSucty->setText(tr("Spolu: tento program %1, učebnicový Huffmanov kód %2.")
-                            .arg(FromUtf8(Words::Bits(s.Bits)), FromUtf8(Words::Bits(s.TextbookBits))));
+    LabelSucty->setText(
+        tr("Spolu: tento program %1, učebnicový Huffmanov kód %2.")
+            .arg(FromUtf8(Words::Bits(s.Bits)), FromUtf8(Words::Bits(s.TextbookBits))));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -210,14 +210,15 @@ void TDatView::Explain(std::uint64_t offset, int field) {
             text += " " + Words::FieldMeaning(FAnatomy.Fields[static_cast<std::size_t>(field) + 1]);
         } else if (to - from < 8) {
             // As the file holds them: zeros as the program writes them, anything in another's.
-            line = tr("Bajt dát č. %1 nesie bity %2 až %3 bitového reťazca: %4, za nimi výplň %5.")
-                       .arg(FromUtf8(Number(k + 1)), FromUtf8(Number(from + 1)), FromUtf8(Number(to)),
-                            carried, FromUtf8(HuffUnit::ByteToBits(byte).substr(to - from)));
+            line =
+                tr("Bajt dát č. %1 nesie bity %2 až %3 bitového reťazca: %4, za nimi výplň %5.")
+                    .arg(FromUtf8(Number(k + 1)), FromUtf8(Number(from + 1)), FromUtf8(Number(to)),
+                         carried, FromUtf8(HuffUnit::ByteToBits(byte).substr(to - from)));
             text += " " + Words::FieldMeaning(FAnatomy.Fields[static_cast<std::size_t>(field) + 1]);
         } else {
             line = tr("Bajt dát č. %1 nesie bity %2 až %3 bitového reťazca: %4.")
-                       .arg(FromUtf8(Number(k + 1)), FromUtf8(Number(from + 1)), FromUtf8(Number(to)),
-                            carried);
+                       .arg(FromUtf8(Number(k + 1)), FromUtf8(Number(from + 1)),
+                            FromUtf8(Number(to)), carried);
         }
         LabelBity->setText(line);
         break;

@@ -37,15 +37,16 @@ void TStatisticsPanel::Show(const HuffUnit::TStatistics& s) {
     LabelBajtyV->setText(Bytes(s.TextBytes));
     LabelHodnotyV->setText(SlovakNumber(s.DistinctBytes));
     LabelBityV->setText(Bits(s.Bits));
-    LabelSuborV->setText(tr("%1: hlavička %2, dáta %3")
-                             .arg(Bytes(s.FileBytes), SlovakNumber(s.HeaderBytes),
-                                  SlovakNumber(s.DataBytes)));
+    LabelSuborV->setText(
+        tr("%1: hlavička %2, dáta %3")
+            .arg(Bytes(s.FileBytes), SlovakNumber(s.HeaderBytes), SlovakNumber(s.DataBytes)));
     LabelEntropiaV->setText(tr("%1 (spolu %2)")
                                 .arg(FromUtf8(Words::BitsPerByte(s.EntropyPerByte, 3)),
                                      FromUtf8(Words::DecimalBits(s.EntropyBits, 2))));
     LabelPriemerV->setText(FromUtf8(Words::BitsPerByte(s.AverageCodeLength, 3)));
     LabelUcinnostV->setText(tr("%1 %").arg(FromUtf8(Words::Decimal(100 * s.Efficiency, 2))));
-    LabelPevnaV->setText(tr("%1 na bajt, spolu %2").arg(Bits(s.FixedLength), Bits(s.FixedLengthBits)));
+    LabelPevnaV->setText(
+        tr("%1 na bajt, spolu %2").arg(Bits(s.FixedLength), Bits(s.FixedLengthBits)));
     LabelOsemV->setText(Bits(s.PlainBits));
     LabelUcebnicaV->setText(tr("%1 (tento kód: %2)").arg(Bits(s.TextbookBits), Bits(s.Bits)));
     LabelRozdiel->setText(FromUtf8(Words::TextbookComparison(s)));

@@ -19,5 +19,4 @@ public:
     void Show(const HuffUnit::TStatistics& s);
     // No coding: a dash for every figure, and no note.
     void Clear();
-
 };

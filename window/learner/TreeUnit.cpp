@@ -289,12 +289,11 @@ std::string TTreeForm::SymbolDescription(std::uint8_t symbol) const {
     const std::string& code = FCoding.Codes()[symbol];
     std::string text = ToUtf8(
         tr("Znak %1 (bajt %2, %3): %4, %5 textu; kód %6, %7.")
-            .arg(
-                FromUtf8(ByteName(symbol)), QString::number(symbol), FromUtf8(ByteHex(symbol)),
-                FromUtf8(Words::Occurrences(FText->Counts[symbol])),
-                TSymbolTableModel::Percent(FText->Counts[symbol], FText->Bytes),
-                FromUtf8(ShownCode(code)),
-                FromUtf8(Words::Bits(static_cast<std::int64_t>(code.size())))));
+            .arg(FromUtf8(ByteName(symbol)), QString::number(symbol), FromUtf8(ByteHex(symbol)),
+                 FromUtf8(Words::Occurrences(FText->Counts[symbol])),
+                 TSymbolTableModel::Percent(FText->Counts[symbol], FText->Bytes),
+                 FromUtf8(ShownCode(code)),
+                 FromUtf8(Words::Bits(static_cast<std::int64_t>(code.size())))));
     if (symbol >= 128) {
         const std::vector<std::string>& characters = FText->Characters.Of(symbol);
         const QString hex = FromUtf8(ByteHex(symbol));
@@ -332,7 +331,8 @@ void TTreeForm::SelectSymbol(int symbol, bool toCodeBox) {
         for (const HuffUnit::TCodeProblem& problem : FTree.Problems) {
             if (problem.Kind != HuffUnit::TCodeProblemKind::NoCodes && problem.Symbol == s) {
                 description +=
-                    "\n" + ToUtf8(tr("V strome nie je: %1").arg(FromUtf8(Words::CodeProblemSentence(problem))));
+                    "\n" + ToUtf8(tr("V strome nie je: %1")
+                                      .arg(FromUtf8(Words::CodeProblemSentence(problem))));
             }
         }
     }

@@ -22,8 +22,8 @@
 #include "HuffUnit.h"
 #include "Platform.h"
 #include "Statistics.h"
-#include "TreeDrawing.h"
 #include "SymbolTableModel.h"
+#include "TreeDrawing.h"
 #include "TreeScene.h"
 #include "ui_TreeForm.h"
 

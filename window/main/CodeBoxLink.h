@@ -10,7 +10,6 @@
 
 #include <QObject>
 
-
 class TTreeForm;
 
 class TCodeBoxLink : public QObject {
