@@ -105,3 +105,31 @@ TEST(CodeListingLayout, GivesLfAndCrTwoLinesAndTheOthersOne) {
     EXPECT_EQ(layout.FirstLine['a'], 4);
     EXPECT_EQ(layout.FirstLine['b'], -1);
 }
+
+// A code read from a file may hold any characters: each line break in it, a CR LF once, a lone
+// CR or LF once, gives its entry one more line, a CR at its end too (the CR LF after it is the
+// next entry's break).
+TEST(CodeListingLayout, CountsTheLineBreaksOfACodeReadFromAFile) {
+    const struct {
+        const char* Row;
+        std::string Code;
+        std::int32_t Lines;
+    } cases[] = {
+        {"a lone LF", "1\n0", 2},      {"a CR LF", "1\r\n0", 2},       {"a lone CR", "1\r0", 2},
+        {"a CR at the end", "1\r", 2}, {"an LF at the end", "1\n", 2}, {"two breaks", "\n1\r", 3},
+    };
+    for (const auto& c : cases) {
+        TAString codes;
+        codes['a'] = "0";
+        codes['c'] = c.Code;
+        codes['d'] = "11";
+        const TListingLayout layout = CodeListingLayout(codes);
+        std::vector<std::int32_t> expected{'a'};
+        expected.insert(expected.end(), std::size_t(c.Lines), 'c');
+        expected.push_back('d');
+        EXPECT_EQ(layout.SymbolOfLine, expected) << c.Row;
+        EXPECT_EQ(layout.FirstLine['d'], 1 + c.Lines) << c.Row;
+        // As many lines as the listing has when cut as the code box cuts it.
+        EXPECT_EQ(layout.SymbolOfLine.size(), Lines(CodesToText(codes)).size()) << c.Row;
+    }
+}

@@ -362,6 +362,22 @@ private slots:
         }
     }
 
+    // A code read from a file may itself hold a line break: the box shows its entry over two
+    // lines, and the entries after it still link with their leaves both ways.
+    void aCodeHoldingALineBreakKeepsTheLinesAfterItLinked() {
+        TTreeForm* tree = OpenTree();
+        Open(QStringLiteral("break.dat"),
+             EncodedFile("01011", {{'a', "0"}, {'b', "10"}, {'c', "1\n"}, {'d', "11"}}));
+        TMemo* box = FForm->MemoKody;
+        QCOMPARE(box->document()->findBlockByNumber(4).text(), QStringLiteral("'d': 11"));
+        ClickNode(tree, tree->LeafOf('d'));
+        QCOMPARE(SelectedCodeLine(*FForm), QStringLiteral("'d': 11"));
+        QTextCursor at(box->document()->findBlockByNumber(1));
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          box->cursorRect(at).center());
+        QCOMPARE(tree->SelectedSymbol(), int('b'));
+    }
+
     void everyLeafOfAllByteValuesFindsItsLine() {
         std::string all;
         for (int b = 0; b < 256; ++b) {

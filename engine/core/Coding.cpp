@@ -163,10 +163,16 @@ TListingLayout CodeListingLayout(const TAString& codes) {
         }
         layout.FirstLine[std::size_t(v)] = static_cast<std::int32_t>(layout.SymbolOfLine.size());
         layout.SymbolOfLine.push_back(v);
-        // The byte itself breaks the line between its quotes; the CR LF between entries stays
-        // one break, since an entry starts with its quote.
-        if (v == '\n' || v == '\r') {
-            layout.SymbolOfLine.push_back(v);
+        // The byte between its quotes and a code read from a file may break the line: a CR LF
+        // inside the entry once, a lone CR or LF once. The CR LF after the entry is the break
+        // before the next one; a CR that ends the entry stands before it, and so alone.
+        const std::string entry =
+            std::string("'") + static_cast<char>(v) + "': " + codes[std::size_t(v)];
+        for (std::size_t i = 0; i < entry.size(); ++i) {
+            const bool crLf = entry[i] == '\r' && i + 1 < entry.size() && entry[i + 1] == '\n';
+            if ((entry[i] == '\r' && !crLf) || entry[i] == '\n') {
+                layout.SymbolOfLine.push_back(v);
+            }
         }
     }
     return layout;

@@ -210,7 +210,8 @@ std::string CodesToText(const TAString& codes);
 
 // Where the entries of CodesToText's listing stand when it is shown as lines, as a text box
 // shows it: a line ends at CR LF and at a lone CR or LF, so the entry of LF (10) or CR (13),
-// whose byte stands between the quotes, spans two lines and every other entry one.
+// whose byte stands between the quotes, spans two lines, an entry whose code (read from a
+// file) holds line breaks one more line for each, and every other entry one.
 struct TListingLayout {
     // The line, from 0, on which the entry of each byte value begins; -1 without a code.
     std::array<std::int32_t, 256> FirstLine;
