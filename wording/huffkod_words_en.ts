@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en" sourcelanguage="sk_SK">
+<TS version="2.1" language="en" sourcelanguage="en">
 <context>
     <name>BuildSteps</name>
     <message>
@@ -266,6 +266,89 @@
     <message>
         <source>Hlavička %1, dáta %2 (%3), výplň %4%5; súbor má spolu %6%7.</source>
         <translation>Header %1, data %2 (%3), padding %4%5; the file holds %6 in all%7.</translation>
+    </message>
+</context>
+<context>
+    <name>HandleException</name>
+    <message>
+        <source>Arithmetic overflow</source>
+        <translation>Arithmetic overflow</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Range check error</translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;</source>
+        <translation>Unable to create file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;: %2</source>
+        <translation>Unable to create file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Unable to open file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>Unable to open file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;</source>
+        <translation>Unable to read file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation>Unable to read file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;</source>
+        <translation>Unable to write file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: %2</source>
+        <translation>Unable to write file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Súbor &quot;%1&quot; je poškodený: %2 (na pozícii %3)</source>
+        <translation>File &quot;%1&quot; is damaged: %2 (at position %3)</translation>
+    </message>
+    <message>
+        <source>Súbor &quot;%1&quot; nie je textový súbor v kódovaní UTF-8.</source>
+        <translation>File &quot;%1&quot; is not a text file in UTF-8.</translation>
+    </message>
+    <message>
+        <source>chýba počet kódov</source>
+        <translation>the number of codes is missing</translation>
+    </message>
+    <message>
+        <source>chýba %1. kód z %2</source>
+        <translation>code %1 of %2 is missing</translation>
+    </message>
+    <message>
+        <source>kód znaku %1 je neúplný</source>
+        <translation>the code of character %1 is incomplete</translation>
+    </message>
+    <message>
+        <source>dĺžka kódu znaku %1 je 0</source>
+        <translation>the code length of character %1 is 0</translation>
+    </message>
+    <message>
+        <source>chýba počet bitov</source>
+        <translation>the number of bits is missing</translation>
+    </message>
+    <message>
+        <source>počet bitov %1 presahuje dáta</source>
+        <translation>the number of bits %1 exceeds the data</translation>
+    </message>
+    <message>
+        <source>File is in use by another program</source>
+        <translation>File is in use by another program</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Not a regular file</translation>
     </message>
 </context>
 <context>
