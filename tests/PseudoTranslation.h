@@ -303,15 +303,15 @@ inline bool HoldsSlovak(const QString& text, const QStringList& dataWords) {
     static const QRegularExpression separators(QStringLiteral("[^\\p{L}\\p{N}_]+"));
     static const QString diacritics = QStringLiteral("áäčďéíĺľňóôŕšťúýžÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ");
     static const QStringList words = {
-        "alebo",   "je",     "sa",     "na",      "pre",      "ako",     "nie",       "strom",
-        "stromu",  "stromy", "znak",   "znaky",   "znakov",   "znaku",   "bajt",      "bajty",
-        "bajtov",  "bajtu",  "bity",   "bitov",   "bitu",     "kod",     "kody",      "kodov",
-        "subor",   "textu",  "zoznam", "zoznamu", "les",      "lesa",    "hlava",     "krok",
-        "kroky",   "krokov", "uzol",   "cesta",   "vaha",     "vahy",    "otvor",     "uloz",
-        "zakoduj", "spat",   "dalej",  "koniec",  "zaciatok", "hodnota", "pocet",     "velkost",
-        "obrazok", "riadok", "stlpec", "tento",   "tieto",    "ktory",   "ktore",     "podla",
-        "lebo",    "preto",  "vsetky", "ziaden",  "uz",       "ani",     "iba",       "len",
-        "od",      "pri",    "zo",     "vo",      "so",       "ku",      "priecinok", "huffmanov",
+        "alebo",   "je",     "sa",     "na",      "pre",      "ako",       "nie",       "strom",
+        "stromu",  "stromy", "znak",   "znaky",   "znakov",   "znaku",     "bajt",      "bajty",
+        "bajtov",  "bajtu",  "bity",   "bitov",   "bitu",     "kod",       "kody",      "kodov",
+        "subor",   "textu",  "zoznam", "zoznamu", "les",      "lesa",      "hlava",     "krok",
+        "kroky",   "krokov", "uzol",   "cesta",   "vaha",     "vahy",      "otvor",     "uloz",
+        "zakoduj", "spat",   "dalej",  "koniec",  "zaciatok", "hodnota",   "pocet",     "velkost",
+        "obrazok", "riadok", "stlpec", "tento",   "tieto",    "ktory",     "ktore",     "podla",
+        "lebo",    "preto",  "vsetky", "ziaden",  "uz",       "ani",       "iba",       "len",
+        "od",      "pri",    "zo",     "vo",      "ku",       "priecinok", "huffmanov",
     };
     for (const QString& word : text.split(separators, Qt::SkipEmptyParts)) {
         if (dataWords.contains(word)) {

@@ -231,6 +231,30 @@
         <source>Spolu: tento program %1, učebnicový Huffmanov kód %2.</source>
         <translation>Total: this program %1, the textbook Huffman code %2.</translation>
     </message>
+    <message>
+        <source>najprv spojiť stromy</source>
+        <translation>merge the trees first</translation>
+    </message>
+    <message>
+        <source>spojiť dva listy</source>
+        <translation>pair two leaves</translation>
+    </message>
+    <message>
+        <source>pripojiť list k najľahšiemu stromu</source>
+        <translation>join a leaf to the lightest tree</translation>
+    </message>
+    <message>
+        <source>zoznam je prázdny, spojiť dva najľahšie stromy</source>
+        <translation>the list is empty: merge the two lightest trees</translation>
+    </message>
+    <message>
+        <source>jediný znak dostane vlastný koreň</source>
+        <translation>a single character gets a root of its own</translation>
+    </message>
+    <message>
+        <source>spojiť dva najľahšie stromy</source>
+        <translation>merge the two lightest trees</translation>
+    </message>
 </context>
 <context>
     <name>TDatView</name>

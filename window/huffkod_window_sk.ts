@@ -231,6 +231,30 @@
         <source>Spolu: tento program %1, učebnicový Huffmanov kód %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>najprv spojiť stromy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spojiť dva listy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pripojiť list k najľahšiemu stromu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zoznam je prázdny, spojiť dva najľahšie stromy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jediný znak dostane vlastný koreň</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spojiť dva najľahšie stromy</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDatView</name>
