@@ -298,6 +298,11 @@
         <source>Bajt dát č. %1 nesie bit %2 bitového reťazca: %3, za ním výplň %4.</source>
         <translation>Data byte %1 holds bit %2 of the bit string: %3, followed by the padding %4.</translation>
     </message>
+    <message>
+        <source>%1 a %2</source>
+        <comment>a byte of two fields</comment>
+        <translation>%1 and %2</translation>
+    </message>
 </context>
 <context>
     <name>TDecodePlayer</name>
@@ -307,7 +312,7 @@
     </message>
     <message>
         <source>Každý bit vedie od koreňa po jednej hrane; zvýraznená je cesta prečítaná od posledného kódu. Kliknutím na bit skočíte na miesto, kde je prečítaný.</source>
-        <translation>Each bit leads one edge on from the root; the path read since the last code is highlighted. Click a bit to jump to where it is read.</translation>
+        <translation>Each bit leads one edge further down from the root; the path read since the last code is highlighted. Click a bit to jump to where it is read.</translation>
     </message>
     <message>
         <source>Bitový reťazec; kurzor stojí za posledným prečítaným bitom.</source>

@@ -298,6 +298,11 @@
         <source>Bajt dát č. %1 nesie bit %2 bitového reťazca: %3, za ním výplň %4.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 a %2</source>
+        <comment>a byte of two fields</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDecodePlayer</name>
