@@ -37,7 +37,10 @@ const struct {
     std::vector<std::string> Locale;
     bool English;
 } kLocales[] = {
+#ifndef _WIN32
+    // Windows has no such thing: the user's interface language decides there.
     {"no locale at all", {}, false},
+#endif
     {"the C locale", {"LC_ALL=C"}, false},
     {"Slovak", {"LANG=sk_SK.UTF-8"}, false},
     {"Czech", {"LANG=cs_CZ.UTF-8"}, false},
