@@ -1,6 +1,7 @@
 // huffkod-cli in the language the environment chooses: the shared sentences and the engine's
 // errors follow it, its own usage, its JSON and its aligned figures are the same in every one.
 
+#include "AbacaFile.h"
 #include "CliRunner.h"
 
 #include "HuffUnit.h"
@@ -9,15 +10,6 @@ using CliTest::CliFixture;
 using CliTest::TRun;
 
 namespace {
-
-// The three codes a 0, b 10, c 11 and the bits of abaca, 0100110: a file of 20 bytes.
-std::string AbacaFile() {
-    HuffUnit::TAString codes;
-    codes['a'] = "0";
-    codes['b'] = "10";
-    codes['c'] = "11";
-    return HuffUnit::SerializeEncoded("0100110", codes);
-}
 
 // The last line of text.
 std::string LastLine(const std::string& text) {
