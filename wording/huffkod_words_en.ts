@@ -160,8 +160,8 @@
     <message numerus="yes">
         <source>Prečítaný bit %1: bity %2 ešte netvoria celý kód, čítanie pokračuje.</source>
         <translation>
-            <numerusform>Bit read: %1; the bit %2 is no whole code yet, reading goes on.</numerusform>
-            <numerusform>Bit read: %1; the bits %2 are no whole code yet, reading goes on.</numerusform>
+            <numerusform>Bit read: %1; the bit %2 does not make a whole code yet, reading goes on.</numerusform>
+            <numerusform>Bit read: %1; the bits %2 do not make a whole code yet, reading goes on.</numerusform>
         </translation>
     </message>
 </context>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Počet kódov je %1: nenasleduje žiaden kód.</source>
-        <translation>Number of codes %1: no code follows.</translation>
+        <translation>The number of codes is %1: no code follows.</translation>
     </message>
     <message>
         <source>Znak %1. kódu: bajt %2 s hodnotou %3.</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Počet bitov je %1: bitový reťazec je prázdny.</source>
-        <translation>Number of bits %1: the bit string is empty.</translation>
+        <translation>The number of bits is %1: the bit string is empty.</translation>
     </message>
     <message>
         <source>Dáta: %1 bitového reťazca po osem v bajte (%2), prvý bit v najvyššom ráde bajtu.</source>
