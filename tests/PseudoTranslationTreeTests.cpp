@@ -4,6 +4,9 @@
 // codes, bits, numbers, the names of bytes and files).
 #include "PseudoTranslation.h"
 
+#include "DatView.h"
+#include "HexView.h"
+
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -96,6 +99,21 @@ private slots:
             }
         }
         QCOMPARE(players, 2);
+        // The file view: each byte clicked, its field explained.
+        auto* dat = tree->findChild<TDatView*>();
+        QVERIFY(dat);
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (tabs->widget(page)->isAncestorOf(dat) || tabs->widget(page) == dat) {
+                tabs->setCurrentIndex(page);
+            }
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(dat->ViewHex));
+        QVERIFY(!dat->Bytes().empty());
+        for (std::uint64_t offset = 0; offset < dat->Bytes().size(); ++offset) {
+            QTest::mouseClick(dat->ViewHex->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              dat->ViewHex->ByteRect(offset).center());
+            F.Texts.Collect(tree);
+        }
         // The letters of the coded text name the leaves; "b" is typed.
         F.VerifyAllWrapped(QStringLiteral("a b r k d"));
     }
