@@ -165,8 +165,9 @@ private slots:
         }
         QVERIFY(!player->ButtonDalej->isEnabled());
         QCOMPARE(player->LabelVeta->text(),
-                 QStringLiteral("Prečítaný bit 0 dokončil kód 0: znak a sa pripíše k dekódovanému textu a "
-                                "čítanie sa vráti ku koreňu."));
+                 QStringLiteral(
+                     "Prečítaný bit 0 dokončil kód 0: znak a sa pripíše k dekódovanému textu a "
+                     "čítanie sa vráti ku koreňu."));
         for (int read = 22; read >= 0; --read) {
             QTest::mouseClick(player->ButtonSpat, Qt::LeftButton);
             expectAt(read);
@@ -216,10 +217,11 @@ private slots:
         QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
         // The numbers grouped as the other pages write them.
         const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
-        const QString total = slovak.toString(static_cast<qlonglong>(HuffUnit::HuffmanEncode(text).Bits.size()));
+        const QString total =
+            slovak.toString(static_cast<qlonglong>(HuffUnit::HuffmanEncode(text).Bits.size()));
         QVERIFY(total.contains(slovak.groupSeparator()));
         QVERIFY2(player->LabelKrok->text().startsWith(QStringLiteral("Bit ") + total +
-                                                     QStringLiteral(" z ") + total + ','),
+                                                      QStringLiteral(" z ") + total + ','),
                  qPrintable(player->LabelKrok->text()));
         QCoreApplication::processEvents();
         QCOMPARE(TreeForm->width(), width);
@@ -269,8 +271,9 @@ private slots:
         QCOMPARE(player->Position(), std::size_t{10});
         QCOMPARE(Decoded(player), QStringLiteral("abra"));
         QCOMPARE(player->Scene().Marked(), 5);
-        QCOMPARE(player->LabelVeta->text(),
-                 QStringLiteral("Prečítaný bit 0: bity 110 ešte netvoria celý kód, čítanie pokračuje."));
+        QCOMPARE(
+            player->LabelVeta->text(),
+            QStringLiteral("Prečítaný bit 0: bity 110 ešte netvoria celý kód, čítanie pokračuje."));
     }
 
     // A prefix code read from a file: the shorter code always wins, and a sentence says so.
@@ -463,6 +466,77 @@ private slots:
         Code("abracadabra");
         QTest::qWait(0);
         QCOMPARE(view->Bytes().size(), std::size_t{35});
+    }
+
+    // The introduction says whose bytes these are: what a save writes for a coded text, the
+    // file itself for one opened, bytes past its data or not.
+    void fileViewIntroducesWhatItShows_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("intro");
+        const QString written =
+            QStringLiteral("Bajty súboru, ktorý zapíše „Ulož zakódovaný text“: vľavo pozícia, v "
+                           "strede bajty šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.");
+        const QString opened = QStringLiteral(
+            "Bajty otvoreného súboru „t.dat“, ako ležia na disku: vľavo pozícia, v strede bajty "
+            "šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.");
+        const QByteArray ab = QByteArray("\x02\x00\x00\x00", 4) +
+                              "a\x01"
+                              "0"
+                              "b\x01"
+                              "1" +
+                              QByteArray("\x02\x00\x00\x00", 4) + "\x40";
+        QTest::newRow("a coded text") << QByteArray() << written;
+        QTest::newRow("a file as a save writes it") << ab << opened;
+        QTest::newRow("a file with bytes past its data") << ab + "zz" << opened;
+    }
+
+    void fileViewIntroducesWhatItShows() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, intro);
+        if (file.isEmpty()) {
+            Code("ab");
+        } else {
+            Open(file);
+        }
+        TDatView* view = DatView();
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(view->ViewHex));
+        QCOMPARE(view->LabelUvod->text(), intro);
+        if (!file.isEmpty()) {
+            QCOMPARE(QByteArray::fromStdString(view->Bytes()), file);
+        }
+        // A coding of a text after a file is introduced as a save's bytes again.
+        Code("abc");
+        QCOMPARE(view->LabelUvod->text(),
+                 QStringLiteral(
+                     "Bajty súboru, ktorý zapíše „Ulož zakódovaný text“: vľavo pozícia, v "
+                     "strede bajty šestnástkovo, vpravo ich znaky. Farba udáva pole súboru."));
+    }
+
+    // A file of no codes and no bits decodes to nothing, yet it has its three fields, as
+    // huffkod-cli inspect lists them.
+    void fileViewShowsAFileOfNoCodesAndNoBits() {
+        const QByteArray bytes = QByteArray("\x00\x00\x00\x00", 4) + // no codes
+                                 QByteArray("\x00\x00\x00\x00", 4) + // no bits
+                                 QByteArray("\x00", 1);              // the one data byte
+        Open(bytes);
+        QVERIFY(Huff.Bits.empty());
+        TDatView* view = DatView();
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(view->ViewHex));
+        QVERIFY(!view->LabelPoznamka->isVisibleTo(view));
+        QCOMPARE(QByteArray::fromStdString(view->Bytes()), bytes);
+        QStringList names;
+        for (int offset : {0, 3, 4, 7, 8}) {
+            names << FromUtf8(view->FieldName(static_cast<std::uint64_t>(offset)));
+        }
+        QCOMPARE(names, (QStringList{"počet kódov", "počet kódov", "počet bitov", "počet bitov",
+                                     "dáta a výplň"}));
+        QVERIFY(!view->LabelSuhrn->text().isEmpty());
+        // Clearing the boxes leaves no file to show.
+        QTest::mouseClick(FForm->ButtonVymazat, Qt::LeftButton);
+        QVERIFY(view->Bytes().empty());
+        QVERIFY(view->LabelPoznamka->isVisibleTo(view));
     }
 
     // A data byte that holds a single bit of the string says so in the singular.

@@ -141,7 +141,8 @@ private slots:
                                                  << "Huffmanov strom";
         QTest::newRow("a page of the tree window") << "TBuildPlayer"
                                                    << "Stavba po krokoch";
-        QTest::newRow("a plural of the shared words") << "Words" << "%n bajtov";
+        QTest::newRow("a plural of the shared words") << "Words"
+                                                      << "%n bajtov";
         QTest::newRow("an error form of the engine")
             << "HandleException" << QStringLiteral("Súbor \"%1\" je poškodený: %2 (na pozícii %3)");
     }
@@ -232,9 +233,6 @@ private slots:
         QTest::newRow("a name holding a reason's form")
             << QByteArray(FileError(HuffUnit::kCreateFileText, "x\": Not a regular file").what())
             << QStringLiteral("⟦Unable to create file \"x\": Not a regular file\"⟧");
-        QTest::newRow("not UTF-8")
-            << QByteArray(FileError(kNotUtf8Text, "č.txt").what())
-            << QStringLiteral("⟦Súbor \"č.txt\" nie je textový súbor v kódovaní UTF-8.⟧");
         const QString damaged =
             QStringLiteral("⟦Súbor \"a.dat\" je poškodený: ⟦%1⟧ (na pozícii %2)⟧");
         QTest::newRow("damaged, no count of codes")

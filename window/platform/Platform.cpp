@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
@@ -228,8 +229,6 @@ constexpr TErrorForm kErrorForms[] = {
      {TPart::Name, TPart::Reason}},
     {QT_TRANSLATE_NOOP("HandleException", "Súbor \"%1\" je poškodený: %2 (na pozícii %3)"),
      {TPart::Name, TPart::Detail, TPart::Number}},
-    {QT_TRANSLATE_NOOP("HandleException", "Súbor \"%1\" nie je textový súbor v kódovaní UTF-8."),
-     {TPart::Name}},
 };
 
 // What an encoded file lacks or holds wrong, in the damaged file's text.
@@ -452,15 +451,35 @@ void TForm::showEvent(QShowEvent* event) {
     // window manager keeps the frame's corner where it is asked to be.
     if (!Placed && !event->spontaneous()) {
         Placed = true;
-        QWindow* native = windowHandle();
-        const QScreen* where = screen();
-        if (native && where) {
-            QRect frame = geometry().marginsAdded(native->frameMargins());
-            frame.moveCenter(where->availableGeometry().center());
-            native->setFramePosition(frame.topLeft());
+        if (QWindow* native = windowHandle()) {
+            // Margins still unknown: the frame is centred again once the window manager has
+            // framed the window and said how thick the frame is.
+            FrameToCentre = native->frameMargins().isNull();
         }
+        CentreFrame();
     }
     QWidget::showEvent(event);
+}
+
+void TForm::CentreFrame() {
+    QWindow* native = windowHandle();
+    const QScreen* where = screen();
+    if (native && where) {
+        QRect frame = geometry().marginsAdded(native->frameMargins());
+        frame.moveCenter(where->availableGeometry().center());
+        native->setFramePosition(frame.topLeft());
+    }
+}
+
+// The window manager frames the window after it is mapped, and moves it as it does so; the
+// first move that finds the frame's margins known centres the frame, once. A move by the user
+// comes later and is left alone.
+void TForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (FrameToCentre && windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        FrameToCentre = false;
+        CentreFrame();
+    }
 }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
