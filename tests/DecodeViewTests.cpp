@@ -518,7 +518,7 @@ private slots:
     void fileViewShowsAFileOfNoCodesAndNoBits() {
         const QByteArray bytes = QByteArray("\x00\x00\x00\x00", 4) + // no codes
                                  QByteArray("\x00\x00\x00\x00", 4) + // no bits
-                                 QByteArray("\x00", 1);              // the one data byte
+                                 QByteArray("\x00", 1);              // padding, no data
         Open(bytes);
         QVERIFY(Huff.Bits.empty());
         TDatView* view = DatView();
@@ -531,7 +531,7 @@ private slots:
             names << FromUtf8(view->FieldName(static_cast<std::uint64_t>(offset)));
         }
         QCOMPARE(names, (QStringList{"počet kódov", "počet kódov", "počet bitov", "počet bitov",
-                                     "dáta a výplň"}));
+                                     "výplň"}));
         QVERIFY(!view->LabelSuhrn->text().isEmpty());
         // Clearing the boxes leaves no file to show.
         QTest::mouseClick(FForm->ButtonVymazat, Qt::LeftButton);

@@ -279,11 +279,10 @@ private slots:
 
     // Every dialog of the main window's commands: the timing reports, the file dialogs, the
     // missing file, the question before replacing, and the error handler's message for a
-    // damaged encoded file and for a text file that is no UTF-8.
+    // damaged encoded file.
     void mainWindowDialogs() {
         QVERIFY(F.OpenCodedWindow());
         QVERIFY(WriteBytes(F.Path("text.txt"), "abrakadabra"));
-        QVERIFY(WriteBytes(F.Path("binary.txt"), "\xff"));
         QVERIFY(WriteBytes(F.Path("bad.dat"), Int32(3)));
         // First, while the dialog opens in the program's folder: opened again over the test's
         // folder after the text files' dialogs, Qt's dialog here leaves the typed name of an
@@ -296,11 +295,9 @@ private slots:
         ClickAnswering(F.Form->ButtonOtvorTxt,
                        {ChooseFileSettled(F.Path("missing.txt")), PressEscape});
         ClickAnswering(F.Form->ButtonUlozTxt, {ChooseFileSettled(F.Path("text.txt")), PressEscape});
-        ClickAnswering(F.Form->ButtonOtvorTxt,
-                       {ChooseFileSettled(F.Path("binary.txt")), PressEscape});
         ClickAnswering(F.Form->ButtonUloz, {PressEscape});
         // Each message came, and said what it had to.
-        for (const char* said : {"poškodený", "Trvanie", "neexistuje", "nahradiť", "UTF-8"}) {
+        for (const char* said : {"poškodený", "Trvanie", "neexistuje", "nahradiť"}) {
             const QString part = QString::fromUtf8(said);
             QVERIFY2(
                 std::any_of(F.Texts.Texts.begin(), F.Texts.Texts.end(),

@@ -567,7 +567,9 @@ private slots:
             << QStringLiteral("4 bity (tento kód: 4 bity)")
             << QStringList{pays.arg(QStringLiteral("11 bajtov"), QStringLiteral("14 bajtov")), lone,
                            QString()};
-        QTest::newRow("every byte value once: no length pays off")
+        // The box holds LF and CR as CR LF: 258 bytes in 2 064 bits, 8 a byte, which no longer
+        // text of these shares makes smaller.
+        QTest::newRow("every byte value: no length pays off")
             <<
             [] {
                 QByteArray every;
@@ -577,8 +579,8 @@ private slots:
                 return every;
             }()
             << QByteArray() << QStringLiteral("8,000 bitu na bajt")
-            << QStringLiteral("2 048 bitov (tento kód: 2 048 bitov)")
-            << QStringList{header.arg(QStringLiteral("2 568 bajtov")) +
+            << QStringLiteral("2\u00A0064 bitov (tento kód: 2\u00A0064 bitov)")
+            << QStringList{header.arg(QStringLiteral("2\u00A0569 bajtov")) +
                                QStringLiteral("Kódy tu majú v priemere 8,000 bitu na bajt, nie "
                                               "menej ako 8 bitov bajtu textu, preto by sa "
                                               "neoplatil ani dlhší text s týmto rozdelením "

@@ -52,10 +52,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Súbor &quot;%1&quot; nie je textový súbor v kódovaní UTF-8.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>chýba počet kódov</source>
         <translation type="unfinished"></translation>
     </message>
@@ -352,6 +348,10 @@
     </message>
     <message>
         <source>Bajt dát č. %1 nesie bit %2 bitového reťazca: %3, za ním výplň %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajty otvoreného súboru „%1“, ako ležia na disku: vľavo pozícia, v strede bajty šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -18,7 +18,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeDatabase>
-#include <QMoveEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
@@ -471,15 +470,15 @@ void TForm::CentreFrame() {
     }
 }
 
-// The window manager frames the window after it is mapped, and moves it as it does so; the
-// first move that finds the frame's margins known centres the frame, once. A move by the user
-// comes later and is left alone.
-void TForm::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
+// The window manager frames the window after it is mapped, without moving it, and says how
+// thick the frame is a moment later: by the window's first paint the margins are known here.
+// The frame is centred then, once; a move by the user comes later and is left alone.
+bool TForm::event(QEvent* event) {
     if (FrameToCentre && windowHandle() && !windowHandle()->frameMargins().isNull()) {
         FrameToCentre = false;
         CentreFrame();
     }
+    return QWidget::event(event);
 }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {

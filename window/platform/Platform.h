@@ -125,7 +125,7 @@ signals:
 protected:
     void DoCreate();
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // Puts the window's frame, as far as its margins are known, at the centre of its screen.
