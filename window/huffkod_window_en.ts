@@ -52,10 +52,6 @@
         <translation>File &quot;%1&quot; is damaged: %2 (at position %3)</translation>
     </message>
     <message>
-        <source>Súbor &quot;%1&quot; nie je textový súbor v kódovaní UTF-8.</source>
-        <translation>File &quot;%1&quot; is not a text file in UTF-8.</translation>
-    </message>
-    <message>
         <source>chýba počet kódov</source>
         <translation>the number of codes is missing</translation>
     </message>
@@ -353,6 +349,10 @@
     <message>
         <source>Bajt dát č. %1 nesie bit %2 bitového reťazca: %3, za ním výplň %4.</source>
         <translation>Data byte %1 holds bit %2 of the bit string: %3, followed by the padding %4.</translation>
+    </message>
+    <message>
+        <source>Bajty otvoreného súboru „%1“, ako ležia na disku: vľavo pozícia, v strede bajty šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.</source>
+        <translation>The bytes of the opened file “%1” as they are on the disk: on the left the offset, in the middle the bytes in hexadecimal, on the right their characters. The colour gives the field of the file.</translation>
     </message>
 </context>
 <context>
