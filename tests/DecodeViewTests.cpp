@@ -165,9 +165,8 @@ private slots:
         }
         QVERIFY(!player->ButtonDalej->isEnabled());
         QCOMPARE(player->LabelVeta->text(),
-                 QStringLiteral(
-                     "Prečítaný bit 0 dokončil kód 0: znak a sa pripíše k dekódovanému textu a "
-                     "čítanie sa vráti ku koreňu."));
+                 QStringLiteral("Prečítaný bit 0 dokončil kód 0: znak a sa pripíše k dekódovanému textu a "
+                                "čítanie sa vráti ku koreňu."));
         for (int read = 22; read >= 0; --read) {
             QTest::mouseClick(player->ButtonSpat, Qt::LeftButton);
             expectAt(read);
@@ -217,11 +216,10 @@ private slots:
         QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
         // The numbers grouped as the other pages write them.
         const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
-        const QString total =
-            slovak.toString(static_cast<qlonglong>(HuffUnit::HuffmanEncode(text).Bits.size()));
+        const QString total = slovak.toString(static_cast<qlonglong>(HuffUnit::HuffmanEncode(text).Bits.size()));
         QVERIFY(total.contains(slovak.groupSeparator()));
         QVERIFY2(player->LabelKrok->text().startsWith(QStringLiteral("Bit ") + total +
-                                                      QStringLiteral(" z ") + total + ','),
+                                                     QStringLiteral(" z ") + total + ','),
                  qPrintable(player->LabelKrok->text()));
         QCoreApplication::processEvents();
         QCOMPARE(TreeForm->width(), width);
@@ -271,9 +269,8 @@ private slots:
         QCOMPARE(player->Position(), std::size_t{10});
         QCOMPARE(Decoded(player), QStringLiteral("abra"));
         QCOMPARE(player->Scene().Marked(), 5);
-        QCOMPARE(
-            player->LabelVeta->text(),
-            QStringLiteral("Prečítaný bit 0: bity 110 ešte netvoria celý kód, čítanie pokračuje."));
+        QCOMPARE(player->LabelVeta->text(),
+                 QStringLiteral("Prečítaný bit 0: bity 110 ešte netvoria celý kód, čítanie pokračuje."));
     }
 
     // A prefix code read from a file: the shorter code always wins, and a sentence says so.

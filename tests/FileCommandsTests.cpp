@@ -1002,11 +1002,8 @@ private slots:
             << file("01", {{'a', "0"}, {'b', "1"}}) + QByteArray("\xFF\xFF\x00", 3)
             << QByteArray("ab");
         QTest::newRow("no bits") << file("", {{'a', "0"}}) << QByteArray();
-        QTest::newRow("a negative bit count") << QByteArray::fromHex("01000000"
-                                                                     "610130"
-                                                                     "FFFFFFFF"
-                                                                     "FF")
-                                              << QByteArray();
+        QTest::newRow("a negative bit count")
+            << QByteArray::fromHex("01000000" "610130" "FFFFFFFF" "FF") << QByteArray();
         std::string book;
         for (int i = 0; i < 5000; ++i) {
             book += static_cast<char>("abracadabra, sim sala bim\n"[i % 26] ^ (i % 7 == 0));
@@ -1033,19 +1030,18 @@ private slots:
     void aDamagedCodingChangesNothing_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("what");
-        QTest::newRow("an empty file")
-            << QByteArray("") << QStringLiteral("chýba počet kódov (na pozícii 0)");
+        QTest::newRow("an empty file") << QByteArray("") << QStringLiteral("chýba počet kódov (na pozícii 0)");
         QTest::newRow("cut inside the second entry")
             << QByteArray::fromHex("03000000" // three entries
                                    "610130"   // 'a' 1 "0"
                                    "6202")    // 'b' 2, its code missing
             << QStringLiteral("kód znaku 98 je neúplný (na pozícii 7)");
-        QTest::newRow("more bits than data")
-            << QByteArray::fromHex("01000000" // one entry
-                                   "610130"   // 'a' 1 "0"
-                                   "09000000" // nine bits
-                                   "00")      // but one byte
-            << QStringLiteral("počet bitov 9 presahuje dáta (na pozícii 7)");
+        QTest::newRow("more bits than data") << QByteArray::fromHex("01000000" // one entry
+                                                                    "610130"   // 'a' 1 "0"
+                                                                    "09000000" // nine bits
+                                                                    "00")      // but one byte
+                                             << QStringLiteral(
+                                                    "počet bitov 9 presahuje dáta (na pozícii 7)");
     }
 
     void aDamagedCodingChangesNothing() {
@@ -1109,7 +1105,8 @@ private slots:
         const TWindowState before = State(*FForm);
         const QStringList files = Listing(FFolder->path());
 
-        const std::vector<TSeen> seen = Click(command, {ChooseFile(path), Press(QMessageBox::Ok)});
+        const std::vector<TSeen> seen =
+            Click(command, {ChooseFile(path), Press(QMessageBox::Ok)});
         CheckError(seen, 1, WithName(kTextCreateText, path) + ": " + std::strerror(EACCES));
         QCOMPARE(Listing(FFolder->path()), files);
         CHECK_WINDOW(State(*FForm), before);
@@ -1136,13 +1133,14 @@ private slots:
         QVERIFY(QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::ExeOwner));
         Code("abracadabra");
 
-        const std::vector<TSeen> seen = Click(command, {ChooseFile(path), Press(QMessageBox::Yes)});
+        const std::vector<TSeen> seen =
+            Click(command, {ChooseFile(path), Press(QMessageBox::Yes)});
         QCOMPARE(seen.size(), std::size_t{2});
-        QCOMPARE(ReadFile(path),
-                 command == TCommand::SaveText ? QByteArray("abracadabra") : kAbracadabraFile);
-        QCOMPARE(
-            QDir(Path("locked")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList{name});
+        QCOMPARE(ReadFile(path), command == TCommand::SaveText ? QByteArray("abracadabra")
+                                                              : kAbracadabraFile);
+        QCOMPARE(QDir(Path("locked"))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{name});
     }
 
     void lockedCodingIsRefused_data() {
@@ -1183,8 +1181,7 @@ private slots:
         QTest::addColumn<TCommand>("command");
         QTest::addColumn<QString>("error");
         QTest::newRow("opening it")
-            << TCommand::OpenText
-            << "Unable to open file \"%s\": File is in use by another program";
+            << TCommand::OpenText << "Unable to open file \"%s\": File is in use by another program";
         QTest::newRow("saving over it")
             << TCommand::SaveText
             << "Unable to create file \"%s\": File is in use by another program";

@@ -141,8 +141,7 @@ private slots:
                                                  << "Huffmanov strom";
         QTest::newRow("a page of the tree window") << "TBuildPlayer"
                                                    << "Stavba po krokoch";
-        QTest::newRow("a plural of the shared words") << "Words"
-                                                      << "%n bajtov";
+        QTest::newRow("a plural of the shared words") << "Words" << "%n bajtov";
         QTest::newRow("an error form of the engine")
             << "HandleException" << QStringLiteral("Súbor \"%1\" je poškodený: %2 (na pozícii %3)");
     }
