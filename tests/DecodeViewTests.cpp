@@ -45,6 +45,12 @@ const int kAbraNodes[23] = {1, 2, 3, 2, 4, 8, 1, 2, 4, 5, 6, 1, 2, 4, 5, 7, 1, 2
 const int kAbraDecoded[23] = {1, 1, 2, 2, 2, 3, 4, 4, 4, 4,  5, 6,
                               6, 6, 6, 7, 8, 8, 9, 9, 9, 10, 11};
 
+// The page's introduction of the bytes a save writes.
+QString WrittenIntro() {
+    return QStringLiteral("Bajty súboru, ktorý zapíše „Ulož zakódovaný text“: vľavo pozícia, v "
+                          "strede bajty šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.");
+}
+
 } // namespace
 
 class DecodeViewTests : public QObject {
@@ -470,9 +476,7 @@ private slots:
     void fileViewIntroducesWhatItShows_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("intro");
-        const QString written =
-            QStringLiteral("Bajty súboru, ktorý zapíše „Ulož zakódovaný text“: vľavo pozícia, v "
-                           "strede bajty šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.");
+        const QString written = WrittenIntro();
         const QString opened = QStringLiteral(
             "Bajty otvoreného súboru „t.dat“, ako ležia na disku: vľavo pozícia, v strede bajty "
             "šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.");
@@ -504,10 +508,7 @@ private slots:
         }
         // A coding of a text after a file is introduced as a save's bytes again.
         Code("abc");
-        QCOMPARE(view->LabelUvod->text(),
-                 QStringLiteral(
-                     "Bajty súboru, ktorý zapíše „Ulož zakódovaný text“: vľavo pozícia, v "
-                     "strede bajty šestnástkovo, vpravo ich znaky. Farba udáva pole súboru."));
+        QCOMPARE(view->LabelUvod->text(), WrittenIntro());
     }
 
     // A file of no codes and no bits decodes to nothing, yet it has its three fields, as
