@@ -79,12 +79,12 @@ fi
 
 # What apt would fetch and unpack, as its own summary says it; unknown (empty) where the
 # package lists are too old to name the packages.
-download=$(LC_ALL=C apt-get install --print-uris -y --no-install-recommends "${missing[@]}" \
-    2>/dev/null | sed -n 's/^Need to get \(.*\) of archives\.$/\1/p') || download=
+summary=$(LC_ALL=C apt-get install --print-uris -y --no-install-recommends "${missing[@]}" \
+    2>/dev/null) || summary=
+download=$(printf '%s\n' "$summary" | sed -n 's/^Need to get \(.*\) of archives\.$/\1/p')
 download=${download##*/}
-disk=$(LC_ALL=C apt-get install --print-uris -y --no-install-recommends "${missing[@]}" \
-    2>/dev/null | sed -n 's/^After this operation, \(.*\) of additional disk space.*/\1/p') ||
-    disk=
+disk=$(printf '%s\n' "$summary" |
+    sed -n 's/^After this operation, \(.*\) of additional disk space.*/\1/p')
 count="${#missing[@]} packages"
 [ ${#missing[@]} -eq 1 ] && count="1 package"
 size=
