@@ -315,10 +315,6 @@
         <translation>File &quot;%1&quot; is damaged: %2 (at position %3)</translation>
     </message>
     <message>
-        <source>Súbor &quot;%1&quot; nie je textový súbor v kódovaní UTF-8.</source>
-        <translation type="vanished">File &quot;%1&quot; is not a text file in UTF-8.</translation>
-    </message>
-    <message>
         <source>chýba počet kódov</source>
         <translation>the number of codes is missing</translation>
     </message>
