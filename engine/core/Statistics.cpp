@@ -99,6 +99,8 @@ TStatistics ComputeStatistics(const TFrequencies& counts, const TAString& codes,
     const TBuildRecord textbook = RecordTextbookBuild(counts);
     s.TextbookBits = TotalBits(textbook.Codes, counts);
     s.Departure = Departure(counts, codes, bitCount, s.TextbookBits);
+    s.Kraft = KraftSum(codes);
+    s.Constructions = MakeConstructions(counts);
 
     std::int32_t fixed = 1;
     while ((std::int64_t(1) << fixed) < s.DistinctBytes) {

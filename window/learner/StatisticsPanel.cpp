@@ -1,4 +1,5 @@
 #include "StatisticsPanel.h"
+#include "CodeSentences.h"
 #include "Sentences.h"
 #include "Words.h"
 #include "WordsQt.h"
@@ -31,6 +32,8 @@ void TStatisticsPanel::Clear() {
         value->setText(QStringLiteral("–"));
     }
     LabelRozdiel->clear();
+    LabelKraftV->setText(QStringLiteral("–"));
+    LabelKraftVeta->clear();
 }
 
 void TStatisticsPanel::Show(const HuffUnit::TStatistics& s) {
@@ -50,4 +53,7 @@ void TStatisticsPanel::Show(const HuffUnit::TStatistics& s) {
     LabelOsemV->setText(Bits(s.PlainBits));
     LabelUcebnicaV->setText(tr("%1 (tento kód: %2)").arg(Bits(s.TextbookBits), Bits(s.Bits)));
     LabelRozdiel->setText(FromUtf8(Words::TextbookComparison(s)));
+    LabelKraftV->setText(tr("%1 (%2)").arg(FromUtf8(Words::KraftFraction(s.Kraft)),
+                                           FromUtf8(Words::Decimal(s.Kraft.Value, 4))));
+    LabelKraftVeta->setText(FromUtf8(Words::KraftSentence(s.Kraft)));
 }

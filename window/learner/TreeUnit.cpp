@@ -6,6 +6,7 @@
 
 #include "BuildPlayer.h"
 #include "ByteNames.h"
+#include "ComparisonPage.h"
 #include "DatView.h"
 #include "DecodePlayer.h"
 #include "TreeView.h"
@@ -61,6 +62,8 @@ TTreeForm::TTreeForm(const TCurrentCoding& coding, QWidget* owner)
     TabRezimy->addTab(FDecodePlayer, FDecodePlayer->windowTitle());
     FDatView = new TDatView(FCoding, drawing);
     TabRezimy->addTab(FDatView, FDatView->windowTitle());
+    FComparisonPage = new TComparisonPage(FCoding);
+    TabRezimy->addTab(FComparisonPage, FComparisonPage->windowTitle());
     FSortedSymbols.setSourceModel(&FSymbols);
     FSortedSymbols.setSortRole(TSymbolTableModel::SortRole);
     TableZnaky->setModel(&FSortedSymbols);
