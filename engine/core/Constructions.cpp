@@ -438,4 +438,14 @@ std::vector<TConstruction> MakeConstructions(const TFrequencies& counts, std::in
     return all;
 }
 
+const TConstruction& FindConstruction(const std::vector<TConstruction>& all,
+                                      TConstructionKind kind) {
+    for (const TConstruction& c : all) {
+        if (c.Kind == kind) {
+            return c;
+        }
+    }
+    throw ERangeError();
+}
+
 } // namespace HuffUnit

@@ -101,6 +101,10 @@ TConstruction MakeConstruction(TConstructionKind kind, const TFrequencies& count
 // textbook code's largest length.
 std::vector<TConstruction> MakeConstructions(const TFrequencies& counts, std::int32_t limit = 0);
 
+// The construction of kind in a list MakeConstructions made (ERangeError when it holds none).
+const TConstruction& FindConstruction(const std::vector<TConstruction>& all,
+                                      TConstructionKind kind);
+
 // The pieces, each usable alone.
 
 // Canonical codes for the lengths (0 for a byte value without a code), as RFC 1951 section
