@@ -244,6 +244,7 @@ void TComparisonPage::SpinDlzkaChange(int limit) {
     FConstructions[static_cast<std::size_t>(row)] =
         HuffUnit::MakeConstruction(TConstructionKind::Limited, FCoding.Text().Counts, limit);
     FillRow(row);
+    TableKonstrukcie->resizeRowToContents(row);
     ShowLimited();
     FillCodes();
     if (FChosen == row) {
