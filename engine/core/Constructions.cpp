@@ -13,8 +13,8 @@ namespace HuffUnit {
 
 namespace {
 
-// The byte values that occur, by ascending count, equal counts in ascending byte value.
-std::vector<std::uint8_t> ByAscendingCount(const TFrequencies& counts) {
+// The byte values that occur, in ascending order. Counts below 0 are refused with ERangeError.
+std::vector<std::uint8_t> Occurring(const TFrequencies& counts) {
     std::vector<std::uint8_t> symbols;
     for (int v = 0; v < 256; ++v) {
         if (counts[v] < 0) {
@@ -24,6 +24,12 @@ std::vector<std::uint8_t> ByAscendingCount(const TFrequencies& counts) {
             symbols.push_back(static_cast<std::uint8_t>(v));
         }
     }
+    return symbols;
+}
+
+// The byte values that occur, by ascending count, equal counts in ascending byte value.
+std::vector<std::uint8_t> ByAscendingCount(const TFrequencies& counts) {
+    std::vector<std::uint8_t> symbols = Occurring(counts);
     std::stable_sort(symbols.begin(), symbols.end(),
                      [&](std::uint8_t a, std::uint8_t b) { return counts[a] < counts[b]; });
     return symbols;
@@ -398,13 +404,8 @@ TAString FixedLengthCodes(const TFrequencies& counts) {
     const std::int32_t width = SmallestLimit(counts);
     TAString codes;
     std::uint32_t next = 0;
-    for (int v = 0; v < 256; ++v) {
-        if (counts[v] < 0) {
-            throw ERangeError();
-        }
-        if (counts[v] > 0) {
-            codes[v] = Binary(next++, width);
-        }
+    for (const std::uint8_t symbol : Occurring(counts)) {
+        codes[symbol] = Binary(next++, width);
     }
     return codes;
 }

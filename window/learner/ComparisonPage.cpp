@@ -5,6 +5,7 @@
 #include "ByteNames.h"
 #include "CodeSentences.h"
 #include "CodeTree.h"
+#include "CodeTreeScene.h"
 #include "Platform.h"
 #include "Words.h"
 #include "WordsQt.h"
@@ -50,30 +51,13 @@ QTableWidgetItem* Cell(const QString& text) {
     return item;
 }
 
-// The nodes of the tree of codes as the tree window draws its own: the same layout, a leaf
-// with its byte, count and code, an inner node with its weight.
+// The tree of codes drawn as the tree window draws its own, each node's path its tooltip.
 std::vector<TSceneNode> SceneNodes(const HuffUnit::TAString& codes,
                                    const HuffUnit::TFrequencies& counts) {
     const HuffUnit::TCodeTree tree = HuffUnit::BuildCodeTree(codes, &counts);
-    const HuffUnit::TTreeLayout layout = HuffUnit::LayoutCodeTree(tree);
-    std::vector<TSceneNode> nodes;
-    nodes.reserve(tree.Nodes.size());
+    std::vector<TSceneNode> nodes = CodeTreeSceneNodes(tree, HuffUnit::LayoutCodeTree(tree));
     for (const HuffUnit::TCodeTreeNode& node : tree.Nodes) {
-        TSceneNode shown;
-        const auto i = static_cast<std::size_t>(node.Index);
-        shown.X = layout.X[i];
-        shown.Row = layout.Y[i];
-        shown.Parent = node.Parent;
-        shown.Bit = node.Code.empty() ? 0 : node.Code.back();
-        shown.Leaf = node.IsLeaf;
-        if (node.IsLeaf) {
-            shown.Title = FromUtf8(HuffUnit::ByteName(node.Symbol));
-            shown.Lines << SlovakNumber(node.Weight) + QStringLiteral("×") << FromUtf8(node.Code);
-        } else {
-            shown.Title = SlovakNumber(node.Weight);
-        }
-        shown.ToolTip = FromUtf8(node.Code);
-        nodes.push_back(std::move(shown));
+        nodes[static_cast<std::size_t>(node.Index)].ToolTip = FromUtf8(node.Code);
     }
     return nodes;
 }
