@@ -18,23 +18,12 @@ class ComparisonPageTests : public QObject {
 
     std::unique_ptr<TMainForm> FForm;
 
-    void Code(const std::string& text) {
-        FForm->MemoText->SetText(text);
-        QTest::mouseClick(FForm->ButtonZakoduj, Qt::LeftButton);
-    }
+    void Code(const std::string& text) { CodeText(*FForm, text); }
 
-    // The tree window by Ctrl+T, showing the comparison.
+    // The tree window by Ctrl+T, its page "Porovnanie kódov" shown by a click on its tab.
     TComparisonPage* Page() {
-        FForm->activateWindow();
-        if (!QTest::qWaitForWindowActive(FForm.get())) {
-            return nullptr;
-        }
-        QTest::keyClick(FForm->MemoText, Qt::Key_T, Qt::ControlModifier);
-        if (!TreeForm || !QTest::qWaitForWindowExposed(TreeForm)) {
-            return nullptr;
-        }
-        TreeForm->TabRezimy->setCurrentWidget(TreeForm->ComparisonPage());
-        return TreeForm->ComparisonPage();
+        return qobject_cast<TComparisonPage*>(
+            OpenTreeWindowPage(*FForm, QStringLiteral("Porovnanie kódov")));
     }
 
     static QString CellText(const QTableWidget* table, int row, int column) {
