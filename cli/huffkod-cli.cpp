@@ -161,7 +161,7 @@ HuffUnit::TAString CodesByMethod(const TCall& call, const TCommand* command) {
     const std::string method = call.Value(kMethod);
     const std::string limitedPrefix = "limited=";
     std::optional<HuffUnit::TConstructionKind> kind;
-    std::int32_t limit = 0;
+    std::int32_t limit = -1; // none given: the textbook code's largest length
     for (const HuffUnit::TConstructionKind k : HuffUnit::kConstructionKinds) {
         if (method == HuffUnit::ConstructionName(k)) {
             kind = k;
@@ -189,13 +189,13 @@ HuffUnit::TAString CodesByMethod(const TCall& call, const TCommand* command) {
     }
     if (*kind == HuffUnit::TConstructionKind::Limited) {
         const std::int32_t smallest = HuffUnit::SmallestLimit(counts);
-        if (limit == 0) {
+        if (limit < 0) {
             limit = HuffUnit::MakeConstruction(HuffUnit::TConstructionKind::Textbook, counts)
                         .LargestLength;
         } else if (limit < smallest) {
             throw std::runtime_error("a limit of " + std::to_string(limit) +
                                      " bits is too small: " + std::to_string(smallest) +
-                                     " bits are needed for the text's " + "byte values");
+                                     " bits are needed for the text's byte values");
         }
     }
     return HuffUnit::MakeConstruction(*kind, counts, limit).Codes;

@@ -80,6 +80,8 @@ TEST_F(CliFixture, MethodsThatCannotBeMade) {
     const Case cases[] = {
         {"five byte values need three bits", "limited=2", 1,
          "a limit of 2 bits is too small: 3 bits are needed for the text's byte values"},
+        {"a limit of 0 is a limit too", "limited=0", 1,
+         "a limit of 0 bits is too small: 3 bits are needed for the text's byte values"},
         {"no such method", "huffman", 2, "unknown method \"huffman\""},
         {"a limit that is no number", "limited=x", 2, "unknown method \"limited=x\""},
         {"a limit without digits", "limited=", 2, "unknown method \"limited=\""},
