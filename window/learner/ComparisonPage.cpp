@@ -11,6 +11,7 @@
 #include "WordsQt.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
 
@@ -37,8 +38,10 @@ enum TColumn {
     ColumnReason,
 };
 
-// The column widths the reason may not take from the figures.
+// The widest the columns get; a longer sentence wraps.
 constexpr int kReasonWidth = 420;
+// The constructions' table without a coding: its heading and a little room.
+constexpr int kLeastTableHeight = 60;
 
 int RowOf(TConstructionKind kind) {
     const auto& kinds = HuffUnit::kConstructionKinds;
@@ -132,7 +135,7 @@ void TComparisonPage::Rebuild() {
     ShowLimited();
     FillCodes();
     TableKonstrukcie->resizeColumnsToContents();
-    TableKonstrukcie->resizeRowsToContents();
+    FitRows();
     FProgramScene.SetNodes(SceneNodes(FConstructions.front().Codes, counts));
     ViewProgram->FitToWindow();
     TableKonstrukcie->selectRow(FChosen);
@@ -159,6 +162,21 @@ void TComparisonPage::FillRow(int row) {
                 : tr("%1 (nie je kanonický)").arg(header)));
     TableKonstrukcie->setItem(row, ColumnReason,
                               Cell(FromUtf8(Words::ConstructionReason(c, FShortest))));
+}
+
+// Every row in sight at once, each as high as its sentence needs: there are only seven, and a
+// comparison is read across them.
+void TComparisonPage::FitRows() {
+    TableKonstrukcie->resizeRowsToContents();
+    int height =
+        2 * TableKonstrukcie->frameWidth() + TableKonstrukcie->horizontalHeader()->height();
+    for (int row = 0; row < TableKonstrukcie->rowCount(); ++row) {
+        height += TableKonstrukcie->rowHeight(row);
+    }
+    if (TableKonstrukcie->horizontalScrollBar()->isVisible()) {
+        height += TableKonstrukcie->horizontalScrollBar()->height();
+    }
+    TableKonstrukcie->setMinimumHeight(std::max(height, kLeastTableHeight));
 }
 
 void TComparisonPage::FillCodes() {
@@ -228,7 +246,7 @@ void TComparisonPage::SpinDlzkaChange(int limit) {
     FConstructions[static_cast<std::size_t>(row)] =
         HuffUnit::MakeConstruction(TConstructionKind::Limited, FCoding.Text().Counts, limit);
     FillRow(row);
-    TableKonstrukcie->resizeRowToContents(row);
+    FitRows();
     ShowLimited();
     FillCodes();
     if (FChosen == row) {

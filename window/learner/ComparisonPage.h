@@ -41,6 +41,7 @@ private:
     void CodingChange();
     void Rebuild();
     void FillRow(int row);
+    void FitRows();
     void FillCodes();
     void DrawChosen();
     void ShowLimited();
