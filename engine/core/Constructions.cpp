@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace HuffUnit {
 
@@ -432,6 +433,7 @@ std::vector<TConstruction> MakeConstructions(const TFrequencies& counts, std::in
         limit = LargestLength(textbook);
     }
     std::vector<TConstruction> all;
+    all.reserve(kConstructionKinds.size());
     for (const TConstructionKind kind : kConstructionKinds) {
         all.push_back(Describe(kind, limit, CodesOf(kind, counts, program, textbook, limit), counts,
                                shortest));

@@ -16,7 +16,6 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <iterator>
 
 using HuffUnit::TConstruction;
 using HuffUnit::TConstructionKind;
@@ -39,7 +38,7 @@ enum TColumn {
 };
 
 // The widest the columns get; a longer sentence wraps.
-constexpr int kReasonWidth = 420;
+constexpr int kWidestColumn = 420;
 // The constructions' table without a coding: its heading and a little room.
 constexpr int kLeastTableHeight = 60;
 
@@ -75,7 +74,7 @@ TComparisonPage::TComparisonPage(const TCurrentCoding& coding, QWidget* parent)
     ViewProgram->SetTreeScene(&FProgramScene);
     ViewVybrany->SetTreeScene(&FChosenScene);
     QHeaderView* header = TableKonstrukcie->horizontalHeader();
-    header->setMaximumSectionSize(kReasonWidth);
+    header->setMaximumSectionSize(kWidestColumn);
     connect(TableKonstrukcie, &QTableWidget::itemSelectionChanged, this,
             [this] { CallHandler([this] { TableKonstrukcieSelect(); }); });
     connect(SpinDlzka, qOverload<int>(&QSpinBox::valueChanged), this,
