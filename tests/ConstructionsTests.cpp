@@ -31,12 +31,17 @@ TFrequencies CountsOfText(const std::string& text) {
 }
 
 // The first code that begins another, or an empty string when none does.
-std::string PrefixClash(const TAString& codes) {
-    for (int a = 0; a < 256; ++a) {
-        for (int b = 0; b < 256; ++b) {
-            if (a != b && !codes[a].empty() && codes[a].size() <= codes[b].size() &&
-                codes[b].compare(0, codes[a].size(), codes[a]) == 0) {
-                return codes[a] + " begins " + codes[b];
+std::string PrefixClash(const TAString& table) {
+    std::vector<const std::string*> codes;
+    for (const std::string& code : table) {
+        if (!code.empty()) {
+            codes.push_back(&code);
+        }
+    }
+    for (const std::string* a : codes) {
+        for (const std::string* b : codes) {
+            if (a != b && a->size() <= b->size() && b->compare(0, a->size(), *a) == 0) {
+                return *a + " begins " + *b;
             }
         }
     }
@@ -334,11 +339,17 @@ TEST(Constructions, EveryConstructionDecodesBackExactly) {
             const std::vector<TConstruction> all = MakeConstructions(CountsOfText(text));
             for (std::size_t k = 0; k < all.size(); ++k) {
                 const TConstruction& c = all[k];
+                // Only the two bytes have codes (the header's size below says so), so a table
+                // equal there to one decoded before decodes alike.
                 const bool decoded = std::any_of(
-                    all.begin(), all.begin() + static_cast<long>(k),
-                    [&](const TConstruction& earlier) { return earlier.Codes == c.Codes; });
+                    all.begin(), all.begin() + static_cast<long>(k), [&](const TConstruction& e) {
+                        return e.Codes[a] == c.Codes[a] && e.Codes[b] == c.Codes[b];
+                    });
                 const std::string bits = Encode(both, c.Codes);
+                const std::size_t header =
+                    8 + 2 + c.Codes[a].size() + (a == b ? 0 : 2 + c.Codes[b].size());
                 if (static_cast<std::int64_t>(bits.size()) != 2 * c.TotalBits ||
+                    c.HeaderBytes != static_cast<std::int64_t>(header) ||
                     (!decoded && HuffmanDecode(bits, c.Codes) != both)) {
                     ADD_FAILURE() << ConstructionName(c.Kind) << " on bytes " << a << ", " << b;
                     return;
@@ -355,6 +366,7 @@ TEST(Constructions, EveryConstructionDecodesBackExactly) {
             EXPECT_EQ(static_cast<std::int64_t>(bits.size()), c.TotalBits);
             EXPECT_EQ(PrefixClash(c.Codes), "");
             EXPECT_TRUE(c.Kraft.AtMostOne);
+            EXPECT_EQ(c.Canonical, CanonicalCodes(CodeLengths(c.Codes)) == c.Codes);
         }
     }
 }

@@ -209,7 +209,11 @@ TConstruction Describe(TConstructionKind kind, std::int32_t limit, TAString code
     // The file of no bits, less its one data byte.
     c.HeaderBytes = Internal::EncodedSize(c.Codes, 0) - 1;
     c.LengthsHeaderBytes = 4 + 2 * entries + 4;
-    c.Canonical = CanonicalCodes(CodeLengths(c.Codes)) == c.Codes;
+    // Those assigned from their lengths are canonical by their making; the others are tried.
+    c.Canonical = kind == TConstructionKind::Canonical ||
+                  kind == TConstructionKind::CanonicalTextbook ||
+                  kind == TConstructionKind::Limited || kind == TConstructionKind::Fixed ||
+                  CanonicalCodes(CodeLengths(c.Codes)) == c.Codes;
     return c;
 }
 
