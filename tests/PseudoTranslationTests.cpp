@@ -141,7 +141,8 @@ private slots:
                                                  << "Huffmanov strom";
         QTest::newRow("a page of the tree window") << "TBuildPlayer"
                                                    << "Stavba po krokoch";
-        QTest::newRow("a plural of the shared words") << "Words" << "%n bajtov";
+        QTest::newRow("a plural of the shared words") << "Words"
+                                                      << "%n bajtov";
         QTest::newRow("an error form of the engine")
             << "HandleException" << QStringLiteral("Súbor \"%1\" je poškodený: %2 (na pozícii %3)");
     }
@@ -302,7 +303,12 @@ private slots:
                        {ChooseFileSettled(F.Path("binary.txt")), PressEscape});
         ClickAnswering(F.Form->ButtonUloz, {PressEscape});
         // Each message came, and said what it had to.
-        for (const char* said : {"poškodený", "Trvanie", "neexistuje", "nahradiť", "UTF-8"}) {
+        const std::vector<const char*> saids =
+            TPseudoFixture::English()
+                ? std::vector<const char*>{"damaged", "Time", "not exist", "replace", "UTF-8"}
+                : std::vector<const char*>{"poškodený", "Trvanie", "neexistuje", "nahradiť",
+                                           "UTF-8"};
+        for (const char* said : saids) {
             const QString part = QString::fromUtf8(said);
             QVERIFY2(
                 std::any_of(F.Texts.Texts.begin(), F.Texts.Texts.end(),

@@ -259,8 +259,8 @@
     <message numerus="yes">
         <source>Prečítaný bit %1: bity %2 ešte netvoria celý kód, čítanie pokračuje.</source>
         <translation>
-            <numerusform>Bit read: %1; the bit %2 is no whole code yet, reading goes on.</numerusform>
-            <numerusform>Bit read: %1; the bits %2 are no whole code yet, reading goes on.</numerusform>
+            <numerusform>Bit read: %1; the bit %2 does not make a whole code yet, reading goes on.</numerusform>
+            <numerusform>Bit read: %1; the bits %2 do not make a whole code yet, reading goes on.</numerusform>
         </translation>
     </message>
 </context>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Počet kódov je %1: nenasleduje žiaden kód.</source>
-        <translation>Number of codes %1: no code follows.</translation>
+        <translation>The number of codes is %1: no code follows.</translation>
     </message>
     <message>
         <source>Znak %1. kódu: bajt %2 s hodnotou %3.</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Počet bitov je %1: bitový reťazec je prázdny.</source>
-        <translation>Number of bits %1: the bit string is empty.</translation>
+        <translation>The number of bits is %1: the bit string is empty.</translation>
     </message>
     <message>
         <source>Dáta: %1 bitového reťazca po osem v bajte (%2), prvý bit v najvyššom ráde bajtu.</source>
@@ -365,6 +365,89 @@
     <message>
         <source>Hlavička %1, dáta %2 (%3), výplň %4%5; súbor má spolu %6%7.</source>
         <translation>Header %1, data %2 (%3), padding %4%5; the file holds %6 in all%7.</translation>
+    </message>
+</context>
+<context>
+    <name>HandleException</name>
+    <message>
+        <source>Arithmetic overflow</source>
+        <translation>Arithmetic overflow</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Range check error</translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;</source>
+        <translation>Unable to create file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;: %2</source>
+        <translation>Unable to create file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Unable to open file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>Unable to open file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;</source>
+        <translation>Unable to read file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation>Unable to read file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;</source>
+        <translation>Unable to write file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: %2</source>
+        <translation>Unable to write file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Súbor &quot;%1&quot; je poškodený: %2 (na pozícii %3)</source>
+        <translation>File &quot;%1&quot; is damaged: %2 (at position %3)</translation>
+    </message>
+    <message>
+        <source>Súbor &quot;%1&quot; nie je textový súbor v kódovaní UTF-8.</source>
+        <translation>File &quot;%1&quot; is not a text file in UTF-8.</translation>
+    </message>
+    <message>
+        <source>chýba počet kódov</source>
+        <translation>the number of codes is missing</translation>
+    </message>
+    <message>
+        <source>chýba %1. kód z %2</source>
+        <translation>code %1 of %2 is missing</translation>
+    </message>
+    <message>
+        <source>kód znaku %1 je neúplný</source>
+        <translation>the code of character %1 is incomplete</translation>
+    </message>
+    <message>
+        <source>dĺžka kódu znaku %1 je 0</source>
+        <translation>the code length of character %1 is 0</translation>
+    </message>
+    <message>
+        <source>chýba počet bitov</source>
+        <translation>the number of bits is missing</translation>
+    </message>
+    <message>
+        <source>počet bitov %1 presahuje dáta</source>
+        <translation>the number of bits %1 exceeds the data</translation>
+    </message>
+    <message>
+        <source>File is in use by another program</source>
+        <translation>File is in use by another program</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Not a regular file</translation>
     </message>
 </context>
 <context>

@@ -377,6 +377,89 @@
     </message>
 </context>
 <context>
+    <name>HandleException</name>
+    <message>
+        <source>Arithmetic overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor &quot;%1&quot; je poškodený: %2 (na pozícii %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor &quot;%1&quot; nie je textový súbor v kódovaní UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chýba počet kódov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chýba %1. kód z %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kód znaku %1 je neúplný</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dĺžka kódu znaku %1 je 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chýba počet bitov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>počet bitov %1 presahuje dáta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File is in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>Učebnicový Huffmanov kód, ktorý vždy spojí dva najľahšie stromy, potrebuje %1, o %2 menej ako tento kód (%3).</source>

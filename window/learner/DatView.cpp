@@ -2,6 +2,7 @@
 // explained.
 #include "DatView.h"
 
+#include "ErrorTexts.h"
 #include "FileStore.h"
 #include "Platform.h"
 #include "Sentences.h"
@@ -147,7 +148,8 @@ std::string TDatView::FieldName(std::uint64_t offset) const {
     std::string name = Words::FieldLabel(f.Kind);
     if (f.Kind == TFieldKind::DataBytes && FAnatomy.PaddingBits > 0 &&
         offset + 1 == f.Offset + f.Length) {
-        name += " a " + Words::FieldLabel(TFieldKind::Padding);
+        name = ToUtf8(tr("%1 a %2", "a byte of two fields")
+                          .arg(FromUtf8(name), FromUtf8(Words::FieldLabel(TFieldKind::Padding))));
     }
     return name;
 }
@@ -172,7 +174,7 @@ void TDatView::Explain(std::uint64_t offset, int field) {
     FScene.ClearHighlights();
     LabelBity->clear();
     if (field < 0) {
-        LabelPole->setText(FromUtf8(text + FAnatomy.Damage));
+        LabelPole->setText(FromUtf8(text + Words::ErrorText(FAnatomy.Damage)));
         return;
     }
     const HuffUnit::TFileField& f = FAnatomy.Fields[static_cast<std::size_t>(field)];
