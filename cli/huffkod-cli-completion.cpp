@@ -165,6 +165,13 @@ std::string BashCompletion(const TTool& tool, const TOption& help) {
             }
             out += "        " + Pattern(*option) + ") " + name + "_words " + Quoted(choices) +
                    " \"$cur\" ;;\n";
+        } else if (!option->Suggestions.empty()) {
+            std::string words;
+            for (const char* word : option->Suggestions) {
+                words += (words.empty() ? "" : " ") + std::string(word);
+            }
+            out += "        " + Pattern(*option) + ") " + name + "_words " + Quoted(words) +
+                   " \"$cur\" ;;\n";
         } else if (option->Value != nullptr) {
             out += "        " + Pattern(*option) + ") " + name + "_files \"$cur\" ;;\n";
         }

@@ -22,6 +22,33 @@ std::string BitsWord(std::int64_t n) {
     return std::to_string(n) + (n == 1 ? " bit" : " bits");
 }
 
+std::string KraftFraction(const HuffUnit::TKraftSum& sum) {
+    return "\"" + sum.Numerator + "/" + sum.Denominator + "\"";
+}
+
+// Every construction's figures, one JSON object each, in the order of the list.
+std::string ConstructionsJson(const HuffUnit::TStatistics& s) {
+    std::string out = "[";
+    const char* separator = "\n";
+    for (const HuffUnit::TConstruction& c : s.Constructions) {
+        out += separator;
+        out += std::string("    {\"method\": \"") + HuffUnit::ConstructionName(c.Kind) + "\"";
+        if (c.Kind == HuffUnit::TConstructionKind::Limited) {
+            out += ", \"limit\": " + std::to_string(c.Limit);
+        }
+        out += ", \"bits\": " + std::to_string(c.TotalBits) +
+               ", \"average_code_length\": " + (s.Empty ? "null" : Fixed(c.AverageLength, 6)) +
+               ", \"largest_code_length\": " + std::to_string(c.LargestLength) +
+               ", \"kraft_sum\": " + KraftFraction(c.Kraft) +
+               ", \"kraft_sum_decimal\": " + Fixed(c.Kraft.Value, 6) +
+               ", \"shortest\": " + (c.Shortest ? "true" : "false") +
+               ", \"header_bytes\": " + std::to_string(c.HeaderBytes) +
+               ", \"lengths_header_bytes\": " + std::to_string(c.LengthsHeaderBytes) + "}";
+        separator = ",\n";
+    }
+    return out + "\n  ]";
+}
+
 } // namespace
 
 std::string StatsText(const HuffUnit::TStatistics& s, const TStatsRemarks& remarks) {
@@ -38,16 +65,16 @@ std::string StatsText(const HuffUnit::TStatistics& s, const TStatsRemarks& remar
     if (s.RemainderBits > 0 && !remarks.DecodesNothing) {
         row("dropped remainder", BitsWord(s.RemainderBits) + ", not in the average");
     }
-    row("encoded file bytes", remarks.NoFile ? "- (more bits than an encoded file holds)"
-                                             : std::to_string(s.FileBytes));
+    row("encoded file bytes",
+        remarks.NoFile ? "- (more bits than an encoded file holds)" : std::to_string(s.FileBytes));
     row("ratio to the text", empty || remarks.NoFile ? "-" : Fixed(s.Ratio, 3));
     row("average code length", empty ? "-" : Fixed(s.AverageCodeLength, 3) + " bits per byte");
     if (remarks.DecodesNothing) {
         row("decoded text", "none: the bits complete no code of the table");
         return out;
     }
-    row("entropy bound", Fixed(s.EntropyPerByte, 3) + " bits per byte, " +
-                             Fixed(s.EntropyBits, 2) + " bits in all");
+    row("entropy bound",
+        Fixed(s.EntropyPerByte, 3) + " bits per byte, " + Fixed(s.EntropyBits, 2) + " bits in all");
     row("textbook Huffman", BitsWord(s.TextbookBits));
     if (s.CodedBits > s.TextbookBits) {
         row("longer than textbook", BitsWord(s.CodedBits - s.TextbookBits));
@@ -78,6 +105,10 @@ std::string StatsJson(const HuffUnit::TStatistics& s, const TStatsRemarks& remar
     }
     if (remarks.DecodesNothing) {
         fields.emplace_back("decodes_nothing", "true");
+    } else {
+        fields.emplace_back("kraft_sum", KraftFraction(s.Kraft));
+        fields.emplace_back("kraft_sum_decimal", Fixed(s.Kraft.Value, 6));
+        fields.emplace_back("constructions", ConstructionsJson(s));
     }
     std::string out = "{";
     const char* separator = "\n";

@@ -25,6 +25,9 @@ struct TOption {
     const char* EmptyText;
     // Given, it makes IN an encoded file (--dat); shell completion then offers ".dat" files.
     bool EncodedIn = false;
+    // For an option with a Value: the words shell completion offers for it, any value being
+    // allowed ("limited=" stands for "limited=L").
+    std::vector<const char*> Suggestions = {};
 };
 
 // One line of a command's help: the option, or one of its choices, and what it does there.

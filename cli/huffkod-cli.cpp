@@ -13,6 +13,7 @@
 
 #include "BuildSteps.h"
 #include "ByteNames.h"
+#include "Constructions.h"
 #include "ErrorTexts.h"
 #include "FileStore.h"
 #include "HuffUnit.h"
@@ -50,6 +51,14 @@ const TOption kOutput{"-o", "--output", "OUT", {}, "the output name is empty"};
 const TOption kEscape{nullptr, "--escape", nullptr, {}, nullptr};
 const TOption kDat{nullptr, "--dat", nullptr, {}, nullptr, true};
 const TOption kJson{nullptr, "--json", nullptr, {}, nullptr};
+const TOption kMethod{nullptr,
+                      "--method",
+                      "METHOD",
+                      {},
+                      "the method is empty",
+                      false,
+                      {"program", "textbook", "canonical", "canonical-textbook", "limited",
+                       "limited=", "shannon-fano", "fixed"}};
 const TOption kFormat{nullptr, "--format", nullptr, {"dot", "svg"}, nullptr};
 // The tool's own.
 const TOption kHelp{"-h", "--help", nullptr, {}, nullptr};
@@ -143,8 +152,60 @@ int RunDecode(const TCall& call) {
     return 0;
 }
 
+extern const TTool kTool;
+HuffUnit::TAString CountDecoded(const std::string& name, HuffUnit::TFrequencies& counts,
+                                std::int64_t& bits, std::int64_t& fileBytes);
+
+// The code table --method names, made from the counts of IN's text (for an encoded file, of
+// its decoding). "limited" alone limits the codes to the textbook code's largest length.
+HuffUnit::TAString CodesByMethod(const TCall& call, const TCommand* command) {
+    const std::string method = call.Value(kMethod);
+    const std::string limitedPrefix = "limited=";
+    std::optional<HuffUnit::TConstructionKind> kind;
+    std::int32_t limit = -1; // none given: the textbook code's largest length
+    for (const HuffUnit::TConstructionKind k : HuffUnit::kConstructionKinds) {
+        if (method == HuffUnit::ConstructionName(k)) {
+            kind = k;
+        }
+    }
+    if (!kind && method.compare(0, limitedPrefix.size(), limitedPrefix) == 0) {
+        const std::string digits = method.substr(limitedPrefix.size());
+        if (!digits.empty() && digits.size() <= 3 &&
+            std::all_of(digits.begin(), digits.end(),
+                        [](char c) { return c >= '0' && c <= '9'; })) {
+            kind = HuffUnit::TConstructionKind::Limited;
+            limit = std::stoi(digits);
+        }
+    }
+    if (!kind) {
+        throw EUsage("unknown method \"" + method + "\"", command);
+    }
+    HuffUnit::TFrequencies counts{};
+    if (call.Has(kDat)) {
+        std::int64_t bits = 0;
+        std::int64_t fileBytes = 0;
+        CountDecoded(call.In, counts, bits, fileBytes);
+    } else {
+        counts = TTextSource(call.In).Count();
+    }
+    if (*kind == HuffUnit::TConstructionKind::Limited) {
+        const std::int32_t smallest = HuffUnit::SmallestLimit(counts);
+        if (limit < 0) {
+            limit = HuffUnit::MakeConstruction(HuffUnit::TConstructionKind::Textbook, counts)
+                        .LargestLength;
+        } else if (limit < smallest) {
+            throw std::runtime_error("a limit of " + std::to_string(limit) +
+                                     " bits is too small: " + std::to_string(smallest) +
+                                     " bits are needed for the text's byte values");
+        }
+    }
+    return HuffUnit::MakeConstruction(*kind, counts, limit).Codes;
+}
+
 int RunCodes(const TCall& call) {
-    const HuffUnit::TAString codes = ReadInput(call, false).Coding.Codes;
+    const HuffUnit::TAString codes = call.Has(kMethod)
+                                         ? CodesByMethod(call, FindCommand(kTool, "codes"))
+                                         : ReadInput(call, false).Coding.Codes;
     if (!call.Has(kEscape)) {
         WriteWhole(kStdName, HuffUnit::CodesToText(codes));
         return 0;
@@ -275,7 +336,17 @@ const std::vector<TCommand> kCommands = {
      "the code, with CR LF between entries and nothing after the last.\n",
      {{&kEscape, nullptr,
        "one entry per line, control and non-ASCII bytes written as '\\n', '\\xc3'"},
-      {&kDat, nullptr, "IN is an encoded file: list the codes stored in it"}},
+      {&kDat, nullptr,
+       "IN is an encoded file: list the codes stored in it (with --method, the\n"
+       "method's codes for its decoded text)"},
+      {&kMethod, nullptr,
+       "the codes another method makes from the text's counts: program (this\n"
+       "program's, the default), textbook (the two lightest trees merged each\n"
+       "time), canonical or canonical-textbook (the lengths of either, codes\n"
+       "assigned in order of length, then byte value), limited=L (the shortest\n"
+       "code with no code longer than L bits; \"limited\" alone: as long as the\n"
+       "textbook code's longest), shannon-fano (the sorted counts split top-down)\n"
+       "or fixed (every byte value the same number of bits)"}},
      RunCodes},
     {"bits",
      "write the bit string",

@@ -1,6 +1,7 @@
 // Codes an arbitrary text and checks what the coding promises: the bit string is the text's
 // codes joined, the codes are prefix-free and form one full tree (and are those the recorded
-// build of the step view gives, never shorter in all than the textbook build's), the bit string decodes back
+// build of the step view gives, never shorter in all than the textbook build's), every other
+// construction of a code from the same counts decodes the text back, the bit string decodes back
 // to the text exactly, and the coding comes back unchanged from the file's bytes and, for a
 // share of the inputs, from a saved file.
 //
@@ -9,6 +10,7 @@
 // checked against the file's bytes and the text every time.
 
 #include "BuildSteps.h"
+#include "Constructions.h"
 #include "EncodedFormatInternal.h"
 #include "FuzzCheck.h"
 #include "HuffUnit.h"
@@ -129,6 +131,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(HuffUnit::TotalBits(textbook.Codes, counts) <=
                 static_cast<std::int64_t>(coding.Bits.size()),
             "the textbook code needs more bits than the program's");
+    // Every other construction of a code from the same counts is a prefix code that decodes
+    // the text back, never shorter than the textbook code, the length-limited one within its
+    // limit. Not for the long texts, whose counts the short ones already tried.
+    if (text.size() < kTiledBytes) {
+        const std::int64_t shortest = HuffUnit::TotalBits(textbook.Codes, counts);
+        for (const HuffUnit::TConstruction& c : HuffUnit::MakeConstructions(counts)) {
+            Require(c.Kraft.AtMostOne, "a construction's Kraft sum passes 1");
+            Require(c.TotalBits >= shortest, "a construction is shorter than the textbook code");
+            Require(c.Shortest == (c.TotalBits == shortest), "a construction's shortest is wrong");
+            Require(c.Kind != HuffUnit::TConstructionKind::Limited || c.LargestLength <= c.Limit,
+                    "the length-limited code passes its limit");
+            const std::string bits = Reference::EncodeText(text, c.Codes);
+            Require(static_cast<std::int64_t>(bits.size()) == c.TotalBits,
+                    "a construction's total differs from its bit string");
+            Require(HuffUnit::HuffmanDecode(bits, c.Codes) == text,
+                    "a construction's bits do not decode back to the text");
+        }
+    }
     Require(coding.Bits == Reference::EncodeText(text, coding.Codes),
             "the bit string is not the text's codes joined");
     Require(HuffUnit::HuffmanDecode(coding.Bits, coding.Codes) == text,
@@ -147,8 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The packed path gives the same file without the bit string, and the text back from the
     // file's data bytes.
-    Require(HuffUnit::HuffmanEncodePacked(text) == bytes,
-            "the packed coder gives another file");
+    Require(HuffUnit::HuffmanEncodePacked(text) == bytes, "the packed coder gives another file");
     const HuffUnit::TEncodedHead head =
         HuffUnit::Internal::ParseEncodedHead(bytes.data(), bytes.size(), "bytes");
     Require(HuffUnit::HuffmanDecodePacked(

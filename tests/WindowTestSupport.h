@@ -4,6 +4,8 @@
 #pragma once
 
 #include "MainUnit.h"
+#include "TreeUnit.h"
+#include "TreeWindow.h"
 
 #include <QAbstractItemView>
 #include <QByteArray>
@@ -13,6 +15,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QString>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -21,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 // The title of window as Qt hands it to the windowing system: the xcb and Wayland platforms
@@ -87,6 +91,34 @@ inline bool OpenMainWindow(std::unique_ptr<TMainForm>& form, bool active = false
         return QTest::qWaitForWindowActive(form.get());
     }
     return true;
+}
+
+// Codes text as a user does: typed into the text box, then "Zakóduj text" clicked.
+inline void CodeText(TMainForm& form, const std::string& text) {
+    form.MemoText->SetText(text);
+    QTest::mouseClick(form.ButtonZakoduj, Qt::LeftButton);
+}
+
+// Ctrl+T in the main window, then a click on the tree window's tab titled page: the page, or
+// nullptr when the window or the tab did not come.
+inline QWidget* OpenTreeWindowPage(TMainForm& form, const QString& page) {
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form)) {
+        return nullptr;
+    }
+    QTest::keyClick(form.MemoText, Qt::Key_T, Qt::ControlModifier);
+    if (!TreeForm || !QTest::qWaitForWindowExposed(TreeForm)) {
+        return nullptr;
+    }
+    QTabBar* bar = TreeForm->TabRezimy->tabBar();
+    for (int i = 0; i < bar->count(); ++i) {
+        if (bar->tabText(i) == page) {
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+            return TreeForm->TabRezimy->currentIndex() == i ? TreeForm->TabRezimy->widget(i)
+                                                            : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 // Answers the next modal widget (message box or file dialog) that opens while the code under

@@ -257,6 +257,93 @@
     </message>
 </context>
 <context>
+    <name>TComparisonPage</name>
+    <message>
+        <source>Porovnanie kódov</source>
+        <translation>Code comparison</translation>
+    </message>
+    <message>
+        <source>Rôzne spôsoby, ako z tých istých početností urobiť prefixový kód. Shannonov–Fanov kód zoradí znaky podľa početnosti (zostupne, rovnaké podľa hodnoty bajtu) a delí ich tam, kde sa súčty oboch častí líšia najmenej, pri zhode skôr; prvá časť dostane 0. Kanonické kódy sa priraďujú podľa dĺžky a potom podľa hodnoty bajtu (ako v DEFLATE), takže súbor by mohol uložiť len dĺžky kódov. Kliknite na riadok: jeho strom sa zobrazí vedľa stromu tohto programu.</source>
+        <translation>Different ways of making a prefix code from the same frequencies. The Shannon–Fano code sorts the characters by frequency (descending, equal ones by byte value) and splits them where the sums of the two parts differ least, the earlier split on a tie; the first part gets 0. Canonical codes are assigned by length and then by byte value (as in DEFLATE), so a file could store the code lengths alone. Click a row: its tree is shown beside this program&apos;s tree.</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Bitov spolu</source>
+        <translation>Total bits</translation>
+    </message>
+    <message>
+        <source>Priemerná dĺžka</source>
+        <translation>Average length</translation>
+    </message>
+    <message>
+        <source>Najdlhší kód</source>
+        <translation>Longest code</translation>
+    </message>
+    <message>
+        <source>Kraftov súčet</source>
+        <translation>Kraft sum</translation>
+    </message>
+    <message>
+        <source>Najkratší</source>
+        <translation>Shortest</translation>
+    </message>
+    <message>
+        <source>Hlavička .dat (len dĺžky)</source>
+        <translation>.dat header (lengths only)</translation>
+    </message>
+    <message>
+        <source>Prečo</source>
+        <translation>Why</translation>
+    </message>
+    <message>
+        <source>Najdlhší kód obmedzeného kódu (L):</source>
+        <translation>Longest code of the length-limited code (L):</translation>
+    </message>
+    <message>
+        <source>Kód tohto programu</source>
+        <translation>This program&apos;s code</translation>
+    </message>
+    <message>
+        <source>Kódy sa porovnávajú na početnostiach textu: zakódujte text alebo otvorte súbor .dat.</source>
+        <translation>The codes are compared on the frequencies of a text: encode a text or open a .dat file.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>%1 (len dĺžky: %2)</source>
+        <translation>%1 (lengths only: %2)</translation>
+    </message>
+    <message>
+        <source>%1 (nie je kanonický)</source>
+        <translation>%1 (not canonical)</translation>
+    </message>
+    <message>
+        <source>Znak</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>Početnosť</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>%1 spolu, %2 nad najkratší kód</source>
+        <translation>%1 in all, %2 above the shortest code</translation>
+    </message>
+</context>
+<context>
     <name>TDatView</name>
     <message>
         <source>Súbor .dat</source>
@@ -594,6 +681,14 @@
     <message>
         <source>%1 (tento kód: %2)</source>
         <translation>%1 (this code: %2)</translation>
+    </message>
+    <message>
+        <source>Kraftov súčet:</source>
+        <translation>Kraft sum:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

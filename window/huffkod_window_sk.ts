@@ -257,6 +257,93 @@
     </message>
 </context>
 <context>
+    <name>TComparisonPage</name>
+    <message>
+        <source>Porovnanie kódov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rôzne spôsoby, ako z tých istých početností urobiť prefixový kód. Shannonov–Fanov kód zoradí znaky podľa početnosti (zostupne, rovnaké podľa hodnoty bajtu) a delí ich tam, kde sa súčty oboch častí líšia najmenej, pri zhode skôr; prvá časť dostane 0. Kanonické kódy sa priraďujú podľa dĺžky a potom podľa hodnoty bajtu (ako v DEFLATE), takže súbor by mohol uložiť len dĺžky kódov. Kliknite na riadok: jeho strom sa zobrazí vedľa stromu tohto programu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitov spolu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priemerná dĺžka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Najdlhší kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kraftov súčet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Najkratší</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hlavička .dat (len dĺžky)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prečo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Najdlhší kód obmedzeného kódu (L):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód tohto programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kódy sa porovnávajú na početnostiach textu: zakódujte text alebo otvorte súbor .dat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (len dĺžky: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (nie je kanonický)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Znak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Početnosť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 spolu, %2 nad najkratší kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDatView</name>
     <message>
         <source>Súbor .dat</source>
@@ -593,6 +680,14 @@
     </message>
     <message>
         <source>%1 (tento kód: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kraftov súčet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -126,6 +126,105 @@
     </message>
 </context>
 <context>
+    <name>Constructions</name>
+    <message>
+        <source>Kód tohto programu</source>
+        <translation>This program&apos;s code</translation>
+    </message>
+    <message>
+        <source>Učebnicový Huffmanov kód</source>
+        <translation>Textbook Huffman code</translation>
+    </message>
+    <message>
+        <source>Kanonický kód s dĺžkami tohto programu</source>
+        <translation>Canonical code with this program&apos;s lengths</translation>
+    </message>
+    <message>
+        <source>Kanonický kód s dĺžkami učebnicového kódu</source>
+        <translation>Canonical code with the textbook code&apos;s lengths</translation>
+    </message>
+    <message>
+        <source>Kód s obmedzenou dĺžkou (najviac %1)</source>
+        <translation>Length-limited code (at most %1)</translation>
+    </message>
+    <message>
+        <source>Shannonov–Fanov kód</source>
+        <translation>Shannon–Fano code</translation>
+    </message>
+    <message>
+        <source>Kód s pevnou dĺžkou</source>
+        <translation>Fixed-length code</translation>
+    </message>
+    <message>
+        <source>Tento program</source>
+        <translation>This program</translation>
+    </message>
+    <message>
+        <source>Učebnicový</source>
+        <translation>Textbook</translation>
+    </message>
+    <message>
+        <source>Kanonický</source>
+        <translation>Canonical</translation>
+    </message>
+    <message>
+        <source>Kanonický učebnicový</source>
+        <translation>Canonical textbook</translation>
+    </message>
+    <message>
+        <source>Obmedzený (L = %1)</source>
+        <translation>Limited (L = %1)</translation>
+    </message>
+    <message>
+        <source>Shannon–Fano</source>
+        <translation>Shannon–Fano</translation>
+    </message>
+    <message>
+        <source>Pevná dĺžka</source>
+        <translation>Fixed length</translation>
+    </message>
+    <message>
+        <source>Najkratší možný: žiadny prefixový kód nepotrebuje menej bitov.</source>
+        <translation>As short as possible: no prefix code needs fewer bits.</translation>
+    </message>
+    <message>
+        <source>O %1 dlhší ako najkratší: má dĺžky kódov tohto programu, ktorého pravidlá nespojili vždy dva najľahšie stromy.</source>
+        <translation>%1 longer than the shortest: it has the code lengths of this program, whose rules did not always merge the two lightest trees.</translation>
+    </message>
+    <message>
+        <source>O %1 dlhší ako najkratší: pravidlá tohto programu (list z hlavy zoznamu pripojiť k najľahšiemu stromu, listy spojiť skôr ako stromy) nespojili vždy dva najľahšie stromy.</source>
+        <translation>%1 longer than the shortest: this program&apos;s rules (join the leaf at the head of the list to the lightest tree, pair leaves before merging trees) did not always merge the two lightest trees.</translation>
+    </message>
+    <message>
+        <source>O %1 dlhší ako najkratší: žiadny kód nesmie mať viac ako %2, preto zriedkavé znaky dostanú kratšie kódy a častejšie dlhšie.</source>
+        <translation>%1 longer than the shortest: no code may be longer than %2, so rare characters get shorter codes and more frequent ones longer codes.</translation>
+    </message>
+    <message>
+        <source>O %1 dlhší ako najkratší: delenie zhora rozdelí znaky zoradené podľa početnosti na dve časti s čo najbližšími súčtami (pri zhode skoršie delenie), no také delenie nemusí dať najkratší kód.</source>
+        <translation>%1 longer than the shortest: the top-down split divides the characters, sorted by frequency, into two parts of sums as close as can be (the earlier split on a tie), but such splits need not give the shortest code.</translation>
+    </message>
+    <message>
+        <source>O %1 dlhší ako najkratší: každý znak dostane %2, či je častý, alebo zriedkavý.</source>
+        <translation>%1 longer than the shortest: every character gets %2, frequent or rare.</translation>
+    </message>
+    <message>
+        <source>%1/2^%2</source>
+        <translation>%1/2^%2</translation>
+    </message>
+    <message>
+        <source>Súčet 2^(−dĺžka kódu) cez všetky kódy je 1: strom kódov nemá voľnú vetvu, žiadny kód sa nedá skrátiť bez predĺženia iného.</source>
+        <translation>The sum of 2^(−code length) over all codes is 1: the code tree has no free branch, and no code can be shortened without lengthening another.</translation>
+    </message>
+    <message>
+        <source>Súčet 2^(−dĺžka kódu) cez všetky kódy je menší ako 1: v strome kódov ostali voľné vetvy, niektorý kód by sa dal skrátiť.</source>
+        <translation>The sum of 2^(−code length) over all codes is less than 1: the code tree has free branches left, and some code could be shortened.</translation>
+    </message>
+    <message>
+        <source>Súčet 2^(−dĺžka kódu) cez všetky kódy je väčší ako 1: také dĺžky nemôže mať žiadny prefixový kód, niektorý kód je predponou iného.</source>
+        <translation>The sum of 2^(−code length) over all codes is more than 1: no prefix code can have such lengths, and some code is a prefix of another.</translation>
+    </message>
+</context>
+<context>
     <name>DecodeSteps</name>
     <message>
         <source>Znaky %1 a %2 majú rovnaký kód %3: dekódovanie vydá vždy %1, lebo kódy porovnáva v poradí hodnôt bajtov a berie prvý zhodný.</source>

@@ -128,6 +128,105 @@
     </message>
 </context>
 <context>
+    <name>Constructions</name>
+    <message>
+        <source>Kód tohto programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Učebnicový Huffmanov kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kanonický kód s dĺžkami tohto programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kanonický kód s dĺžkami učebnicového kódu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód s obmedzenou dĺžkou (najviac %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shannonov–Fanov kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód s pevnou dĺžkou</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tento program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Učebnicový</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kanonický</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kanonický učebnicový</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obmedzený (L = %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shannon–Fano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pevná dĺžka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Najkratší možný: žiadny prefixový kód nepotrebuje menej bitov.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O %1 dlhší ako najkratší: má dĺžky kódov tohto programu, ktorého pravidlá nespojili vždy dva najľahšie stromy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O %1 dlhší ako najkratší: pravidlá tohto programu (list z hlavy zoznamu pripojiť k najľahšiemu stromu, listy spojiť skôr ako stromy) nespojili vždy dva najľahšie stromy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O %1 dlhší ako najkratší: žiadny kód nesmie mať viac ako %2, preto zriedkavé znaky dostanú kratšie kódy a častejšie dlhšie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O %1 dlhší ako najkratší: delenie zhora rozdelí znaky zoradené podľa početnosti na dve časti s čo najbližšími súčtami (pri zhode skoršie delenie), no také delenie nemusí dať najkratší kód.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O %1 dlhší ako najkratší: každý znak dostane %2, či je častý, alebo zriedkavý.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/2^%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súčet 2^(−dĺžka kódu) cez všetky kódy je 1: strom kódov nemá voľnú vetvu, žiadny kód sa nedá skrátiť bez predĺženia iného.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súčet 2^(−dĺžka kódu) cez všetky kódy je menší ako 1: v strome kódov ostali voľné vetvy, niektorý kód by sa dal skrátiť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súčet 2^(−dĺžka kódu) cez všetky kódy je väčší ako 1: také dĺžky nemôže mať žiadny prefixový kód, niektorý kód je predponou iného.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DecodeSteps</name>
     <message>
         <source>Znaky %1 a %2 majú rovnaký kód %3: dekódovanie vydá vždy %1, lebo kódy porovnáva v poradí hodnôt bajtov a berie prvý zhodný.</source>

@@ -3,6 +3,7 @@
 #include "Statistics.h"
 
 #include "BuildSteps.h"
+#include "Constructions.h"
 #include "EncodedFormatInternal.h"
 
 #include <algorithm>
@@ -113,17 +114,16 @@ TStatistics ComputeStatistics(const TFrequencies& counts, const TAString& codes,
     s.DataBytes = s.FileBytes - s.HeaderBytes;
     s.PlainBits = 8 * s.TextBytes;
 
-    const TBuildRecord textbook = RecordTextbookBuild(counts);
-    s.TextbookBits = TotalBits(textbook.Codes, counts);
+    // The yardsticks are constructions of the list.
+    s.Constructions = MakeConstructions(counts);
+    const TConstruction& textbook = FindConstruction(s.Constructions, TConstructionKind::Textbook);
+    s.TextbookBits = textbook.TotalBits;
     s.Departure = Departure(counts, codes, s.CodedBits, s.TextbookBits);
     s.PayoffBytes = PayoffBytes(s.HeaderBytes, s.TextBytes, s.CodedBits);
-
-    std::int32_t fixed = 1;
-    while ((std::int64_t(1) << fixed) < s.DistinctBytes) {
-        ++fixed;
-    }
-    s.FixedLength = s.DistinctBytes > 0 ? fixed : 0;
-    s.FixedLengthBits = s.FixedLength * s.TextBytes;
+    s.Kraft = KraftSum(codes);
+    const TConstruction& fixed = FindConstruction(s.Constructions, TConstructionKind::Fixed);
+    s.FixedLength = fixed.LargestLength;
+    s.FixedLengthBits = fixed.TotalBits;
 
     s.Empty = s.TextBytes == 0;
     const double n = static_cast<double>(s.TextBytes);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Coding.h"
+#include "Constructions.h"
 
 #include <array>
 #include <cstdint>
@@ -69,6 +70,11 @@ struct TStatistics {
     // whose codes are the engine's own for these counts (a file may hold any table); Step is
     // -1 otherwise.
     TTextbookDeparture Departure;
+    // The Kraft sum of the coding's own table (any table a file holds included).
+    TKraftSum Kraft;
+    // Every construction for these counts (MakeConstructions), the length-limited code at the
+    // textbook code's largest length.
+    std::vector<TConstruction> Constructions;
     // Every byte value that occurs or has a code, in ascending order of byte value.
     std::vector<TSymbolStats> Symbols;
 };

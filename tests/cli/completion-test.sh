@@ -68,7 +68,10 @@ expect "decode" huffkod-cli de
 # Options, their values and the input: the replies (sorted, joined by ",") and the words after
 # the program's name, "''" for an empty word. "=" is a word of its own, as bash splits it.
 cases=(
-    "--dat,--escape,--help|codes --"
+    "--dat,--escape,--help,--method|codes --"
+    "canonical,canonical-textbook,fixed,limited,limited=,program,shannon-fano,textbook|codes --method ''"
+    "canonical,canonical-textbook|codes --method can"
+    "shannon-fano|codes --method = s"
     "--help,--output,-h,-o|encode -"
     "--dat|stats --d"
     "dot,svg|tree --format ''"

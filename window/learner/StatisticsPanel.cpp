@@ -1,4 +1,5 @@
 #include "StatisticsPanel.h"
+#include "CodeSentences.h"
 #include "Sentences.h"
 #include "StatisticsNotes.h"
 #include "Words.h"
@@ -41,6 +42,8 @@ void TStatisticsPanel::Clear() {
     for (QLabel* note : {LabelVelkost, LabelJedinaHodnota, LabelZvysok}) {
         SetNote(note, std::string());
     }
+    LabelKraftV->setText(QStringLiteral("–"));
+    LabelKraftVeta->clear();
 }
 
 void TStatisticsPanel::Show(const HuffUnit::TStatistics& s) {
@@ -63,4 +66,7 @@ void TStatisticsPanel::Show(const HuffUnit::TStatistics& s) {
     SetNote(LabelVelkost, Words::FileSizeNote(s));
     SetNote(LabelJedinaHodnota, Words::LoneSymbolNote(s));
     SetNote(LabelZvysok, Words::RemainderNote(s));
+    LabelKraftV->setText(tr("%1 (%2)").arg(FromUtf8(Words::KraftFraction(s.Kraft)),
+                                           FromUtf8(Words::Decimal(s.Kraft.Value, 4))));
+    LabelKraftVeta->setText(FromUtf8(Words::KraftSentence(s.Kraft)));
 }

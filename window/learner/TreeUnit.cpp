@@ -6,6 +6,8 @@
 
 #include "BuildPlayer.h"
 #include "ByteNames.h"
+#include "CodeTreeScene.h"
+#include "ComparisonPage.h"
 #include "DatView.h"
 #include "DecodePlayer.h"
 #include "TreeView.h"
@@ -61,6 +63,8 @@ TTreeForm::TTreeForm(const TCurrentCoding& coding, QWidget* owner)
     TabRezimy->addTab(FDecodePlayer, FDecodePlayer->windowTitle());
     FDatView = new TDatView(FCoding, drawing);
     TabRezimy->addTab(FDatView, FDatView->windowTitle());
+    FComparisonPage = new TComparisonPage(FCoding);
+    TabRezimy->addTab(FComparisonPage, FComparisonPage->windowTitle());
     FSortedSymbols.setSourceModel(&FSymbols);
     FSortedSymbols.setSortRole(TSymbolTableModel::SortRole);
     TableZnaky->setModel(&FSortedSymbols);
@@ -177,23 +181,13 @@ void TTreeForm::Refresh() {
 
 void TTreeForm::FillScene(const HuffUnit::TTreeLayout& layout) {
     FLeafOf.fill(-1);
-    std::vector<TSceneNode> nodes;
-    nodes.reserve(FTree.Nodes.size());
+    std::vector<TSceneNode> nodes = CodeTreeSceneNodes(FTree, layout);
     for (const HuffUnit::TCodeTreeNode& node : FTree.Nodes) {
-        TSceneNode shown;
-        const auto i = static_cast<std::size_t>(node.Index);
-        shown.X = layout.X[i];
-        shown.Row = layout.Y[i];
-        shown.Parent = node.Parent;
-        shown.Bit = node.Code.empty() ? 0 : node.Code.back();
-        shown.Leaf = node.IsLeaf;
+        TSceneNode& shown = nodes[static_cast<std::size_t>(node.Index)];
         if (node.IsLeaf) {
             FLeafOf[node.Symbol] = node.Index;
-            shown.Title = FromUtf8(ByteName(node.Symbol));
-            shown.Lines << SlovakNumber(node.Weight) + QStringLiteral("×") << FromUtf8(node.Code);
             shown.ToolTip = FromUtf8(SymbolDescription(node.Symbol));
         } else {
-            shown.Title = SlovakNumber(node.Weight);
             shown.ToolTip =
                 node.Parent < 0
                     ? tr("Koreň: váha %1, súčet početností listov pod ním.")
@@ -201,7 +195,6 @@ void TTreeForm::FillScene(const HuffUnit::TTreeLayout& layout) {
                     : tr("Vnútorný uzol, cesta %1: váha %2, súčet početností listov pod ním.")
                           .arg(FromUtf8(node.Code), SlovakNumber(node.Weight));
         }
-        nodes.push_back(std::move(shown));
     }
     FScene.SetNodes(std::move(nodes));
 }

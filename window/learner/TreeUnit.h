@@ -36,6 +36,7 @@
 #include <vector>
 
 class TBuildPlayer;
+class TComparisonPage;
 class TDatView;
 class TDecodePlayer;
 
@@ -59,6 +60,7 @@ public:
     const TTreeScene& Scene() const { return FScene; }
     TDecodePlayer* DecodePlayer() const { return FDecodePlayer; }
     TDatView* DatView() const { return FDatView; }
+    TComparisonPage* ComparisonPage() const { return FComparisonPage; }
     TTreeScene& Scene() { return FScene; }
     // The code tree shown, with the codes that could not be placed.
     const HuffUnit::TCodeTree& Tree() const { return FTree; }
@@ -122,6 +124,7 @@ private:
     TBuildPlayer* FBuildPlayer = nullptr;
     TDecodePlayer* FDecodePlayer = nullptr;
     TDatView* FDatView = nullptr;
+    TComparisonPage* FComparisonPage = nullptr;
     HuffUnit::TCodeTree FTree;
     // The coding's text's facts, and the statistics of the coding as of the last Refresh.
     const TCodedText* FText = nullptr;
