@@ -303,6 +303,10 @@
         <comment>a byte of two fields</comment>
         <translation>%1 and %2</translation>
     </message>
+    <message>
+        <source>Bajty otvoreného súboru „%1“, ako ležia na disku: vľavo pozícia, v strede bajty šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.</source>
+        <translation>The bytes of the opened file “%1” as they are on the disk: on the left the offset, in the middle the bytes in hexadecimal, on the right their characters. The colour gives the field of the file.</translation>
+    </message>
 </context>
 <context>
     <name>TDecodePlayer</name>
@@ -312,7 +316,7 @@
     </message>
     <message>
         <source>Každý bit vedie od koreňa po jednej hrane; zvýraznená je cesta prečítaná od posledného kódu. Kliknutím na bit skočíte na miesto, kde je prečítaný.</source>
-        <translation>Each bit leads one edge further down from the root; the path read since the last code is highlighted. Click a bit to jump to where it is read.</translation>
+        <translation>Each bit leads one edge on from the root; the path read since the last code is highlighted. Click a bit to jump to where it is read.</translation>
     </message>
     <message>
         <source>Bitový reťazec; kurzor stojí za posledným prečítaným bitom.</source>

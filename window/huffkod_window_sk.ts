@@ -303,6 +303,10 @@
         <comment>a byte of two fields</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bajty otvoreného súboru „%1“, ako ležia na disku: vľavo pozícia, v strede bajty šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDecodePlayer</name>

@@ -48,8 +48,6 @@ constexpr TErrorForm kErrorForms[] = {
      {TPart::Name, TPart::Reason}},
     {QT_TRANSLATE_NOOP("HandleException", "Súbor \"%1\" je poškodený: %2 (na pozícii %3)"),
      {TPart::Name, TPart::Detail, TPart::Number}},
-    {QT_TRANSLATE_NOOP("HandleException", "Súbor \"%1\" nie je textový súbor v kódovaní UTF-8."),
-     {TPart::Name}},
 };
 
 // What an encoded file lacks or holds wrong, in the damaged file's text.

@@ -315,10 +315,6 @@
         <translation>File &quot;%1&quot; is damaged: %2 (at position %3)</translation>
     </message>
     <message>
-        <source>Súbor &quot;%1&quot; nie je textový súbor v kódovaní UTF-8.</source>
-        <translation>File &quot;%1&quot; is not a text file in UTF-8.</translation>
-    </message>
-    <message>
         <source>chýba počet kódov</source>
         <translation>the number of codes is missing</translation>
     </message>
@@ -364,6 +360,28 @@
     <message>
         <source>Tento kód potrebuje rovnako veľa bitov ako učebnicový Huffmanov kód.</source>
         <translation>This code needs as many bits as the textbook Huffman code.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsNotes</name>
+    <message>
+        <source>Súbor .dat je väčší ako text, lebo jeho hlavička má %1: 8 bajtov dvoch počtov a pri každom kóde tabuľky 2 bajty (znak a dĺžka) a bajt na každý jeho bit. To je viac, ako kódy ušetria na dátach; text s týmto rozdelením znakov by sa oplatil od dĺžky %2.</source>
+        <translation>The .dat file is larger than the text because its header takes %1: 8 bytes for the two counts and, for each code of the table, 2 bytes (the character and the length) and a byte for each of its bits. That is more than the codes save on the data; a text with these shares of characters would pay off from a length of %2.</translation>
+    </message>
+    <message>
+        <source>Súbor .dat je väčší ako text, lebo jeho hlavička má %1: 8 bajtov dvoch počtov a pri každom kóde tabuľky 2 bajty (znak a dĺžka) a bajt na každý jeho bit. Kódy tu majú v priemere %2, nie menej ako 8 bitov bajtu textu, preto by sa neoplatil ani dlhší text s týmto rozdelením znakov.</source>
+        <translation>The .dat file is larger than the text because its header takes %1: 8 bytes for the two counts and, for each code of the table, 2 bytes (the character and the length) and a byte for each of its bits. The codes here take %2 on average, no fewer than the 8 bits of a byte of the text, so not even a longer text with these shares of characters would pay off.</translation>
+    </message>
+    <message>
+        <source>Text má jedinú hodnotu bajtu, preto je jeho entropia 0 bitov: nie je čo rozlišovať. Každý kód však má aspoň 1 bit, a tak je účinnosť (entropia delená priemernou dĺžkou kódu) 0 %.</source>
+        <translation>The text has a single byte value, so its entropy is 0 bits: there is nothing to tell apart. Yet every code has at least 1 bit, so the efficiency (the entropy divided by the average code length) is 0 %.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Posledných %n bitov súboru nepatrí žiadnemu kódu: dekódovanie ich zahodí, preto sa nerátajú do priemernej dĺžky kódu ani do porovnania s učebnicovým kódom.</source>
+        <translation>
+            <numerusform>The last %n bit of the file belongs to no code: the decoding drops it, so it counts neither in the average code length nor in the comparison with the textbook code.</numerusform>
+            <numerusform>The last %n bits of the file belong to no code: the decoding drops them, so they count neither in the average code length nor in the comparison with the textbook code.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

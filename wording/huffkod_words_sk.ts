@@ -324,10 +324,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Súbor &quot;%1&quot; nie je textový súbor v kódovaní UTF-8.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>chýba počet kódov</source>
         <translation type="unfinished"></translation>
     </message>
@@ -373,6 +369,29 @@
     <message>
         <source>Tento kód potrebuje rovnako veľa bitov ako učebnicový Huffmanov kód.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsNotes</name>
+    <message>
+        <source>Súbor .dat je väčší ako text, lebo jeho hlavička má %1: 8 bajtov dvoch počtov a pri každom kóde tabuľky 2 bajty (znak a dĺžka) a bajt na každý jeho bit. To je viac, ako kódy ušetria na dátach; text s týmto rozdelením znakov by sa oplatil od dĺžky %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor .dat je väčší ako text, lebo jeho hlavička má %1: 8 bajtov dvoch počtov a pri každom kóde tabuľky 2 bajty (znak a dĺžka) a bajt na každý jeho bit. Kódy tu majú v priemere %2, nie menej ako 8 bitov bajtu textu, preto by sa neoplatil ani dlhší text s týmto rozdelením znakov.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text má jedinú hodnotu bajtu, preto je jeho entropia 0 bitov: nie je čo rozlišovať. Každý kód však má aspoň 1 bit, a tak je účinnosť (entropia delená priemernou dĺžkou kódu) 0 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Posledných %n bitov súboru nepatrí žiadnemu kódu: dekódovanie ich zahodí, preto sa nerátajú do priemernej dĺžky kódu ani do porovnania s učebnicovým kódom.</source>
+        <translation>
+            <numerusform>Posledný %n bit súboru nepatrí žiadnemu kódu: dekódovanie ho zahodí, preto sa neráta do priemernej dĺžky kódu ani do porovnania s učebnicovým kódom.</numerusform>
+            <numerusform>Posledné %n bity súboru nepatria žiadnemu kódu: dekódovanie ich zahodí, preto sa nerátajú do priemernej dĺžky kódu ani do porovnania s učebnicovým kódom.</numerusform>
+            <numerusform>Posledných %n bitov súboru nepatrí žiadnemu kódu: dekódovanie ich zahodí, preto sa nerátajú do priemernej dĺžky kódu ani do porovnania s učebnicovým kódom.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

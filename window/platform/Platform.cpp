@@ -350,15 +350,35 @@ void TForm::showEvent(QShowEvent* event) {
     // window manager keeps the frame's corner where it is asked to be.
     if (!Placed && !event->spontaneous()) {
         Placed = true;
-        QWindow* native = windowHandle();
-        const QScreen* where = screen();
-        if (native && where) {
-            QRect frame = geometry().marginsAdded(native->frameMargins());
-            frame.moveCenter(where->availableGeometry().center());
-            native->setFramePosition(frame.topLeft());
+        if (QWindow* native = windowHandle()) {
+            // Margins still unknown: the frame is centred again once the window manager has
+            // framed the window and said how thick the frame is.
+            FrameToCentre = native->frameMargins().isNull();
         }
+        CentreFrame();
     }
     QWidget::showEvent(event);
+}
+
+void TForm::CentreFrame() {
+    QWindow* native = windowHandle();
+    const QScreen* where = screen();
+    if (native && where) {
+        QRect frame = geometry().marginsAdded(native->frameMargins());
+        frame.moveCenter(where->availableGeometry().center());
+        native->setFramePosition(frame.topLeft());
+    }
+}
+
+// The window manager frames the window after it is mapped, without moving it, and says how
+// thick the frame is a moment later: by the window's first paint the margins are known here.
+// The frame is centred then, once; a move by the user comes later and is left alone.
+bool TForm::event(QEvent* event) {
+    if (FrameToCentre && windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        FrameToCentre = false;
+        CentreFrame();
+    }
+    return QWidget::event(event);
 }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
