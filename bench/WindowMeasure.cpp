@@ -729,6 +729,10 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The messages it prints in the words the figures of the README quote, whatever the locale.
+    if (qEnvironmentVariableIsEmpty("HUFFKOD_LANG")) {
+        qputenv("HUFFKOD_LANG", "sk");
+    }
     std::string path;
     bool openOnly = false;
     bool treeOnly = false;

@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Ukážte myšou na bajt alebo naň kliknite: vysvetlí sa jeho pole.</source>
-        <translation>Point at a byte or click it, and its field is explained.</translation>
+        <translation>Point at a byte or click it to have its field explained.</translation>
     </message>
     <message>
         <source>poškodené</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Bajty, ktoré nie sú platným znakom UTF-8, sú uvedené menom v hranatých zátvorkách, napríklad [0xC3].</source>
-        <translation>Bytes that are no valid UTF-8 character are shown by name in square brackets, such as [0xC3].</translation>
+        <translation>Bytes that form no valid UTF-8 character are shown by name in square brackets, such as [0xC3].</translation>
     </message>
     <message>
         <source>Na začiatok</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Huffmanov strom týchto kódov otvoríte pravým tlačidlom myši, položkou Zobraziť Huffmanov strom, alebo klávesmi Ctrl+T.</source>
-        <translation>Open the Huffman tree of these codes with the right mouse button, item Show Huffman tree, or with Ctrl+T.</translation>
+        <translation>Right-click and choose Show Huffman tree, or press Ctrl+T, to open the Huffman tree of these codes.</translation>
     </message>
     <message>
         <source>Otvor</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>Uloží strom ako obrázok SVG alebo PNG, podľa prípony názvu.</source>
-        <translation>Saves the tree as an SVG or a PNG picture, by the extension of the name.</translation>
+        <translation>Saves the tree as an SVG or PNG picture, as the extension of the file name says.</translation>
     </message>
     <message>
         <source>Kopírovať obrázok</source>
