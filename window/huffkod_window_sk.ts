@@ -311,6 +311,26 @@
         <source>Spolu: tento program %1, učebnicový Huffmanov kód %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Priblížiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oddialiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prispôsobiť oknu</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDatView</name>
@@ -459,6 +479,26 @@
     </message>
     <message>
         <source>Bit %1 z %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priblížiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oddialiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prispôsobiť oknu</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

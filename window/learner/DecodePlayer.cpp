@@ -83,7 +83,7 @@ void TDecodePlayer::Rebuild() {
             : QString();
     LabelPoznamka->setText(note);
     LabelPoznamka->setVisible(!note.isEmpty());
-    ViewDekodovanie->FitToWindow();
+    ViewDekodovanie->ResetView();
     FTimeline->SetCount(BitCount());
     FTimeline->ShowPosition(0);
 }

@@ -19,8 +19,8 @@
 #include "CurrentCoding.h"
 #include "DecodeSteps.h"
 #include "HuffUnit.h"
-#include "TreeDrawing.h"
 #include "StepTimeline.h"
+#include "TreeDrawing.h"
 #include "TreeScene.h"
 #include "ui_DecodePlayer.h"
 

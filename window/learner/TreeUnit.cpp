@@ -147,7 +147,7 @@ TTreeDrawing TTreeForm::Drawing() {
         FText = &FCoding.Text();
         FTree = FCoding.Empty() ? HuffUnit::TCodeTree()
                                 : HuffUnit::BuildCodeTree(FCoding.Codes(), &FText->Counts);
-        FillScene(HuffUnit::LayoutCodeTree(FTree));
+        FillScene();
     }
     return {FTree, FScene};
 }
@@ -171,19 +171,16 @@ void TTreeForm::Refresh() {
     ButtonKopirovatObrazok->setEnabled(drawn);
     ButtonKopirovatTabulku->setEnabled(FSymbols.rowCount() > 0);
     LabelVyber->setText(tr(kPickHint));
-    ViewStrom->FitToWindow();
+    ViewStrom->ResetView();
     EditHladatChange();
 }
 
-void TTreeForm::FillScene(const HuffUnit::TTreeLayout& layout) {
+void TTreeForm::FillScene() {
     FLeafOf.fill(-1);
     std::vector<TSceneNode> nodes;
     nodes.reserve(FTree.Nodes.size());
     for (const HuffUnit::TCodeTreeNode& node : FTree.Nodes) {
         TSceneNode shown;
-        const auto i = static_cast<std::size_t>(node.Index);
-        shown.X = layout.X[i];
-        shown.Row = layout.Y[i];
         shown.Parent = node.Parent;
         shown.Bit = node.Code.empty() ? 0 : node.Code.back();
         shown.Leaf = node.IsLeaf;
@@ -202,6 +199,17 @@ void TTreeForm::FillScene(const HuffUnit::TTreeLayout& layout) {
                           .arg(FromUtf8(node.Code), SlovakNumber(node.Weight));
         }
         nodes.push_back(std::move(shown));
+    }
+    // Each node as wide as its labels: the layout spaces the nodes by their widths.
+    std::vector<double> widths;
+    widths.reserve(nodes.size());
+    for (const TSceneNode& node : nodes) {
+        widths.push_back(TTreeScene::Columns(node));
+    }
+    const HuffUnit::TTreeLayout layout = HuffUnit::LayoutCodeTree(FTree, widths);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        nodes[i].X = layout.X[i];
+        nodes[i].Row = layout.Y[i];
     }
     FScene.SetNodes(std::move(nodes));
 }
