@@ -30,10 +30,7 @@ const QColor kMark(0x2F, 0x9E, 0x44);
 const QColor kText(0x1E, 0x22, 0x28);
 
 QFont LabelFont(bool bold) {
-    QFont font = QApplication::font();
-    font.setPixelSize(kFontPixels);
-    font.setBold(bold);
-    return font;
+    return TTreeScene::LabelFont(bold);
 }
 
 // Made at each ask rather than kept: a test or the desktop may change the application's font.
@@ -202,6 +199,13 @@ TTreeScene::TTreeScene(QObject* parent) : QGraphicsScene(parent) {}
 TTreeScene::~TTreeScene() {
     // The items read the node list while they are destroyed with the scene.
     clear();
+}
+
+QFont TTreeScene::LabelFont(bool title) {
+    QFont font = QApplication::font();
+    font.setPixelSize(kFontPixels);
+    font.setBold(title);
+    return font;
 }
 
 QPointF TTreeScene::Centre(double x, double row) const {

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QSizeF>
@@ -65,6 +66,8 @@ public:
     // The room between two rows of nodes, below the tallest node.
     static constexpr double kRowGap = kRowHeight - kLeafHeight;
 
+    // The font of a node's title lines and of its other lines.
+    static QFont LabelFont(bool title);
     // The lines node reads, its title's first (titleLines of them), each as wide as kWidestLine
     // at most.
     static QStringList LabelLines(const TSceneNode& node, int* titleLines = nullptr);

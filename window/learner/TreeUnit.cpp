@@ -256,7 +256,8 @@ int TTreeForm::TableWidth() const {
 }
 
 // The statistics and the table beside the tree get the room the table's columns need, up to
-// kMostForData of the width, and never less than their share by the panels' stretch factors.
+// kMostForData of the width; the tree, which can use any room, gets all the rest, so that a
+// wide window widens the tree rather than the table's last column.
 void TTreeForm::ShareSplitter() {
     if (FSplitterMoved || SplitterStrom->count() != 2) {
         return;
@@ -266,11 +267,9 @@ void TTreeForm::ShareSplitter() {
     if (total <= 0) {
         return;
     }
-    const int treeStretch = PanelStrom->sizePolicy().horizontalStretch();
-    const int dataStretch = PanelUdaje->sizePolicy().horizontalStretch();
-    const int share = total * dataStretch / std::max(1, treeStretch + dataStretch);
-    const int needed = FTableWidth + (PanelUdaje->width() - TableZnaky->width());
-    const int data = std::max(share, std::min(needed, static_cast<int>(total * kMostForData)));
+    const int needed = std::max(FTableWidth + (PanelUdaje->width() - TableZnaky->width()),
+                                PanelUdaje->minimumSizeHint().width());
+    const int data = std::min(needed, static_cast<int>(total * kMostForData));
     if (data != sizes[1]) {
         SplitterStrom->setSizes({total - data, data});
     }
