@@ -1,7 +1,8 @@
 // Tests that the learner's pages read whole, through the main window on the offscreen platform:
 // every node's labels whole in every drawing and picture of the tree, a tree readable when it
 // opens and its view reset by a new coding, the build page's zoom at the pointer, the decoding
-// counter whole at any width, the tree's share of a wide window.
+// counter whole at any width, the tree's share of a wide window, the padding closing the
+// decoding's bit row.
 #include "BuildPlayer.h"
 #include "DecodePlayer.h"
 #include "MainUnit.h"
@@ -11,12 +12,14 @@
 #include "TreeWindow.h"
 #include "WindowTestSupport.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -141,10 +144,23 @@ class ReadableTreeTests : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TMainForm> FForm;
+    QTemporaryDir FFolder;
 
     void Code(const std::string& text) {
         FForm->MemoText->SetText(text);
         QTest::mouseClick(FForm->ButtonZakoduj, Qt::LeftButton);
+    }
+
+    void Open(const std::string& bytes) {
+        const QString path = FFolder.filePath(QStringLiteral("t.dat"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
+                 static_cast<qint64>(bytes.size()));
+        file.close();
+        TModalAnswer answer(ChooseFile(path));
+        QTest::mouseClick(FForm->ButtonOtvor, Qt::LeftButton);
+        QVERIFY(answer.Answered());
     }
 
     TTreeForm* OpenTree() {
@@ -391,6 +407,61 @@ private slots:
                               player->LabelRychlost->size());
             QVERIFY(!own.intersects(speed));
             QVERIFY(player->rect().contains(own));
+        }
+    }
+
+    // -----------------------------------------------------------------------------------------
+    // The padding
+
+    // The last data byte's bits past the bit string close the row, as the file holds them, and
+    // a sentence under the row says they are not decoded.
+    void thePaddingClosesTheDecodingsRow_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("padding");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("abracadabra coded: one clear bit")
+            << QStringLiteral("abracadabra") << QStringLiteral("0")
+            << QStringLiteral("Za bitovým reťazcom dopĺňa posledný bajt súboru 1 bit výplne (0); "
+                              "ten sa nedekóduje, lebo hlavička súboru udáva počet bitov a "
+                              "dekódovanie končí na poslednom z nich.");
+        QTest::newRow("a file whose padding bits are set, as it holds them")
+            << QStringLiteral("file:10110") << QStringLiteral("110")
+            << QStringLiteral("Za bitovým reťazcom dopĺňa posledný bajt súboru 3 bity výplne "
+                              "(110); tie sa nedekódujú, lebo hlavička súboru udáva počet bitov a "
+                              "dekódovanie končí na poslednom z nich.");
+        QTest::newRow("eight bits fill their byte: no padding")
+            << QStringLiteral("aaaabbbb") << QString() << QString();
+    }
+
+    void thePaddingClosesTheDecodingsRow() {
+        QFETCH(QString, source);
+        QFETCH(QString, padding);
+        QFETCH(QString, said);
+        if (source.startsWith(QStringLiteral("file:"))) {
+            // The bits 10110 under a '0' and '1' table, its last byte 10110 110 on disk.
+            HuffUnit::TAString codes;
+            codes['a'] = "0";
+            codes['b'] = "1";
+            std::string bytes = HuffUnit::SerializeEncoded("10110", codes);
+            bytes.back() = static_cast<char>(0xB6);
+            Open(bytes);
+        } else {
+            Code(source.toStdString());
+        }
+        TDecodePlayer* player = OpenPage<TDecodePlayer>();
+        QVERIFY(player);
+        QCOMPARE(QString::fromStdString(player->StripBity->Padding()), padding);
+        QCOMPARE(player->LabelVypln->text(), said);
+        QCOMPARE(player->LabelVypln->isVisible(), !said.isEmpty());
+        QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
+        // The padding's cells are in sight at the end of the row, after the last bit's.
+        if (!padding.isEmpty()) {
+            const std::size_t last = player->StripBity->Position() - 1;
+            const QRect bit = player->StripBity->BitRect(last);
+            const QRect pad = player->StripBity->BitRect(last + std::size_t(padding.size()));
+            QVERIFY(!bit.isEmpty());
+            QVERIFY(!pad.isEmpty());
+            QVERIFY(pad.left() > bit.left());
         }
     }
 };

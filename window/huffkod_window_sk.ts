@@ -112,6 +112,10 @@
         <source>zvyšok, zahodí sa</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>výplň, nedekóduje sa</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TBuildPlayer</name>

@@ -294,6 +294,17 @@
     </message>
 </context>
 <context>
+    <name>PlayerSentences</name>
+    <message numerus="yes">
+        <source>Za bitovým reťazcom dopĺňa posledný bajt súboru %n bitov výplne (%1); tie sa nedekódujú, lebo hlavička súboru udáva počet bitov a dekódovanie končí na poslednom z nich.</source>
+        <translation>
+            <numerusform>Za bitovým reťazcom dopĺňa posledný bajt súboru %n bit výplne (%1); ten sa nedekóduje, lebo hlavička súboru udáva počet bitov a dekódovanie končí na poslednom z nich.</numerusform>
+            <numerusform>Za bitovým reťazcom dopĺňa posledný bajt súboru %n bity výplne (%1); tie sa nedekódujú, lebo hlavička súboru udáva počet bitov a dekódovanie končí na poslednom z nich.</numerusform>
+            <numerusform>Za bitovým reťazcom dopĺňa posledný bajt súboru %n bitov výplne (%1); tie sa nedekódujú, lebo hlavička súboru udáva počet bitov a dekódovanie končí na poslednom z nich.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>Učebnicový Huffmanov kód, ktorý vždy spojí dva najľahšie stromy, potrebuje %1, o %2 menej ako tento kód (%3).</source>
