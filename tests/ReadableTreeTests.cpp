@@ -2,7 +2,7 @@
 // every node's labels whole in every drawing and picture of the tree, a tree readable when it
 // opens and its view reset by a new coding, the build page's zoom at the pointer, the decoding
 // counter whole at any width, the tree's share of a wide window, the padding closing the
-// decoding's bit row.
+// decoding's bit row, the build's pseudocode with the lines of the step lit.
 #include "BuildPlayer.h"
 #include "DecodePlayer.h"
 #include "MainUnit.h"
@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSplitter>
@@ -463,6 +464,81 @@ private slots:
             QVERIFY(!pad.isEmpty());
             QVERIFY(pad.left() > bit.left());
         }
+    }
+
+    // -----------------------------------------------------------------------------------------
+    // The pseudocode
+
+    // The lit lines of a pseudocode list, joined by " / ", without their indentation.
+    static QString Lit(const QListWidget* list) {
+        QStringList lit;
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->font().bold()) {
+                lit << list->item(row)->text().trimmed();
+            }
+        }
+        return lit.join(QStringLiteral(" / "));
+    }
+
+    void thePseudocodeLightsTheStepsLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("ours");
+        QTest::addColumn<QString>("textbook");
+        const QString loop = QStringLiteral("kým zoznam početností nie je prázdny:");
+        const QString merge = QStringLiteral("kým sú v lese aspoň dva stromy: / spoj dva najľahšie "
+                                             "stromy");
+        const QString pick = QStringLiteral("vyber dva najľahšie stromy (pri rovnakej váhe "
+                                            "skoršie) / spoj ich do nového stromu na koniec lesa");
+        const QString codes = QStringLiteral("priraď kódy: hrana doľava 0, doprava 1");
+        QTest::newRow("the start")
+            << "abracadabra" << 0 << loop << QStringLiteral("každý znak je strom s jediným listom");
+        QTest::newRow("a pair of leaves")
+            << "abracadabra" << 1
+            << QStringLiteral("inak ak má zoznam aspoň dva prvky a les je prázdny alebo jeho "
+                              "najľahší strom je ťažší ako druhý prvok zoznamu: / spoj dva prvé "
+                              "listy zoznamu do nového stromu")
+            << pick;
+        QTest::newRow("a join") << "abracadabra" << 2
+                                << QStringLiteral("inak: / pripoj hlavu zoznamu k najľahšiemu "
+                                                  "stromu")
+                                << pick;
+        QTest::newRow("merge first")
+            << "cdggfbgga" << 4
+            << QStringLiteral("ak je druhý najľahší strom lesa ľahší ako hlava zoznamu: / spoj dva "
+                              "najľahšie stromy")
+            << pick;
+        QTest::newRow("a final merge, the finished tree")
+            << "abcd" << 3 << merge + " / " + codes << pick + " / " + codes;
+        QTest::newRow("one byte value")
+            << "xxx" << 1
+            << QStringLiteral("inak ak je les prázdny: / daj jedinému listu vlastný koreň / ") +
+                   codes
+            << QStringLiteral("každý znak je strom s jediným listom / ") + codes;
+    }
+
+    void thePseudocodeLightsTheStepsLines() {
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        QFETCH(QString, ours);
+        QFETCH(QString, textbook);
+        Code(text.toStdString());
+        TBuildPlayer* player = OpenPage<TBuildPlayer>();
+        QVERIFY(player);
+        QVERIFY(player->ListPostup->isVisible());
+        QVERIFY(!player->ListUcebnicovyPostup->isVisible());
+        QTest::mouseClick(player->CheckUcebnica, Qt::LeftButton);
+        QVERIFY(player->ListUcebnicovyPostup->isVisible());
+        for (int step = 0; step < position; ++step) {
+            QTest::mouseClick(player->ButtonDalej, Qt::LeftButton);
+        }
+        QCOMPARE(player->Position(), position);
+        QCOMPARE(Lit(player->ListPostup), ours);
+        QCOMPARE(Lit(player->ListUcebnicovyPostup), textbook);
+        // Back at the start, the loop's head alone.
+        QTest::mouseClick(player->ButtonZaciatok, Qt::LeftButton);
+        QCOMPARE(Lit(player->ListPostup), QStringLiteral("kým zoznam početností nie je prázdny:"));
+        QTest::mouseClick(player->CheckUcebnica, Qt::LeftButton);
     }
 };
 

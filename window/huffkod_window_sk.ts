@@ -335,6 +335,82 @@
         <source>Prispôsobiť oknu</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Postup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tento program:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyklus, ktorým tento program stavia strom; zvýraznený je riadok práve ukázaného kroku.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kým zoznam početností nie je prázdny:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  ak je druhý najľahší strom lesa ľahší ako hlava zoznamu:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    spoj dva najľahšie stromy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  inak ak má zoznam aspoň dva prvky a les je prázdny alebo jeho najľahší strom je ťažší ako druhý prvok zoznamu:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    spoj dva prvé listy zoznamu do nového stromu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  inak ak je les prázdny:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    daj jedinému listu vlastný koreň</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  inak:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    pripoj hlavu zoznamu k najľahšiemu stromu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kým sú v lese aspoň dva stromy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  spoj dva najľahšie stromy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>priraď kódy: hrana doľava 0, doprava 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Učebnicový postup:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>každý znak je strom s jediným listom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  vyber dva najľahšie stromy (pri rovnakej váhe skoršie)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  spoj ich do nového stromu na koniec lesa</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDatView</name>

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QLocale>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -65,6 +66,57 @@ const char* RuleWords(HuffUnit::TBuildRule rule) {
         return "spojiť dva najľahšie stromy";
     }
     return "";
+}
+
+// The lines of the pseudocode panel (BuildPlayer.ui) that stand for a step of each rule: its
+// test and its action. The start lights the loop's head, the finished tree the last line.
+std::vector<int> OurLines(const HuffUnit::TBuildStep* step) {
+    using HuffUnit::TBuildRule;
+    if (!step) {
+        return {0};
+    }
+    switch (step->Rule) {
+    case TBuildRule::MergeFirst:
+        return {1, 2};
+    case TBuildRule::Pair:
+        return {3, 4};
+    case TBuildRule::Single:
+        return {5, 6};
+    case TBuildRule::Join:
+        return {7, 8};
+    case TBuildRule::FinalMerge:
+    case TBuildRule::Textbook:
+        return {9, 10};
+    }
+    return {};
+}
+constexpr int kOurCodesLine = 11;
+
+std::vector<int> TextbookLines(const HuffUnit::TBuildStep* step) {
+    if (!step || step->Rule == HuffUnit::TBuildRule::Single) {
+        return {0};
+    }
+    return {2, 3};
+}
+constexpr int kTextbookCodesLine = 4;
+
+// Lights lines of list, and brings the first of them into sight.
+void LightLines(QListWidget& list, std::vector<int> lines, bool finished, int codesLine) {
+    if (finished) {
+        lines.push_back(codesLine);
+    }
+    const QBrush lit(QColor(0xFF, 0xD4, 0xA3));
+    for (int row = 0; row < list.count(); ++row) {
+        QListWidgetItem* item = list.item(row);
+        const bool on = std::find(lines.begin(), lines.end(), row) != lines.end();
+        QFont font = item->font();
+        font.setBold(on);
+        item->setFont(font);
+        item->setBackground(on ? lit : QBrush());
+    }
+    if (!lines.empty() && lines.front() < list.count()) {
+        list.scrollToItem(list.item(lines.front()));
+    }
 }
 
 QString CountLine(std::int32_t count) {
@@ -281,6 +333,7 @@ void TBuildPlayer::DrawOurs() {
     if (FRecord.Steps.empty()) {
         FScene.ClearNodes();
         TextVeta->clear();
+        LightLines(*ListPostup, {}, false, kOurCodesLine);
         return;
     }
     const HuffUnit::TBuildStep* step =
@@ -323,6 +376,7 @@ void TBuildPlayer::DrawOurs() {
         *TextVeta, RuleHeading(step),
         FromUtf8(step ? Words::StepSentence(FRecord, *step) : Words::StartSentence(list.size())),
         finished);
+    LightLines(*ListPostup, OurLines(step), finished, kOurCodesLine);
 }
 
 QString TBuildPlayer::RuleHeading(const HuffUnit::TBuildStep* step) const {
@@ -352,6 +406,7 @@ void TBuildPlayer::DrawTextbook() {
     ShowSentence(*TextVetaUcebnica, RuleHeading(step),
                  step ? FromUtf8(Words::StepSentence(FTextbook, *step)) : tr(kTextbookStart),
                  finished);
+    LightLines(*ListUcebnicovyPostup, TextbookLines(step), finished, kTextbookCodesLine);
 }
 
 void TBuildPlayer::FillStatistics() {
@@ -421,6 +476,8 @@ void TBuildPlayer::RadioZdrojChange() {
 
 void TBuildPlayer::CheckUcebnicaChange() {
     PanelUcebnica->setVisible(CheckUcebnica->isChecked());
+    LabelUcebnicovyPostup->setVisible(CheckUcebnica->isChecked());
+    ListUcebnicovyPostup->setVisible(CheckUcebnica->isChecked());
     if (CheckUcebnica->isChecked()) {
         DrawTextbook();
     }

@@ -11,9 +11,11 @@
 // made afresh from the engine's record (TBuildRecord), so going back shows exactly what was
 // shown there before.
 //
-// With the textbook comparison on, a second picture beside the first shows the textbook
-// procedure at the same step: both procedures take one step fewer than there are byte values,
-// so one timeline serves both.
+// Beside the picture, the build loop in a few lines, the lines of the step shown lit (its test
+// and its action); with the comparison on, the textbook procedure's lines under them, lit the
+// same way. With the textbook comparison on, a second picture beside the first shows the
+// textbook procedure at the same step: both procedures take one step fewer than there are byte
+// values, so one timeline serves both.
 //
 // The controls, their texts and their bindings are in BuildPlayer.ui; the timeline's buttons,
 // slider, speed and keys are a TStepTimeline (StepTimeline.h).
