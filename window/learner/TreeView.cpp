@@ -105,6 +105,7 @@ void TTreeView::FitToWindow() {
 void TTreeView::ResetView() {
     FFitted = true;
     FWhole = false;
+    FFocus = -1;
     ApplyFit();
     emit ZoomChanged();
 }
@@ -122,8 +123,12 @@ void TTreeView::ApplyFit() {
         centerOn(drawing.center());
         return;
     }
-    // Too large to read whole: its top, around the first node (a tree's root, a list's head),
-    // the rest a scroll away.
+    // Too large to read whole: the node last brought into sight, or else its top around the
+    // first node (a tree's root, a list's head), the rest a scroll away.
+    if (FFocus >= 0 && FFocus < FScene->NodeCount()) {
+        centerOn(FScene->NodeRect(FFocus).center());
+        return;
+    }
     const QRectF first = FScene->NodeRect(0);
     const QSizeF room = QSizeF(viewport()->size()) / zoom;
     centerOn(QPointF(first.center().x(), drawing.top() + room.height() / 2));
@@ -145,6 +150,7 @@ void TTreeView::ShowNode(int node) {
         return;
     }
     const QRectF rect = FScene->NodeRect(node);
+    FFocus = node;
     if (Zoom() < kReadableZoom * 0.55) {
         SetZoom(kReadableZoom, viewport()->rect().center());
     }

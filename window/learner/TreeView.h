@@ -38,8 +38,8 @@ public:
     // Whether the whole drawing is in sight.
     bool AllInSight() const;
 
-    // Brings node into sight; zooms in to the size at which its labels are readable when the
-    // view is zoomed out further than that.
+    // Brings node into sight, and keeps it there while the view stays fitted; zooms in to the
+    // size at which its labels are readable when the view is zoomed out further than that.
     void ShowNode(int node);
 
 public slots:
@@ -74,6 +74,9 @@ private:
     bool FFitted = true;
     // Fitted by FitToWindow: whole, however small.
     bool FWhole = false;
+    // The node ShowNode brought into sight last, which a fitted view too large to read whole
+    // keeps in sight; -1 for its top.
+    int FFocus = -1;
     // A left-button press: where it was, and whether the pointer has moved far enough since to
     // count as dragging.
     bool FPressed = false;
