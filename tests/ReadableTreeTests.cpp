@@ -2,9 +2,11 @@
 // every node's labels whole in every drawing and picture of the tree, a tree readable when it
 // opens and its view reset by a new coding, the build page's zoom at the pointer, the decoding
 // counter whole at any width, the tree's share of a wide window, the padding closing the
-// decoding's bit row, the build's pseudocode with the lines of the step lit.
+// decoding's bit row, the build's pseudocode with the lines of the step lit, and the coding
+// player, a symbol a step.
 #include "BuildPlayer.h"
 #include "DecodePlayer.h"
+#include "EncodePlayer.h"
 #include "MainUnit.h"
 #include "TreeScene.h"
 #include "TreeUnit.h"
@@ -539,6 +541,97 @@ private slots:
         QTest::mouseClick(player->ButtonZaciatok, Qt::LeftButton);
         QCOMPARE(Lit(player->ListPostup), QStringLiteral("kým zoznam početností nie je prázdny:"));
         QTest::mouseClick(player->CheckUcebnica, Qt::LeftButton);
+    }
+
+    // -----------------------------------------------------------------------------------------
+    // The coding player
+
+    // The leaves lit, by their titles.
+    static QStringList LitLeaves(const TTreeScene& scene) {
+        QStringList lit;
+        for (int i = 0; i < scene.NodeCount(); ++i) {
+            if (scene.Node(i).Leaf && scene.IsLit(i)) {
+                lit << scene.Node(i).Title;
+            }
+        }
+        return lit;
+    }
+
+    // One symbol a step, forward to the end and back to the start: its leaf lit with the path
+    // to it, its code appended, the counter and the sentence with the numbers.
+    void theCodingPlayerCodesASymbolAStep() {
+        const std::string text = "abracadabra";
+        Code(text);
+        TEncodePlayer* player = OpenPage<TEncodePlayer>();
+        QVERIFY(player);
+        QCOMPARE(player->SymbolCount(), text.size());
+        std::vector<std::string> written{""};
+        for (const char c : text) {
+            written.push_back(written.back() + Huff.Codes[static_cast<unsigned char>(c)]);
+        }
+        const auto check = [&](std::size_t coded) {
+            QCOMPARE(player->Position(), coded);
+            QCOMPARE(player->MemoBity->toPlainText(), QString::fromStdString(written[coded]));
+            QCOMPARE(player->BitsWritten(), written[coded].size());
+            if (coded == 0) {
+                QVERIFY(LitLeaves(player->Scene()).isEmpty());
+                return;
+            }
+            const QString symbol = QString(QLatin1Char(text[coded - 1]));
+            QCOMPARE(LitLeaves(player->Scene()), QStringList{symbol});
+            // The path: one lit node a bit of the code, and the root.
+            int litNodes = 0;
+            for (int i = 0; i < player->Scene().NodeCount(); ++i) {
+                litNodes += player->Scene().IsLit(i);
+            }
+            const std::string& code = Huff.Codes[static_cast<unsigned char>(text[coded - 1])];
+            QCOMPARE(litNodes, int(code.size()) + 1);
+            QVERIFY2(player->LabelVeta->text().startsWith(
+                         QStringLiteral("%1. znak textu je '%2': jeho kód %3 sa pripíše")
+                             .arg(coded)
+                             .arg(symbol, QString::fromStdString(code))),
+                     qPrintable(player->LabelVeta->text()));
+            QVERIFY(player->LabelKrok->text().startsWith(
+                QStringLiteral("Znak %1 z %2, ").arg(coded).arg(text.size())));
+        };
+        check(0);
+        for (std::size_t coded = 1; coded <= text.size(); ++coded) {
+            QTest::mouseClick(player->ButtonDalej, Qt::LeftButton);
+            check(coded);
+        }
+        QVERIFY(player->LabelVeta->text().endsWith(QStringLiteral("ktorý má teraz 23 bitov.")));
+        for (std::size_t coded = text.size(); coded-- > 0;) {
+            QTest::keyClick(player->ViewKodovanie, Qt::Key_Left);
+            check(coded);
+        }
+        QTest::keyClick(player->ViewKodovanie, Qt::Key_End);
+        check(text.size());
+        QTest::keyClick(player->ViewKodovanie, Qt::Key_Home);
+        check(0);
+        // Space plays and pauses, also on the button clicked last.
+        QTest::mouseClick(player->ButtonDalej, Qt::LeftButton);
+        QTest::keyClick(player->ButtonDalej, Qt::Key_Space);
+        QVERIFY(player->Playing());
+        QTest::keyClick(player->ButtonDalej, Qt::Key_Space);
+        QVERIFY(!player->Playing());
+        check(1);
+    }
+
+    // A new coding starts the player over, on the new text's tree; nothing coded, a note.
+    void theCodingPlayerFollowsTheCoding() {
+        Code("abracadabra");
+        TEncodePlayer* player = OpenPage<TEncodePlayer>();
+        QVERIFY(player);
+        QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
+        Code("mississippi");
+        QCOMPARE(player->Position(), std::size_t{0});
+        QCOMPARE(player->SymbolCount(), std::size_t{11});
+        QCOMPARE(player->Scene().NodeCount(), TreeForm->Scene().NodeCount());
+        QVERIFY(!player->LabelPoznamka->isVisible());
+        QTest::mouseClick(FForm->ButtonVymazat, Qt::LeftButton);
+        QCOMPARE(player->SymbolCount(), std::size_t{0});
+        QVERIFY(player->LabelPoznamka->isVisible());
+        QVERIFY(!player->ButtonDalej->isEnabled());
     }
 };
 

@@ -879,6 +879,7 @@ private slots:
         QTest::newRow("Dekódovanie po krokoch, the bits") << 2 << QStringLiteral("StripBity");
         QTest::newRow("Dekódovanie po krokoch, the text") << 2 << QStringLiteral("MemoDekodovane");
         QTest::newRow("Súbor .dat, the bytes") << 3 << QStringLiteral("ViewHex");
+        QTest::newRow("Kódovanie po krokoch, the bits") << 4 << QStringLiteral("MemoBity");
     }
 
     void escapeClosesTheWindowFromEveryPage() {

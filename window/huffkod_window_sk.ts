@@ -583,6 +583,113 @@
     </message>
 </context>
 <context>
+    <name>TEncodePlayer</name>
+    <message>
+        <source>Kódovanie po krokoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Každý krok zakóduje jeden znak textu: zvýraznená je cesta od koreňa k jeho listu a jej hrany sú jeho kód.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priblížiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oddialiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prispôsobiť oknu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitový reťazec:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na začiatok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na začiatok (Home)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O krok späť (šípka doľava)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ďalej</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O krok ďalej (šípka doprava)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na koniec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na koniec textu (End)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prehrať</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prehrať alebo pozastaviť (medzerník)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rýchlosť:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 krok za 2 sekundy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 krok za sekundu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 kroky za sekundu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 kroky za sekundu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 krokov za sekundu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie je čo kódovať: zakódujte text alebo otvorte súbor .dat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Znak %1 z %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFileDialog</name>
     <message>
         <source>Priečinok</source>

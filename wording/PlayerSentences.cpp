@@ -2,9 +2,25 @@
 
 #include "Words.h"
 
+#include "ByteNames.h"
+
 #include <cstdint>
 
 namespace Words {
+
+std::string EncodeStartSentence() {
+    return Tr("PlayerSentences", "Kódovanie číta text znak po znaku a kód každého znaku, cestu od "
+                                 "koreňa k jeho listu, pripíše na koniec bitového reťazca.");
+}
+
+std::string EncodeStepSentence(std::uint8_t symbol, std::int64_t index, const std::string& code,
+                               std::int64_t bits) {
+    return Arg(Tr("PlayerSentences",
+                  "%1. znak textu je %2: jeho kód %3 sa pripíše na koniec bitového reťazca, "
+                  "ktorý má teraz %n bitov.",
+                  nullptr, bits),
+               {Number(index), HuffUnit::ByteLabel(symbol), HuffUnit::ShownCode(code)});
+}
 
 std::string PaddingSentence(const std::string& padding) {
     if (padding.empty()) {

@@ -303,6 +303,18 @@
             <numerusform>Za bitovým reťazcom dopĺňa posledný bajt súboru %n bitov výplne (%1); tie sa nedekódujú, lebo hlavička súboru udáva počet bitov a dekódovanie končí na poslednom z nich.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Kódovanie číta text znak po znaku a kód každého znaku, cestu od koreňa k jeho listu, pripíše na koniec bitového reťazca.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. znak textu je %2: jeho kód %3 sa pripíše na koniec bitového reťazca, ktorý má teraz %n bitov.</source>
+        <translation>
+            <numerusform>%1. znak textu je %2: jeho kód %3 sa pripíše na koniec bitového reťazca, ktorý má teraz %n bit.</numerusform>
+            <numerusform>%1. znak textu je %2: jeho kód %3 sa pripíše na koniec bitového reťazca, ktorý má teraz %n bity.</numerusform>
+            <numerusform>%1. znak textu je %2: jeho kód %3 sa pripíše na koniec bitového reťazca, ktorý má teraz %n bitov.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

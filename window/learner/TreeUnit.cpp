@@ -8,6 +8,7 @@
 #include "ByteNames.h"
 #include "DatView.h"
 #include "DecodePlayer.h"
+#include "EncodePlayer.h"
 #include "TreeView.h"
 
 #include <QCloseEvent>
@@ -61,6 +62,9 @@ TTreeForm::TTreeForm(const TCurrentCoding& coding, QWidget* owner)
     TabRezimy->addTab(FDecodePlayer, FDecodePlayer->windowTitle());
     FDatView = new TDatView(FCoding, drawing);
     TabRezimy->addTab(FDatView, FDatView->windowTitle());
+    // Last, so that the pages before it keep their places.
+    auto* encodePlayer = new TEncodePlayer(FCoding, drawing);
+    TabRezimy->addTab(encodePlayer, encodePlayer->windowTitle());
     FSortedSymbols.setSourceModel(&FSymbols);
     FSortedSymbols.setSortRole(TSymbolTableModel::SortRole);
     TableZnaky->setModel(&FSortedSymbols);
