@@ -294,15 +294,86 @@
     </message>
 </context>
 <context>
-    <name>PlayerSentences</name>
-    <message numerus="yes">
-        <source>Za bitovým reťazcom dopĺňa posledný bajt súboru %n bitov výplne (%1); tie sa nedekódujú, lebo hlavička súboru udáva počet bitov a dekódovanie končí na poslednom z nich.</source>
-        <translation>
-            <numerusform>Za bitovým reťazcom dopĺňa posledný bajt súboru %n bit výplne (%1); ten sa nedekóduje, lebo hlavička súboru udáva počet bitov a dekódovanie končí na poslednom z nich.</numerusform>
-            <numerusform>Za bitovým reťazcom dopĺňa posledný bajt súboru %n bity výplne (%1); tie sa nedekódujú, lebo hlavička súboru udáva počet bitov a dekódovanie končí na poslednom z nich.</numerusform>
-            <numerusform>Za bitovým reťazcom dopĺňa posledný bajt súboru %n bitov výplne (%1); tie sa nedekódujú, lebo hlavička súboru udáva počet bitov a dekódovanie končí na poslednom z nich.</numerusform>
-        </translation>
+    <name>HandleException</name>
+    <message>
+        <source>Arithmetic overflow</source>
+        <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Range check error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor &quot;%1&quot; je poškodený: %2 (na pozícii %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chýba počet kódov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chýba %1. kód z %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kód znaku %1 je neúplný</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dĺžka kódu znaku %1 je 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chýba počet bitov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>počet bitov %1 presahuje dáta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File is in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerSentences</name>
     <message>
         <source>Kódovanie číta text znak po znaku a kód každého znaku, cestu od koreňa k jeho listu, pripíše na koniec bitového reťazca.</source>
         <translation type="unfinished"></translation>
@@ -313,6 +384,14 @@
             <numerusform>%1. znak textu je %2: jeho kód %3 sa pripíše na koniec bitového reťazca, ktorý má teraz %n bit.</numerusform>
             <numerusform>%1. znak textu je %2: jeho kód %3 sa pripíše na koniec bitového reťazca, ktorý má teraz %n bity.</numerusform>
             <numerusform>%1. znak textu je %2: jeho kód %3 sa pripíše na koniec bitového reťazca, ktorý má teraz %n bitov.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Za bitovým reťazcom dopĺňa posledný bajt súboru %n bitov výplne (%1); tie sa nedekódujú, lebo hlavička súboru udáva počet bitov a dekódovanie končí na poslednom z nich.</source>
+        <translation>
+            <numerusform>Za bitovým reťazcom dopĺňa posledný bajt súboru %n bit výplne (%1); ten sa nedekóduje, lebo hlavička súboru udáva počet bitov a dekódovanie končí na poslednom z nich.</numerusform>
+            <numerusform>Za bitovým reťazcom dopĺňa posledný bajt súboru %n bity výplne (%1); tie sa nedekódujú, lebo hlavička súboru udáva počet bitov a dekódovanie končí na poslednom z nich.</numerusform>
+            <numerusform>Za bitovým reťazcom dopĺňa posledný bajt súboru %n bitov výplne (%1); tie sa nedekódujú, lebo hlavička súboru udáva počet bitov a dekódovanie končí na poslednom z nich.</numerusform>
         </translation>
     </message>
 </context>
@@ -329,6 +408,29 @@
     <message>
         <source>Tento kód potrebuje rovnako veľa bitov ako učebnicový Huffmanov kód.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsNotes</name>
+    <message>
+        <source>Súbor .dat je väčší ako text, lebo jeho hlavička má %1: 8 bajtov dvoch počtov a pri každom kóde tabuľky 2 bajty (znak a dĺžka) a bajt na každý jeho bit. To je viac, ako kódy ušetria na dátach; text s týmto rozdelením znakov by sa oplatil od dĺžky %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor .dat je väčší ako text, lebo jeho hlavička má %1: 8 bajtov dvoch počtov a pri každom kóde tabuľky 2 bajty (znak a dĺžka) a bajt na každý jeho bit. Kódy tu majú v priemere %2, nie menej ako 8 bitov bajtu textu, preto by sa neoplatil ani dlhší text s týmto rozdelením znakov.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text má jedinú hodnotu bajtu, preto je jeho entropia 0 bitov: nie je čo rozlišovať. Každý kód však má aspoň 1 bit, a tak je účinnosť (entropia delená priemernou dĺžkou kódu) 0 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Posledných %n bitov súboru nepatrí žiadnemu kódu: dekódovanie ich zahodí, preto sa nerátajú do priemernej dĺžky kódu ani do porovnania s učebnicovým kódom.</source>
+        <translation>
+            <numerusform>Posledný %n bit súboru nepatrí žiadnemu kódu: dekódovanie ho zahodí, preto sa neráta do priemernej dĺžky kódu ani do porovnania s učebnicovým kódom.</numerusform>
+            <numerusform>Posledné %n bity súboru nepatria žiadnemu kódu: dekódovanie ich zahodí, preto sa nerátajú do priemernej dĺžky kódu ani do porovnania s učebnicovým kódom.</numerusform>
+            <numerusform>Posledných %n bitov súboru nepatrí žiadnemu kódu: dekódovanie ich zahodí, preto sa nerátajú do priemernej dĺžky kódu ani do porovnania s učebnicovým kódom.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
