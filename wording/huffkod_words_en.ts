@@ -100,15 +100,15 @@
     <message numerus="yes">
         <source>V lese je %n stromov s váhou %1; vezme sa skorší z nich, %2. zľava, lebo najľahší strom sa hľadá zľava a pri rovnakej váhe zostane prvý nájdený.</source>
         <translation>
-            <numerusform>The forest holds %n tree of weight %1; the earlier is taken, number %2 from the left, since the lightest tree is looked for from the left and of equal weights the first found stays.</numerusform>
-            <numerusform>The forest holds %n trees of weight %1; the earlier is taken, number %2 from the left, since the lightest tree is looked for from the left and of equal weights the first found stays.</numerusform>
+            <numerusform>The forest holds %n tree of weight %1; the leftmost of them, number %2, is taken, since the lightest tree is looked for from the left and of equal weights the first one found stays.</numerusform>
+            <numerusform>The forest holds %n trees of weight %1; the leftmost of them, number %2, is taken, since the lightest tree is looked for from the left and of equal weights the first one found stays.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>V lese je %n stromov s váhou %1; vezmú sa dva skoršie z nich, %2. a %3. zľava, lebo najľahší strom sa hľadá zľava a pri rovnakej váhe zostane prvý nájdený.</source>
         <translation>
-            <numerusform>The forest holds %n tree of weight %1; the two earliest are taken, numbers %2 and %3 from the left, since the lightest tree is looked for from the left and of equal weights the first found stays.</numerusform>
-            <numerusform>The forest holds %n trees of weight %1; the two earliest are taken, numbers %2 and %3 from the left, since the lightest tree is looked for from the left and of equal weights the first found stays.</numerusform>
+            <numerusform>The forest holds %n tree of weight %1; the two leftmost of them, numbers %2 and %3, are taken, since the lightest tree is looked for from the left and of equal weights the first one found stays.</numerusform>
+            <numerusform>The forest holds %n trees of weight %1; the two leftmost of them, numbers %2 and %3, are taken, since the lightest tree is looked for from the left and of equal weights the first one found stays.</numerusform>
         </translation>
     </message>
 </context>
