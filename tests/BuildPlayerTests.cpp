@@ -401,8 +401,9 @@ private slots:
         QCOMPARE(player->Position(), 0);
     }
 
-    // Space presses the focused control, as it does everywhere else, so that the page can be
-    // used from the keyboard alone; elsewhere on the page it plays.
+    // Space presses the focused control that is no part of the timeline, as it does everywhere
+    // else, so that the page can be used from the keyboard alone; elsewhere on the page, the
+    // timeline's buttons included, it plays.
     void spacePressesTheFocusedControl() {
         Code("abracadabra");
         TBuildPlayer* player = OpenPlayer();
@@ -415,10 +416,13 @@ private slots:
         QVERIFY(player->RadioVahy->isChecked());
         QCOMPARE(player->LabelSucetV->text(), QStringLiteral("11"));
         QVERIFY(!player->Playing());
-        player->ButtonDalej->setFocus();
+        QTest::mouseClick(player->ButtonDalej, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), player->ButtonDalej);
         QTest::keyClick(player->ButtonDalej, Qt::Key_Space);
-        QCOMPARE(player->Position(), 1);
+        QVERIFY(player->Playing());
+        QTest::keyClick(player->ButtonDalej, Qt::Key_Space);
         QVERIFY(!player->Playing());
+        QCOMPARE(player->Position(), 1);
         player->CheckUcebnica->setFocus();
         QTest::keyClick(player->CheckUcebnica, Qt::Key_Space);
         QVERIFY(player->CheckUcebnica->isChecked());

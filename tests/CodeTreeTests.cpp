@@ -584,3 +584,63 @@ TEST(PreOrderChildren, NumbersAnyTreeInPreOrderWithTheZeroSideFirst) {
     EXPECT_EQ(above, (std::vector<std::pair<std::int32_t, int>>{
                          {kNoNode, 0}, {0, 0}, {1, 0}, {0, 1}, {3, 0}, {3, 1}}));
 }
+
+// Slots of their own widths: neighbours on a level stand at least half of each one's width
+// apart, in the order of the unit layout, parents still midway or half a unit beside, and the
+// drawing starts at 0 and is exactly as wide as it says.
+TEST(TreeLayout, SlotsOfTheirOwnWidthsNeverMeet) {
+    std::mt19937 rng(29);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        const TCodeTree tree = BuildWholeCodeTree(
+            RandomPrefixFreeTable(rng, 1 + static_cast<int>(rng() % 256)), nullptr);
+        const TChildPairs children = ChildrenOf(tree);
+        std::vector<double> widths;
+        for (std::size_t v = 0; v < children.size(); ++v) {
+            // Mostly a unit, now and then a wide label, as a 7-digit weight or a long code.
+            widths.push_back(rng() % 4 == 0 ? 1 + static_cast<double>(rng() % 300) / 100 : 1.0);
+        }
+        const TTreeLayout unit = LayoutTree(children);
+        const TTreeLayout wide = LayoutTree(children, widths);
+        std::map<std::int32_t, std::vector<std::size_t>> levels;
+        double lo = 1e300, hi = -1e300;
+        for (std::size_t v = 0; v < children.size(); ++v) {
+            levels[wide.Y[v]].push_back(v);
+            ASSERT_EQ(wide.Y[v], unit.Y[v]);
+            lo = std::min(lo, wide.X[v] - widths[v] / 2);
+            hi = std::max(hi, wide.X[v] + widths[v] / 2);
+            const auto [zero, one] = children[v];
+            if (zero != kNoNode && one != kNoNode) {
+                ASSERT_NEAR(wide.X[v], (wide.X[zero] + wide.X[one]) / 2, kEps);
+            } else if (zero != kNoNode) {
+                ASSERT_NEAR(wide.X[zero], wide.X[v] - 0.5, kEps);
+            }
+        }
+        for (auto& [y, nodes] : levels) {
+            std::sort(nodes.begin(), nodes.end(),
+                      [&unit](std::size_t a, std::size_t b) { return unit.X[a] < unit.X[b]; });
+            for (std::size_t i = 1; i < nodes.size(); ++i) {
+                const std::size_t a = nodes[i - 1], b = nodes[i];
+                ASSERT_GE(wide.X[b] - wide.X[a], (widths[a] + widths[b]) / 2 - kEps)
+                    << "level " << y;
+            }
+        }
+        EXPECT_NEAR(lo, 0, kEps);
+        EXPECT_NEAR(hi, wide.Width, kEps);
+    }
+}
+
+TEST(TreeLayout, UnitWidthsGiveTheUnitLayoutAndBadWidthsAreRefused) {
+    const TChildPairs children = {
+        {1, 2}, {kNoNode, kNoNode}, {3, 4}, {kNoNode, kNoNode}, {kNoNode, kNoNode}};
+    const TTreeLayout unit = LayoutTree(children);
+    const TTreeLayout same = LayoutTree(children, std::vector<double>(5, 1.0));
+    EXPECT_EQ(same.X, unit.X);
+    EXPECT_EQ(same.Width, unit.Width);
+    // A wide leaf '0' pushes the '1' subtree away: root midway, the sides apart by the widths.
+    const TTreeLayout wide = LayoutTree(children, {1, 3, 1, 1, 1});
+    EXPECT_NEAR(wide.X[2] - wide.X[1], 2, kEps);
+    EXPECT_NEAR(wide.X[1], 1.5, kEps);
+    EXPECT_THROW(LayoutTree(children, {1, 1, 1}), ERangeError);
+    EXPECT_THROW(LayoutTree(children, {1, 1, 0, 1, 1}), ERangeError);
+}

@@ -171,8 +171,9 @@ private slots:
         }
         QVERIFY(!player->ButtonDalej->isEnabled());
         QCOMPARE(player->LabelVeta->text(),
-                 QStringLiteral("Prečítaný bit 0 dokončil kód 0: znak a sa pripíše k dekódovanému textu a "
-                                "čítanie sa vráti ku koreňu."));
+                 QStringLiteral(
+                     "Prečítaný bit 0 dokončil kód 0: znak a sa pripíše k dekódovanému textu a "
+                     "čítanie sa vráti ku koreňu."));
         for (int read = 22; read >= 0; --read) {
             QTest::mouseClick(player->ButtonSpat, Qt::LeftButton);
             expectAt(read);
@@ -188,9 +189,9 @@ private slots:
         expectAt(1);
     }
 
-    // Space presses the focused radio button or button, as everywhere else; elsewhere on the
-    // page it plays and pauses.
-    void spacePressesTheFocusedControl() {
+    // Space plays and pauses wherever the keyboard is on the page, the timeline's button just
+    // clicked included, but still changes the focused radio button, whose own key it is.
+    void spacePlaysAnywhereOnThePage() {
         Code("abracadabra");
         TDecodePlayer* player = Player();
         QVERIFY(player);
@@ -198,15 +199,22 @@ private slots:
         QTest::keyClick(player->RadioKod, Qt::Key_Space);
         QVERIFY(player->RadioKod->isChecked());
         QVERIFY(!player->Playing());
-        player->ButtonDalej->setFocus();
-        QTest::keyClick(player->ButtonDalej, Qt::Key_Space);
-        QCOMPARE(player->Position(), std::size_t{1});
-        QVERIFY(!player->Playing());
-        player->ViewDekodovanie->setFocus();
-        QTest::keyClick(player->ViewDekodovanie, Qt::Key_Space);
-        QVERIFY(player->Playing());
-        QTest::keyClick(player->ViewDekodovanie, Qt::Key_Space);
-        QVERIFY(!player->Playing());
+        player->RadioBit->setChecked(true);
+        QWidget* const places[] = {player->ButtonDalej,    player->ButtonSpat,
+                                   player->ButtonPrehrat,  player->ComboRychlost,
+                                   player->MemoDekodovane, player->ViewDekodovanie};
+        for (QWidget* place : places) {
+            QTest::mouseClick(player->ButtonDalej, Qt::LeftButton);
+            const std::size_t before = player->Position();
+            place->setFocus();
+            QTest::keyClick(place, Qt::Key_Space);
+            QVERIFY2(player->Playing(), qPrintable(place->objectName()));
+            QTest::keyClick(place, Qt::Key_Space);
+            QVERIFY2(!player->Playing(), qPrintable(place->objectName()));
+            // Neither press was a click of the focused button as well.
+            QVERIFY2(player->Position() == before, qPrintable(place->objectName()));
+            player->ShowPosition(0);
+        }
     }
 
     // The step's label grows with a book's numbers without widening the window.
@@ -222,10 +230,11 @@ private slots:
         QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
         // The numbers grouped as the other pages write them.
         const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
-        const QString total = slovak.toString(static_cast<qlonglong>(HuffUnit::HuffmanEncode(text).Bits.size()));
+        const QString total =
+            slovak.toString(static_cast<qlonglong>(HuffUnit::HuffmanEncode(text).Bits.size()));
         QVERIFY(total.contains(slovak.groupSeparator()));
         QVERIFY2(player->LabelKrok->text().startsWith(QStringLiteral("Bit ") + total +
-                                                     QStringLiteral(" z ") + total + ','),
+                                                      QStringLiteral(" z ") + total + ','),
                  qPrintable(player->LabelKrok->text()));
         QCoreApplication::processEvents();
         QCOMPARE(TreeForm->width(), width);
@@ -275,8 +284,9 @@ private slots:
         QCOMPARE(player->Position(), std::size_t{10});
         QCOMPARE(Decoded(player), QStringLiteral("abra"));
         QCOMPARE(player->Scene().Marked(), 5);
-        QCOMPARE(player->LabelVeta->text(),
-                 QStringLiteral("Prečítaný bit 0: bity 110 ešte netvoria celý kód, čítanie pokračuje."));
+        QCOMPARE(
+            player->LabelVeta->text(),
+            QStringLiteral("Prečítaný bit 0: bity 110 ešte netvoria celý kód, čítanie pokračuje."));
     }
 
     // A prefix code read from a file: the shorter code always wins, and a sentence says so.

@@ -63,7 +63,7 @@ private slots:
         F.VerifyAllWrapped(QStringLiteral("a b r k d picture svg"));
     }
 
-    // The two players at every step, the build with the textbook beside it, and the fault of
+    // The three players at every step, the build with the textbook beside it, and the fault of
     // typed weights: each step's rule and sentence.
     void everyStep() {
         QWidget* tree = OpenTreeWindow();
@@ -98,7 +98,7 @@ private slots:
                 F.Texts.Collect(tree);
             }
         }
-        QCOMPARE(players, 2);
+        QCOMPARE(players, 3);
         // The file view: each byte clicked, its field explained.
         auto* dat = tree->findChild<TDatView*>();
         QVERIFY(dat);

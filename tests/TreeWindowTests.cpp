@@ -977,6 +977,8 @@ private slots:
         QTest::newRow("Dekódovanie po krokoch, the bits") << 2 << QStringLiteral("StripBity");
         QTest::newRow("Dekódovanie po krokoch, the text") << 2 << QStringLiteral("MemoDekodovane");
         QTest::newRow("Súbor .dat, the bytes") << 3 << QStringLiteral("ViewHex");
+        QTest::newRow("Porovnanie kódov, the rows") << 4 << QStringLiteral("TableKonstrukcie");
+        QTest::newRow("Kódovanie po krokoch, the bits") << 5 << QStringLiteral("MemoBity");
     }
 
     void escapeClosesTheWindowFromEveryPage() {

@@ -439,7 +439,9 @@ TEST(StepSentence, GivesTheRuleTheReasonAndTheNumbers) {
          "Hlava zoznamu 'a' s početnosťou 3 je jeho posledný prvok, druhý najľahší strom "
          "neexistuje, "
          "lebo všetky stromy vážia 2, preto sa list 'a' pripojí k najľahšiemu stromu s váhou 2 "
-         "a vznikne strom s váhou 5; strom ide na stranu 0, lebo je ľahší."},
+         "a vznikne strom s váhou 5; strom ide na stranu 0, lebo je ľahší. V lese sú 2 stromy s "
+         "váhou 2; vezme sa skorší z nich, 1. zľava, lebo najľahší strom sa hľadá zľava a pri "
+         "rovnakej váhe zostane prvý nájdený."},
         {"no merge first: the second lightest equals the head", "aadfabec", 3,
          "Hlava zoznamu 'a' s početnosťou 3 je jeho posledný prvok, druhý najľahší strom s "
          "váhou 3 nie je ľahší ako hlava zoznamu, preto sa list 'a' pripojí k najľahšiemu "
@@ -457,6 +459,46 @@ TEST(StepSentence, GivesTheRuleTheReasonAndTheNumbers) {
     }
 }
 
+// Where trees of the same weight compete for a step, its sentence says which are taken and
+// why; where the step had no choice among them, it says nothing of ties.
+TEST(StepSentence, SaysWhichOfEqualTreesIsTakenAndWhy) {
+    const char* const kWhy =
+        "lebo najľahší strom sa hľadá zľava a pri rovnakej váhe zostane prvý nájdený.";
+    TFrequencies fiveOnes{};
+    for (int v = 0; v < 5; ++v) {
+        fiveOnes['a' + v] = 1;
+    }
+    TFrequencies heavierTied{};
+    heavierTied['a'] = 1, heavierTied['b'] = 2, heavierTied['c'] = 2;
+    const struct {
+        const char* Name;
+        TBuildRecord Record;
+        std::size_t Step;
+        std::string Tie; // empty: no sentence on ties
+    } cases[] = {
+        {"a join: the earlier of two equal lightest trees", RecordBuild(CountsOf("aabdafc")), 2,
+         std::string("V lese sú 2 stromy s váhou 2; vezme sa skorší z nich, 1. zľava, ") + kWhy},
+        {"a merge of equals: the two earliest of five", RecordTextbookBuild(fiveOnes), 0,
+         std::string("V lese je 5 stromov s váhou 1; vezmú sa dva skoršie z nich, 1. a 2. "
+                     "zľava, ") +
+             kWhy},
+        {"a merge: the earlier of the trees as heavy as the second taken",
+         RecordTextbookBuild(heavierTied), 0,
+         std::string("V lese sú 2 stromy s váhou 2; vezme sa skorší z nich, 2. zľava, ") + kWhy},
+        {"two equal trees, both taken: no choice", RecordBuild(CountsOf("abcd")), 2, ""},
+        {"a join of the only lightest tree", RecordBuild(CountsOf("abracadabra")), 1, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string sentence = Words::StepSentence(c.Record, c.Record.Steps.at(c.Step));
+        if (c.Tie.empty()) {
+            EXPECT_EQ(sentence.find("V lese"), std::string::npos) << c.Name << ": " << sentence;
+        } else {
+            EXPECT_NE(sentence.find(". " + c.Tie), std::string::npos) << c.Name << ": " << sentence;
+            EXPECT_EQ(sentence.substr(sentence.size() - c.Tie.size()), c.Tie) << c.Name;
+        }
+    }
+}
+
 TEST(StepSentence, TheTextbookProcedureKeepsTheFirstOfEqualWeightsOnTheZeroSide) {
     const TBuildRecord r = RecordTextbookBuild(CountsOf("aabdafc"));
     ASSERT_EQ(r.Steps.size(), 4u);
@@ -465,7 +507,9 @@ TEST(StepSentence, TheTextbookProcedureKeepsTheFirstOfEqualWeightsOnTheZeroSide)
               "stranu 0.");
     EXPECT_EQ(Words::StepSentence(r, r.Steps[0]),
               "Spoja sa dva najľahšie stromy: 1 a 1 dajú strom s váhou 2; pri rovnakých váhach ide "
-              "skorší z nich na stranu 0.");
+              "skorší z nich na stranu 0. V lese sú 4 stromy s váhou 1; vezmú sa dva skoršie z "
+              "nich, 1. a 2. zľava, lebo najľahší strom sa hľadá zľava a pri rovnakej váhe zostane "
+              "prvý nájdený.");
     TFrequencies lone{};
     lone[200] = 9;
     const TBuildRecord single = RecordTextbookBuild(lone);

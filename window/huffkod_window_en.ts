@@ -32,6 +32,10 @@
         <source>zvyšok, zahodí sa</source>
         <translation>remainder, dropped</translation>
     </message>
+    <message>
+        <source>výplň, nedekóduje sa</source>
+        <translation>padding, not decoded</translation>
+    </message>
 </context>
 <context>
     <name>TBuildPlayer</name>
@@ -254,6 +258,102 @@
     <message>
         <source>spojiť dva najľahšie stromy</source>
         <translation>merge the two lightest trees</translation>
+    </message>
+    <message>
+        <source>Priblížiť</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
+        <translation>Zoom in (Ctrl++ or the mouse wheel)</translation>
+    </message>
+    <message>
+        <source>Oddialiť</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
+        <translation>Zoom out (Ctrl+- or the mouse wheel)</translation>
+    </message>
+    <message>
+        <source>Prispôsobiť oknu</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Postup</source>
+        <translation>Procedure</translation>
+    </message>
+    <message>
+        <source>Tento program:</source>
+        <translation>This program:</translation>
+    </message>
+    <message>
+        <source>Cyklus, ktorým tento program stavia strom; zvýraznený je riadok práve ukázaného kroku.</source>
+        <translation>The loop with which this program builds the tree; the lines of the step shown are highlighted.</translation>
+    </message>
+    <message>
+        <source>kým zoznam početností nie je prázdny:</source>
+        <translation>while the frequency list is not empty:</translation>
+    </message>
+    <message>
+        <source>  ak je druhý najľahší strom lesa ľahší ako hlava zoznamu:</source>
+        <translation>  if the second lightest tree of the forest is lighter than the head of the list:</translation>
+    </message>
+    <message>
+        <source>    spoj dva najľahšie stromy</source>
+        <translation>    merge the two lightest trees</translation>
+    </message>
+    <message>
+        <source>  inak ak má zoznam aspoň dva prvky a les je prázdny alebo jeho najľahší strom je ťažší ako druhý prvok zoznamu:</source>
+        <translation>  else if the list has two elements or more and the forest is empty or its lightest tree is heavier than the second element of the list:</translation>
+    </message>
+    <message>
+        <source>    spoj dva prvé listy zoznamu do nového stromu</source>
+        <translation>    join the first two leaves of the list into a new tree</translation>
+    </message>
+    <message>
+        <source>  inak ak je les prázdny:</source>
+        <translation>  else if the forest is empty:</translation>
+    </message>
+    <message>
+        <source>    daj jedinému listu vlastný koreň</source>
+        <translation>    give the only leaf a root of its own</translation>
+    </message>
+    <message>
+        <source>  inak:</source>
+        <translation>  else:</translation>
+    </message>
+    <message>
+        <source>    pripoj hlavu zoznamu k najľahšiemu stromu</source>
+        <translation>    join the head of the list to the lightest tree</translation>
+    </message>
+    <message>
+        <source>kým sú v lese aspoň dva stromy:</source>
+        <translation>while the forest holds two trees or more:</translation>
+    </message>
+    <message>
+        <source>  spoj dva najľahšie stromy</source>
+        <translation>  merge the two lightest trees</translation>
+    </message>
+    <message>
+        <source>priraď kódy: hrana doľava 0, doprava 1</source>
+        <translation>assign the codes: an edge to the left 0, to the right 1</translation>
+    </message>
+    <message>
+        <source>Učebnicový postup:</source>
+        <translation>Textbook procedure:</translation>
+    </message>
+    <message>
+        <source>každý znak je strom s jediným listom</source>
+        <translation>every character is a tree with a single leaf</translation>
+    </message>
+    <message>
+        <source>  vyber dva najľahšie stromy (pri rovnakej váhe skoršie)</source>
+        <translation>  take the two lightest trees (of equal weights, the earlier)</translation>
+    </message>
+    <message>
+        <source>  spoj ich do nového stromu na koniec lesa</source>
+        <translation>  merge them into a new tree at the end of the forest</translation>
     </message>
 </context>
 <context>
@@ -500,6 +600,133 @@
     <message>
         <source>Bit %1 z %2, %3</source>
         <translation>Bit %1 of %2, %3</translation>
+    </message>
+    <message>
+        <source>Priblížiť</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
+        <translation>Zoom in (Ctrl++ or the mouse wheel)</translation>
+    </message>
+    <message>
+        <source>Oddialiť</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
+        <translation>Zoom out (Ctrl+- or the mouse wheel)</translation>
+    </message>
+    <message>
+        <source>Prispôsobiť oknu</source>
+        <translation>Fit to window</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodePlayer</name>
+    <message>
+        <source>Kódovanie po krokoch</source>
+        <translation>Encode step by step</translation>
+    </message>
+    <message>
+        <source>Každý krok zakóduje jeden znak textu: zvýraznená je cesta od koreňa k jeho listu a jej hrany sú jeho kód.</source>
+        <translation>Each step encodes one character of the text: the path from the root to its leaf is highlighted, and its edges are its code.</translation>
+    </message>
+    <message>
+        <source>Priblížiť</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
+        <translation>Zoom in (Ctrl++ or the mouse wheel)</translation>
+    </message>
+    <message>
+        <source>Oddialiť</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
+        <translation>Zoom out (Ctrl+- or the mouse wheel)</translation>
+    </message>
+    <message>
+        <source>Prispôsobiť oknu</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Bitový reťazec:</source>
+        <translation>Bit string:</translation>
+    </message>
+    <message>
+        <source>Na začiatok</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Na začiatok (Home)</source>
+        <translation>To the start (Home)</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>O krok späť (šípka doľava)</source>
+        <translation>One step back (Left arrow)</translation>
+    </message>
+    <message>
+        <source>Ďalej</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>O krok ďalej (šípka doprava)</source>
+        <translation>One step on (Right arrow)</translation>
+    </message>
+    <message>
+        <source>Na koniec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Na koniec textu (End)</source>
+        <translation>To the end of the text (End)</translation>
+    </message>
+    <message>
+        <source>Prehrať</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Prehrať alebo pozastaviť (medzerník)</source>
+        <translation>Play or pause (Space)</translation>
+    </message>
+    <message>
+        <source>&amp;Rýchlosť:</source>
+        <translation>&amp;Speed:</translation>
+    </message>
+    <message>
+        <source>1 krok za 2 sekundy</source>
+        <translation>1 step every 2 seconds</translation>
+    </message>
+    <message>
+        <source>1 krok za sekundu</source>
+        <translation>1 step a second</translation>
+    </message>
+    <message>
+        <source>2 kroky za sekundu</source>
+        <translation>2 steps a second</translation>
+    </message>
+    <message>
+        <source>4 kroky za sekundu</source>
+        <translation>4 steps a second</translation>
+    </message>
+    <message>
+        <source>10 krokov za sekundu</source>
+        <translation>10 steps a second</translation>
+    </message>
+    <message>
+        <source>Nie je čo kódovať: zakódujte text alebo otvorte súbor .dat.</source>
+        <translation>Nothing to encode: encode a text or open a .dat file.</translation>
+    </message>
+    <message>
+        <source>Znak %1 z %2, %3</source>
+        <translation>Character %1 of %2, %3</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,10 @@
         <source>zvyšok, zahodí sa</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>výplň, nedekóduje sa</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TBuildPlayer</name>
@@ -253,6 +257,102 @@
     </message>
     <message>
         <source>spojiť dva najľahšie stromy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priblížiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oddialiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prispôsobiť oknu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tento program:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyklus, ktorým tento program stavia strom; zvýraznený je riadok práve ukázaného kroku.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kým zoznam početností nie je prázdny:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  ak je druhý najľahší strom lesa ľahší ako hlava zoznamu:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    spoj dva najľahšie stromy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  inak ak má zoznam aspoň dva prvky a les je prázdny alebo jeho najľahší strom je ťažší ako druhý prvok zoznamu:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    spoj dva prvé listy zoznamu do nového stromu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  inak ak je les prázdny:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    daj jedinému listu vlastný koreň</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  inak:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    pripoj hlavu zoznamu k najľahšiemu stromu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kým sú v lese aspoň dva stromy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  spoj dva najľahšie stromy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>priraď kódy: hrana doľava 0, doprava 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Učebnicový postup:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>každý znak je strom s jediným listom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  vyber dva najľahšie stromy (pri rovnakej váhe skoršie)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  spoj ich do nového stromu na koniec lesa</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -499,6 +599,133 @@
     </message>
     <message>
         <source>Bit %1 z %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priblížiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oddialiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prispôsobiť oknu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TEncodePlayer</name>
+    <message>
+        <source>Kódovanie po krokoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Každý krok zakóduje jeden znak textu: zvýraznená je cesta od koreňa k jeho listu a jej hrany sú jeho kód.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priblížiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oddialiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prispôsobiť oknu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitový reťazec:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na začiatok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na začiatok (Home)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O krok späť (šípka doľava)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ďalej</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O krok ďalej (šípka doprava)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na koniec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na koniec textu (End)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prehrať</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prehrať alebo pozastaviť (medzerník)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rýchlosť:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 krok za 2 sekundy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 krok za sekundu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 kroky za sekundu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 kroky za sekundu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 krokov za sekundu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie je čo kódovať: zakódujte text alebo otvorte súbor .dat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Znak %1 z %2, %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,6 +7,7 @@
 #include "ByteNames.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Words {
 
@@ -126,6 +127,52 @@ std::string JoinSentence(const TBuildRecord& r, const TBuildStep& s) {
                 Number(std::int64_t{lightest} + head.Count), side});
 }
 
+// Which of several trees of the same weight a step took, and why, when it had a choice: the
+// engine looks for the lightest root from the left and keeps the first it finds among equal
+// weights, so of trees that weigh the same the earlier ones are taken. Empty when no tree the
+// step left in the forest weighs as much as one it took.
+std::string TieSentence(const TBuildRecord& r, const TBuildStep& s) {
+    if (s.UsedRoots.empty()) {
+        return "";
+    }
+    // The heavier of the roots taken is the one a left-out root can tie with: one as light as
+    // the lighter would have been taken in the heavier's place.
+    std::int32_t tied = s.UsedRoots[0];
+    for (const std::int32_t used : s.UsedRoots) {
+        if (WeightOf(r, s, used) >= WeightOf(r, s, tied)) {
+            tied = used;
+        }
+    }
+    const std::int32_t weight = WeightOf(r, s, tied);
+    std::int64_t equal = 0;
+    std::vector<std::int32_t> taken;
+    for (std::size_t i = 0; i < s.RootsBefore.size(); ++i) {
+        const auto index = static_cast<std::int32_t>(i);
+        if (WeightOf(r, s, index) != weight) {
+            continue;
+        }
+        ++equal;
+        if (std::find(s.UsedRoots.begin(), s.UsedRoots.end(), index) != s.UsedRoots.end()) {
+            taken.push_back(index);
+        }
+    }
+    if (equal <= static_cast<std::int64_t>(taken.size())) {
+        return "";
+    }
+    if (taken.size() == 1) {
+        return Arg(Tr("BuildSteps",
+                      "V lese je %n stromov s váhou %1; vezme sa skorší z nich, %2. zľava, lebo "
+                      "najľahší strom sa hľadá zľava a pri rovnakej váhe zostane prvý nájdený.",
+                      nullptr, equal),
+                   {Number(weight), Number(taken[0] + 1)});
+    }
+    return Arg(Tr("BuildSteps",
+                  "V lese je %n stromov s váhou %1; vezmú sa dva skoršie z nich, %2. a %3. zľava, "
+                  "lebo najľahší strom sa hľadá zľava a pri rovnakej váhe zostane prvý nájdený.",
+                  nullptr, equal),
+               {Number(weight), Number(taken[0] + 1), Number(taken[1] + 1)});
+}
+
 // ---------------------------------------------------------------------------------------------
 // Bytes, codes and bits as the tree window names them
 
@@ -147,15 +194,19 @@ std::string OfSymbol(std::uint8_t symbol) {
 } // namespace
 
 std::string StepSentence(const TBuildRecord& r, const TBuildStep& s) {
+    const auto withTie = [&r, &s](std::string sentence) {
+        const std::string tie = TieSentence(r, s);
+        return tie.empty() ? sentence : sentence + " " + tie;
+    };
     switch (s.Rule) {
     case TBuildRule::MergeFirst:
     case TBuildRule::FinalMerge:
     case TBuildRule::Textbook:
-        return MergeSentence(r, s);
+        return withTie(MergeSentence(r, s));
     case TBuildRule::Pair:
         return PairSentence(r, s);
     case TBuildRule::Join:
-        return JoinSentence(r, s);
+        return withTie(JoinSentence(r, s));
     case TBuildRule::Single: {
         // A text and typed weights alike: one byte value, whose leaf the new root holds.
         const HuffUnit::TBuildNode& leaf =

@@ -97,6 +97,20 @@
             <numerusform>At the start the frequency list holds %n characters in ascending order of frequency (of equal frequencies, the higher byte value first); the forest is still empty.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>V lese je %n stromov s váhou %1; vezme sa skorší z nich, %2. zľava, lebo najľahší strom sa hľadá zľava a pri rovnakej váhe zostane prvý nájdený.</source>
+        <translation>
+            <numerusform>The forest holds %n tree of weight %1; the leftmost of them, number %2, is taken, since the lightest tree is looked for from the left and of equal weights the first one found stays.</numerusform>
+            <numerusform>The forest holds %n trees of weight %1; the leftmost of them, number %2, is taken, since the lightest tree is looked for from the left and of equal weights the first one found stays.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>V lese je %n stromov s váhou %1; vezmú sa dva skoršie z nich, %2. a %3. zľava, lebo najľahší strom sa hľadá zľava a pri rovnakej váhe zostane prvý nájdený.</source>
+        <translation>
+            <numerusform>The forest holds %n tree of weight %1; the two leftmost of them, numbers %2 and %3, are taken, since the lightest tree is looked for from the left and of equal weights the first one found stays.</numerusform>
+            <numerusform>The forest holds %n trees of weight %1; the two leftmost of them, numbers %2 and %3, are taken, since the lightest tree is looked for from the left and of equal weights the first one found stays.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CodeProblems</name>
@@ -444,6 +458,27 @@
     <message>
         <source>Not a regular file</source>
         <translation>Not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerSentences</name>
+    <message>
+        <source>Kódovanie číta text znak po znaku a kód každého znaku, cestu od koreňa k jeho listu, pripíše na koniec bitového reťazca.</source>
+        <translation>Encoding reads the text character by character and appends the code of each, the path from the root to its leaf, to the end of the bit string.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. znak textu je %2: jeho kód %3 sa pripíše na koniec bitového reťazca, ktorý má teraz %n bitov.</source>
+        <translation>
+            <numerusform>Character %1 of the text is %2: its code %3 is appended to the end of the bit string, which now has %n bit.</numerusform>
+            <numerusform>Character %1 of the text is %2: its code %3 is appended to the end of the bit string, which now has %n bits.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Za bitovým reťazcom dopĺňa posledný bajt súboru %n bitov výplne (%1); tie sa nedekódujú, lebo hlavička súboru udáva počet bitov a dekódovanie končí na poslednom z nich.</source>
+        <translation>
+            <numerusform>After the bit string, %n padding bit (%1) fills the last byte of the file; it is not decoded, since the header of the file gives the number of bits and decoding stops at the last of them.</numerusform>
+            <numerusform>After the bit string, %n padding bits (%1) fill the last byte of the file; they are not decoded, since the header of the file gives the number of bits and decoding stops at the last of them.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

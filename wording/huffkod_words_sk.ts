@@ -99,6 +99,22 @@
             <numerusform>Na začiatku obsahuje zoznam početností %n znakov zoradených vzostupne podľa početnosti (pri rovnakej početnosti je skôr znak s vyššou hodnotou bajtu); les je zatiaľ prázdny.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>V lese je %n stromov s váhou %1; vezme sa skorší z nich, %2. zľava, lebo najľahší strom sa hľadá zľava a pri rovnakej váhe zostane prvý nájdený.</source>
+        <translation>
+            <numerusform>V lese je %n strom s váhou %1; vezme sa skorší z nich, %2. zľava, lebo najľahší strom sa hľadá zľava a pri rovnakej váhe zostane prvý nájdený.</numerusform>
+            <numerusform>V lese sú %n stromy s váhou %1; vezme sa skorší z nich, %2. zľava, lebo najľahší strom sa hľadá zľava a pri rovnakej váhe zostane prvý nájdený.</numerusform>
+            <numerusform>V lese je %n stromov s váhou %1; vezme sa skorší z nich, %2. zľava, lebo najľahší strom sa hľadá zľava a pri rovnakej váhe zostane prvý nájdený.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>V lese je %n stromov s váhou %1; vezmú sa dva skoršie z nich, %2. a %3. zľava, lebo najľahší strom sa hľadá zľava a pri rovnakej váhe zostane prvý nájdený.</source>
+        <translation>
+            <numerusform>V lese je %n strom s váhou %1; vezmú sa dva skoršie z nich, %2. a %3. zľava, lebo najľahší strom sa hľadá zľava a pri rovnakej váhe zostane prvý nájdený.</numerusform>
+            <numerusform>V lese sú %n stromy s váhou %1; vezmú sa dva skoršie z nich, %2. a %3. zľava, lebo najľahší strom sa hľadá zľava a pri rovnakej váhe zostane prvý nájdený.</numerusform>
+            <numerusform>V lese je %n stromov s váhou %1; vezmú sa dva skoršie z nich, %2. a %3. zľava, lebo najľahší strom sa hľadá zľava a pri rovnakej váhe zostane prvý nájdený.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CodeProblems</name>
@@ -453,6 +469,29 @@
     <message>
         <source>Not a regular file</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerSentences</name>
+    <message>
+        <source>Kódovanie číta text znak po znaku a kód každého znaku, cestu od koreňa k jeho listu, pripíše na koniec bitového reťazca.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. znak textu je %2: jeho kód %3 sa pripíše na koniec bitového reťazca, ktorý má teraz %n bitov.</source>
+        <translation>
+            <numerusform>%1. znak textu je %2: jeho kód %3 sa pripíše na koniec bitového reťazca, ktorý má teraz %n bit.</numerusform>
+            <numerusform>%1. znak textu je %2: jeho kód %3 sa pripíše na koniec bitového reťazca, ktorý má teraz %n bity.</numerusform>
+            <numerusform>%1. znak textu je %2: jeho kód %3 sa pripíše na koniec bitového reťazca, ktorý má teraz %n bitov.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Za bitovým reťazcom dopĺňa posledný bajt súboru %n bitov výplne (%1); tie sa nedekódujú, lebo hlavička súboru udáva počet bitov a dekódovanie končí na poslednom z nich.</source>
+        <translation>
+            <numerusform>Za bitovým reťazcom dopĺňa posledný bajt súboru %n bit výplne (%1); ten sa nedekóduje, lebo hlavička súboru udáva počet bitov a dekódovanie končí na poslednom z nich.</numerusform>
+            <numerusform>Za bitovým reťazcom dopĺňa posledný bajt súboru %n bity výplne (%1); tie sa nedekódujú, lebo hlavička súboru udáva počet bitov a dekódovanie končí na poslednom z nich.</numerusform>
+            <numerusform>Za bitovým reťazcom dopĺňa posledný bajt súboru %n bitov výplne (%1); tie sa nedekódujú, lebo hlavička súboru udáva počet bitov a dekódovanie končí na poslednom z nich.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

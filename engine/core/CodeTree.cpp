@@ -144,9 +144,9 @@ struct TStep {
 
 class TTidyLayout {
 public:
-    explicit TTidyLayout(const TChildPairs& children)
-        : FChildren(children), FOffset(children.size(), 0.0), FThread(children.size(), kNoNode),
-          FThreadDx(children.size(), 0.0) {}
+    TTidyLayout(const TChildPairs& children, const std::vector<double>& widths)
+        : FChildren(children), FWidths(widths), FOffset(children.size(), 0.0),
+          FThread(children.size(), kNoNode), FThreadDx(children.size(), 0.0) {}
 
     TTreeLayout Run() {
         const std::size_t n = FChildren.size();
@@ -169,9 +169,14 @@ public:
                 }
             }
         }
-        const auto [lo, hi] = std::minmax_element(layout.X.begin(), layout.X.end());
-        const double shift = 0.5 - *lo;
-        layout.Width = *hi - *lo + 1;
+        double lo = layout.X[0] - Width(0) / 2;
+        double hi = layout.X[0] + Width(0) / 2;
+        for (std::size_t v = 1; v < n; ++v) {
+            lo = std::min(lo, layout.X[v] - Width(static_cast<std::int32_t>(v)) / 2);
+            hi = std::max(hi, layout.X[v] + Width(static_cast<std::int32_t>(v)) / 2);
+        }
+        const double shift = -lo;
+        layout.Width = hi - lo;
         for (double& x : layout.X) {
             x += shift;
         }
@@ -180,6 +185,14 @@ public:
     }
 
 private:
+    double Width(std::int32_t v) const {
+        return FWidths.empty() ? 1.0 : FWidths[static_cast<std::size_t>(v)];
+    }
+    // How far apart the centres of two neighbours on a row stand at the least.
+    double Separation(std::int32_t left, std::int32_t right) const {
+        return (Width(left) + Width(right)) / 2;
+    }
+
     TStep Down(std::int32_t v, int firstSide) const {
         for (const int side : {firstSide, 1 - firstSide}) {
             const std::int32_t c = FChildren[v][side];
@@ -211,10 +224,10 @@ private:
         // the left and right contour, a/b for the '0' and the '1' subtree.
         std::int32_t la = a, ra = a, lb = b, rb = b;
         double xla = 0, xra = 0, xlb = 0, xrb = 0;
-        double gap = 1; // from a to b
+        double gap = 0; // from a to b
         TStep nla, nra, nlb, nrb;
         for (;;) {
-            gap = std::max(gap, xra - xlb + 1);
+            gap = std::max(gap, xra - xlb + Separation(ra, lb));
             nla = LeftNext(la);
             nra = RightNext(ra);
             nlb = LeftNext(lb);
@@ -241,6 +254,8 @@ private:
     }
 
     const TChildPairs& FChildren;
+    // Empty for slots one unit wide.
+    const std::vector<double>& FWidths;
     std::vector<double> FOffset;
     // A thread leads from the lowest node of a contour on to the next node of the contour of
     // the joined tree, FThreadDx to the right of it. Only leaves get one, each at most once.
@@ -303,20 +318,35 @@ TCodeTree BuildWholeCodeTree(const TAString& codes, const TFrequencies* counts) 
 }
 
 TTreeLayout LayoutTree(const TChildPairs& children) {
+    return LayoutTree(children, {});
+}
+
+TTreeLayout LayoutTree(const TChildPairs& children, const std::vector<double>& widths) {
     CheckTree(children);
-    return TTidyLayout(children).Run();
+    if (!widths.empty() &&
+        (widths.size() != children.size() ||
+         std::any_of(widths.begin(), widths.end(), [](double w) { return !(w > 0); }))) {
+        throw ERangeError();
+    }
+    return TTidyLayout(children, widths).Run();
 }
 
 TTreeLayout LayoutCodeTree(const TCodeTree& tree) {
+    return LayoutCodeTree(tree, {});
+}
+
+TTreeLayout LayoutCodeTree(const TCodeTree& tree, const std::vector<double>& widths) {
     if (tree.Nodes.empty()) {
         return TTreeLayout{};
     }
     return LayoutTree(PreOrderChildren(
-        std::int32_t{0}, kNoNode,
-        [&tree](std::int32_t node, int side) {
-            return tree.Nodes[static_cast<std::size_t>(node)].Child[static_cast<std::size_t>(side)];
-        },
-        [](std::int32_t, std::int32_t, std::int32_t, int) {}));
+                          std::int32_t{0}, kNoNode,
+                          [&tree](std::int32_t node, int side) {
+                              return tree.Nodes[static_cast<std::size_t>(node)]
+                                  .Child[static_cast<std::size_t>(side)];
+                          },
+                          [](std::int32_t, std::int32_t, std::int32_t, int) {}),
+                      widths);
 }
 
 TTreeLayout LayoutTree(const TVrchol& root, std::vector<const TVrchol*>& nodes) {

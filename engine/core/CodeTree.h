@@ -104,9 +104,10 @@ TCodeTree BuildWholeCodeTree(const TAString& codes, const TFrequencies* counts);
 // (a pre-order numbering has it).
 using TChildPairs = std::vector<std::array<std::int32_t, 2>>;
 
-// Positions in units: X of node i is the centre of a slot one unit wide, the leftmost slot
-// starts at 0; Y of node i is its depth. Width is the number of slots from the leftmost node's
-// to the rightmost one's, Height the number of levels; both 0 for an empty tree.
+// Positions in units: X of node i is the centre of its slot, one unit wide unless the layout is
+// given widths, and the leftmost slot starts at 0; Y of node i is its depth. Width is the span
+// from the leftmost slot's left side to the rightmost one's right side, Height the number of
+// levels; both 0 for an empty tree.
 struct TTreeLayout {
     std::vector<double> X;
     std::vector<std::int32_t> Y;
@@ -117,6 +118,11 @@ struct TTreeLayout {
 // The tidy layout of the tree. Linear in the number of nodes, and no recursion, so a chain of
 // any depth is fine. ERangeError when children is no tree numbered as said above.
 TTreeLayout LayoutTree(const TChildPairs& children);
+// The same with a slot of widths[i] units for node i (each above 0): two neighbours on a row
+// stand at least half of each one's width apart, as d3's separation has it, so that a label
+// sized to its node never meets the next one. ERangeError also when widths has another size
+// than children or a width is not above 0.
+TTreeLayout LayoutTree(const TChildPairs& children, const std::vector<double>& widths);
 
 // The one way from a tree of any kind of node to the layout's input: the nodes below root
 // numbered in pre-order, the '0' side first, without recursion, so a chain of any depth is
@@ -152,8 +158,9 @@ TChildPairs PreOrderChildren(TNode root, TNode none, TChildOf childOf, TVisit vi
     return children;
 }
 
-// The layout of a code tree, node for node.
+// The layout of a code tree, node for node; with widths, node i's slot is widths[i] units wide.
 TTreeLayout LayoutCodeTree(const TCodeTree& tree);
+TTreeLayout LayoutCodeTree(const TCodeTree& tree, const std::vector<double>& widths);
 
 // The layout of the tree below root: nodes receives its nodes in pre-order ('0' side first),
 // and node i of the layout is nodes[i].

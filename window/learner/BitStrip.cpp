@@ -17,6 +17,7 @@ const QColor kCodeShades[2] = {QColor(0xDC, 0xEB, 0xFA), QColor(0xFC, 0xE8, 0xD0
 const QColor kReading(0xFF, 0xE8, 0x80);
 const QColor kRemainder(0xF2, 0xC8, 0xC8);
 const QColor kCursor(0xB3, 0x26, 0x1E);
+const QColor kPadding(0xE4, 0xE4, 0xE4);
 constexpr int kMargin = 4;
 
 } // namespace
@@ -31,6 +32,15 @@ void TBitStrip::SetSteps(const HuffUnit::TDecodeSteps* steps) {
     FSteps = steps;
     FPosition = 0;
     update();
+}
+
+void TBitStrip::SetPadding(const std::string& padding) {
+    FPadding = padding;
+    update();
+}
+
+std::size_t TBitStrip::CellCount() const {
+    return FSteps ? FSteps->BitCount() + FPadding.size() : 0;
 }
 
 void TBitStrip::SetPosition(std::size_t read) {
@@ -59,7 +69,7 @@ std::size_t TBitStrip::ShownCount() const {
         return 0;
     }
     const auto fit = static_cast<std::size_t>(std::max(1, (width() - 2 * kMargin) / CellWidth()));
-    return std::min(fit, FSteps->BitCount());
+    return std::min(fit, CellCount());
 }
 
 std::size_t TBitStrip::FirstShown() const {
@@ -69,7 +79,7 @@ std::size_t TBitStrip::FirstShown() const {
     const std::size_t shown = ShownCount();
     const std::size_t half = shown / 2;
     const std::size_t first = FPosition > half ? FPosition - half : 0;
-    return std::min(first, FSteps->BitCount() - shown);
+    return std::min(first, CellCount() - shown);
 }
 
 QRect TBitStrip::BitRect(std::size_t bit) const {
@@ -97,10 +107,10 @@ void TBitStrip::paintEvent(QPaintEvent*) {
     const std::string& bits = steps.Bits();
     // The codes in sight, one after the other from the one the first bit belongs to; the
     // parity of a code's index picks its shade.
-    HuffUnit::TDecodedCode code = steps.CodeOf(first);
+    HuffUnit::TDecodedCode code = steps.CodeOf(std::min(first, steps.BitCount() - 1));
     std::size_t index = steps.StateAfter(code.Begin).Decoded;
     const QFontMetrics metrics = fontMetrics();
-    while (code.Begin < end) {
+    while (code.Begin < end && first < steps.BitCount()) {
         const bool remainder = code.Begin >= steps.RemainderBegin();
         const std::size_t from = std::max(code.Begin, first);
         const std::size_t to = std::min(code.End, end);
@@ -144,9 +154,32 @@ void TBitStrip::paintEvent(QPaintEvent*) {
         code = steps.CodeOf(code.End);
         ++index;
     }
+    PaintPadding(painter);
     // The cursor: between the bits read and the next one.
     const int x = kMargin + static_cast<int>(FPosition - first) * CellWidth();
     painter.fillRect(QRect(x - 1, kMargin - 2, 3, CellHeight() + 4), kCursor);
+}
+
+void TBitStrip::PaintPadding(QPainter& painter) const {
+    const std::size_t begin = FSteps->BitCount();
+    const std::size_t first = std::max(FirstShown(), begin);
+    const std::size_t end = FirstShown() + ShownCount();
+    if (FPadding.empty() || first >= end) {
+        return;
+    }
+    for (std::size_t bit = first; bit < end; ++bit) {
+        const QRect cell = BitRect(bit);
+        painter.fillRect(cell.adjusted(0, 0, -1, 0), QBrush(kPadding, Qt::BDiagPattern));
+        painter.setPen(palette().placeholderText().color());
+        painter.drawText(cell, Qt::AlignCenter, QString(QLatin1Char(FPadding[bit - begin])));
+    }
+    // Nothing follows the padding, so its note may reach past its cells.
+    const QRect span = BitRect(first).united(BitRect(end - 1));
+    const QString note = tr("výplň, nedekóduje sa");
+    QRect below(span.left(), span.bottom() + 1, span.width(), CellHeight());
+    below.setRight(std::max(below.right(), below.left() + fontMetrics().horizontalAdvance(note)));
+    painter.setPen(palette().placeholderText().color());
+    painter.drawText(below, Qt::AlignLeft | Qt::AlignVCenter, note);
 }
 
 void TBitStrip::mousePressEvent(QMouseEvent* event) {

@@ -4,7 +4,9 @@
 // and once the decoding has reached its end or nothing can match any more, the remainder is
 // marked as dropped. Only the cells in sight are painted, found from the decoding's code
 // boundaries, so a book's bit string scrolls as fast as a short one; the row follows the
-// cursor, keeping it in the middle. A click on a bit reports it.
+// cursor, keeping it in the middle. A click on a bit reports it. After the last bit, the padding
+// of the encoded file's last byte stands in cells of its own, greyed and named as padding: it
+// is never read.
 #pragma once
 
 #include "DecodeSteps.h"
@@ -20,6 +22,9 @@ public:
 
     // steps is not owned and must outlive its use here; nullptr shows nothing.
     void SetSteps(const HuffUnit::TDecodeSteps* steps);
+    // The bits ('0' or '1') that pad the last data byte past the bit string; empty for none.
+    void SetPadding(const std::string& padding);
+    const std::string& Padding() const { return FPadding; }
     // The number of bits read, 0 to the bit count.
     void SetPosition(std::size_t read);
     std::size_t Position() const { return FPosition; }
@@ -43,7 +48,11 @@ protected:
 private:
     int CellWidth() const;
     int CellHeight() const;
+    // The cells of the row: the bits, then the padding.
+    std::size_t CellCount() const;
+    void PaintPadding(QPainter& painter) const;
 
     const HuffUnit::TDecodeSteps* FSteps = nullptr;
+    std::string FPadding;
     std::size_t FPosition = 0;
 };

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QLocale>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -67,6 +68,57 @@ const char* RuleWords(HuffUnit::TBuildRule rule) {
     return "";
 }
 
+// The lines of the pseudocode panel (BuildPlayer.ui) that stand for a step of each rule: its
+// test and its action. The start lights the loop's head, the finished tree the last line.
+std::vector<int> OurLines(const HuffUnit::TBuildStep* step) {
+    using HuffUnit::TBuildRule;
+    if (!step) {
+        return {0};
+    }
+    switch (step->Rule) {
+    case TBuildRule::MergeFirst:
+        return {1, 2};
+    case TBuildRule::Pair:
+        return {3, 4};
+    case TBuildRule::Single:
+        return {5, 6};
+    case TBuildRule::Join:
+        return {7, 8};
+    case TBuildRule::FinalMerge:
+    case TBuildRule::Textbook:
+        return {9, 10};
+    }
+    return {};
+}
+constexpr int kOurCodesLine = 11;
+
+std::vector<int> TextbookLines(const HuffUnit::TBuildStep* step) {
+    if (!step || step->Rule == HuffUnit::TBuildRule::Single) {
+        return {0};
+    }
+    return {2, 3};
+}
+constexpr int kTextbookCodesLine = 4;
+
+// Lights lines of list, and brings the first of them into sight.
+void LightLines(QListWidget& list, std::vector<int> lines, bool finished, int codesLine) {
+    if (finished) {
+        lines.push_back(codesLine);
+    }
+    const QBrush lit(QColor(0xFF, 0xD4, 0xA3));
+    for (int row = 0; row < list.count(); ++row) {
+        QListWidgetItem* item = list.item(row);
+        const bool on = std::find(lines.begin(), lines.end(), row) != lines.end();
+        QFont font = item->font();
+        font.setBold(on);
+        item->setFont(font);
+        item->setBackground(on ? lit : QBrush());
+    }
+    if (!lines.empty() && lines.front() < list.count()) {
+        list.scrollToItem(list.item(lines.front()));
+    }
+}
+
 QString CountLine(std::int32_t count) {
     return SlovakNumber(count) + QStringLiteral("×");
 }
@@ -94,26 +146,15 @@ int AddForest(TForestLayouts& layouts, const HuffUnit::TBuildRecord& record,
     int marked = -1;
     double offset = 0;
     for (const std::int32_t root : roots) {
-        const TForestLayouts::TTree& tree = layouts.Of(root);
+        const TForestLayouts::TTree& tree = layouts.Of(root, codes);
         const int base = static_cast<int>(nodes.size());
         for (std::size_t j = 0; j < tree.Nodes.size(); ++j) {
-            const HuffUnit::TBuildNode& node =
-                record.Nodes[static_cast<std::size_t>(tree.Nodes[j])];
-            TSceneNode shown;
+            TSceneNode shown =
+                TForestLayouts::Label(record.Nodes[static_cast<std::size_t>(tree.Nodes[j])], codes);
             shown.X = offset + tree.X[j];
             shown.Row = top + tree.Y[j];
             shown.Parent = tree.Parent[j] < 0 ? -1 : base + tree.Parent[j];
             shown.Bit = tree.Bit[j];
-            shown.Leaf = node.IsLeaf;
-            if (node.IsLeaf) {
-                shown.Title = FromUtf8(ByteName(node.Symbol));
-                shown.Lines << CountLine(node.Weight);
-                if (codes) {
-                    shown.Lines << FromUtf8((*codes)[node.Symbol]);
-                }
-            } else {
-                shown.Title = SlovakNumber(node.Weight);
-            }
             if (tree.Nodes[j] == newNode) {
                 marked = base + static_cast<int>(j);
             }
@@ -147,17 +188,37 @@ void Show(TTreeScene& scene, std::vector<TSceneNode> nodes, int marked, std::vec
 
 void TForestLayouts::Reset(const HuffUnit::TBuildRecord* record) {
     FRecord = record;
-    FTrees.assign(record ? record->Nodes.size() : 0, TTree());
-    FDone.assign(FTrees.size(), false);
+    for (int labelled = 0; labelled < 2; ++labelled) {
+        FTrees[labelled].assign(record ? record->Nodes.size() : 0, TTree());
+        FDone[labelled].assign(FTrees[labelled].size(), false);
+    }
 }
 
-const TForestLayouts::TTree& TForestLayouts::Of(std::int32_t root) {
+TSceneNode TForestLayouts::Label(const HuffUnit::TBuildNode& node,
+                                 const HuffUnit::TAString* codes) {
+    TSceneNode shown;
+    shown.Leaf = node.IsLeaf;
+    if (node.IsLeaf) {
+        shown.Title = FromUtf8(ByteName(node.Symbol));
+        shown.Lines << CountLine(node.Weight);
+        if (codes) {
+            shown.Lines << FromUtf8((*codes)[node.Symbol]);
+        }
+    } else {
+        shown.Title = SlovakNumber(node.Weight);
+    }
+    return shown;
+}
+
+const TForestLayouts::TTree& TForestLayouts::Of(std::int32_t root,
+                                                const HuffUnit::TAString* codes) {
     const auto at = static_cast<std::size_t>(root);
-    TTree& tree = FTrees.at(at);
-    if (FDone[at]) {
+    const int labelled = codes ? 1 : 0;
+    TTree& tree = FTrees[labelled].at(at);
+    if (FDone[labelled][at]) {
         return tree;
     }
-    FDone[at] = true;
+    FDone[labelled][at] = true;
     const HuffUnit::TChildPairs children = HuffUnit::PreOrderChildren(
         root, std::int32_t{-1},
         [this](std::int32_t node, int side) {
@@ -169,7 +230,13 @@ const TForestLayouts::TTree& TForestLayouts::Of(std::int32_t root) {
             tree.Parent.push_back(parent);
             tree.Bit.push_back(parent < 0 ? char{0} : static_cast<char>('0' + side));
         });
-    const HuffUnit::TTreeLayout layout = HuffUnit::LayoutTree(children);
+    std::vector<double> widths;
+    widths.reserve(tree.Nodes.size());
+    for (const std::int32_t node : tree.Nodes) {
+        widths.push_back(
+            TTreeScene::Columns(Label(FRecord->Nodes[static_cast<std::size_t>(node)], codes)));
+    }
+    const HuffUnit::TTreeLayout layout = HuffUnit::LayoutTree(children, widths);
     tree.X = layout.X;
     tree.Y = layout.Y;
     tree.Width = layout.Width;
@@ -246,6 +313,10 @@ void TBuildPlayer::Rebuild() {
     LabelPoznamka->setText(note ? tr(note) : QString());
     LabelPoznamka->setVisible(note != nullptr);
     FillStatistics();
+    // A new build starts as a new coding does: a zoom or a scroll of the build before would cut
+    // this one's drawing off.
+    ViewKroky->ResetView();
+    ViewUcebnica->ResetView();
     FTimeline->ShowPosition(0);
 }
 
@@ -262,6 +333,7 @@ void TBuildPlayer::DrawOurs() {
     if (FRecord.Steps.empty()) {
         FScene.ClearNodes();
         TextVeta->clear();
+        LightLines(*ListPostup, {}, false, kOurCodesLine);
         return;
     }
     const HuffUnit::TBuildStep* step =
@@ -270,13 +342,17 @@ void TBuildPlayer::DrawOurs() {
     const bool finished = Position() == StepCount();
     std::vector<TSceneNode> nodes;
     std::vector<int> lit;
+    // The list's elements side by side, each as wide as its labels.
+    double left = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         TSceneNode shown;
-        shown.X = static_cast<double>(i) + 0.5;
         shown.Row = kListRow;
         shown.Leaf = true;
         shown.Title = FromUtf8(ByteName(list[i].Symbol));
         shown.Lines << CountLine(list[i].Count);
+        const double columns = TTreeScene::Columns(shown);
+        shown.X = left + columns / 2;
+        left += columns;
         shown.ToolTip =
             (i == 0 ? tr("Hlava zoznamu: %1 s početnosťou %2")
                     : tr("Prvok zoznamu: %1 s početnosťou %2"))
@@ -291,15 +367,16 @@ void TBuildPlayer::DrawOurs() {
                                         finished ? &FRecord.Codes : nullptr, nodes)
                             : -1;
     Show(FScene, std::move(nodes), marked, std::move(lit));
-    // Zoomed in, the view follows the new root, so that a large build can be watched at a size
-    // that reads; fitted, it shows everything anyway.
-    if (!ViewKroky->Fitted()) {
+    // Where the view does not show everything (zoomed in, or a build too large to read whole),
+    // it follows the new root, so that a large build can be watched at a size that reads.
+    if (!ViewKroky->AllInSight()) {
         ViewKroky->ShowNode(marked);
     }
     ShowSentence(
         *TextVeta, RuleHeading(step),
         FromUtf8(step ? Words::StepSentence(FRecord, *step) : Words::StartSentence(list.size())),
         finished);
+    LightLines(*ListPostup, OurLines(step), finished, kOurCodesLine);
 }
 
 QString TBuildPlayer::RuleHeading(const HuffUnit::TBuildStep* step) const {
@@ -323,12 +400,13 @@ void TBuildPlayer::DrawTextbook() {
         FTextbookLayouts, FTextbook, step ? step->Roots : FTextbook.Steps[0].RootsBefore, kListRow,
         step ? step->NewNode : -1, finished ? &FTextbook.Codes : nullptr, nodes);
     Show(FTextbookScene, std::move(nodes), marked, {});
-    if (!ViewUcebnica->Fitted()) {
+    if (!ViewUcebnica->AllInSight()) {
         ViewUcebnica->ShowNode(marked);
     }
     ShowSentence(*TextVetaUcebnica, RuleHeading(step),
                  step ? FromUtf8(Words::StepSentence(FTextbook, *step)) : tr(kTextbookStart),
                  finished);
+    LightLines(*ListUcebnicovyPostup, TextbookLines(step), finished, kTextbookCodesLine);
 }
 
 void TBuildPlayer::FillStatistics() {
@@ -398,6 +476,8 @@ void TBuildPlayer::RadioZdrojChange() {
 
 void TBuildPlayer::CheckUcebnicaChange() {
     PanelUcebnica->setVisible(CheckUcebnica->isChecked());
+    LabelUcebnicovyPostup->setVisible(CheckUcebnica->isChecked());
+    ListUcebnicovyPostup->setVisible(CheckUcebnica->isChecked());
     if (CheckUcebnica->isChecked()) {
         DrawTextbook();
     }

@@ -11,9 +11,11 @@
 // made afresh from the engine's record (TBuildRecord), so going back shows exactly what was
 // shown there before.
 //
-// With the textbook comparison on, a second picture beside the first shows the textbook
-// procedure at the same step: both procedures take one step fewer than there are byte values,
-// so one timeline serves both.
+// Beside the picture, the build loop in a few lines, the lines of the step shown lit (its test
+// and its action); with the comparison on, the textbook procedure's lines under them, lit the
+// same way. With the textbook comparison on, a second picture beside the first shows the
+// textbook procedure at the same step: both procedures take one step fewer than there are byte
+// values, so one timeline serves both.
 //
 // The controls, their texts and their bindings are in BuildPlayer.ui; the timeline's buttons,
 // slider, speed and keys are a TStepTimeline (StepTimeline.h).
@@ -33,6 +35,8 @@
 
 // The laid-out trees of one record: each root's tree is laid out once, the first time it is
 // drawn, and read from here whenever a step shows it again (trees never change once made).
+// Each node takes the room its labels need, so a tree is laid out apart for the finished
+// picture, whose leaves read their codes as well.
 class TForestLayouts {
 public:
     struct TTree {
@@ -46,12 +50,18 @@ public:
     };
 
     void Reset(const HuffUnit::TBuildRecord* record);
-    const TTree& Of(std::int32_t root);
+    // The tree of root, its leaves labelled with their codes from codes when it is given (the
+    // record's own codes, the same at every ask).
+    const TTree& Of(std::int32_t root, const HuffUnit::TAString* codes);
+
+    // How a node of the record reads in the picture: its shape and labels, no place yet.
+    static TSceneNode Label(const HuffUnit::TBuildNode& node, const HuffUnit::TAString* codes);
 
 private:
     const HuffUnit::TBuildRecord* FRecord = nullptr;
-    std::vector<TTree> FTrees;
-    std::vector<bool> FDone;
+    // Without codes at [0], with them at [1].
+    std::vector<TTree> FTrees[2];
+    std::vector<bool> FDone[2];
 };
 
 class TBuildPlayer : public QWidget, public Ui::TBuildPlayer {

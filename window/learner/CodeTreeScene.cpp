@@ -4,15 +4,11 @@
 #include "Platform.h"
 #include "WordsQt.h"
 
-std::vector<TSceneNode> CodeTreeSceneNodes(const HuffUnit::TCodeTree& tree,
-                                           const HuffUnit::TTreeLayout& layout) {
+std::vector<TSceneNode> CodeTreeSceneNodes(const HuffUnit::TCodeTree& tree) {
     std::vector<TSceneNode> nodes;
     nodes.reserve(tree.Nodes.size());
     for (const HuffUnit::TCodeTreeNode& node : tree.Nodes) {
         TSceneNode shown;
-        const auto i = static_cast<std::size_t>(node.Index);
-        shown.X = layout.X[i];
-        shown.Row = layout.Y[i];
         shown.Parent = node.Parent;
         shown.Bit = node.Code.empty() ? 0 : node.Code.back();
         shown.Leaf = node.IsLeaf;
@@ -23,6 +19,16 @@ std::vector<TSceneNode> CodeTreeSceneNodes(const HuffUnit::TCodeTree& tree,
             shown.Title = SlovakNumber(node.Weight);
         }
         nodes.push_back(std::move(shown));
+    }
+    std::vector<double> widths;
+    widths.reserve(nodes.size());
+    for (const TSceneNode& node : nodes) {
+        widths.push_back(TTreeScene::Columns(node));
+    }
+    const HuffUnit::TTreeLayout layout = HuffUnit::LayoutCodeTree(tree, widths);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        nodes[i].X = layout.X[i];
+        nodes[i].Row = layout.Y[i];
     }
     return nodes;
 }

@@ -8,6 +8,6 @@
 
 #include <vector>
 
-// One node for each of tree's nodes, in their order, placed where layout puts them.
-std::vector<TSceneNode> CodeTreeSceneNodes(const HuffUnit::TCodeTree& tree,
-                                           const HuffUnit::TTreeLayout& layout);
+// One node for each of tree's nodes, in their order, laid out with each node as wide as its
+// labels, so that no label is cut and no two nodes meet.
+std::vector<TSceneNode> CodeTreeSceneNodes(const HuffUnit::TCodeTree& tree);

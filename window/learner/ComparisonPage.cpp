@@ -57,7 +57,7 @@ QTableWidgetItem* Cell(const QString& text) {
 std::vector<TSceneNode> SceneNodes(const HuffUnit::TAString& codes,
                                    const HuffUnit::TFrequencies& counts) {
     const HuffUnit::TCodeTree tree = HuffUnit::BuildCodeTree(codes, &counts);
-    std::vector<TSceneNode> nodes = CodeTreeSceneNodes(tree, HuffUnit::LayoutCodeTree(tree));
+    std::vector<TSceneNode> nodes = CodeTreeSceneNodes(tree);
     for (const HuffUnit::TCodeTreeNode& node : tree.Nodes) {
         nodes[static_cast<std::size_t>(node.Index)].ToolTip = FromUtf8(node.Code);
     }

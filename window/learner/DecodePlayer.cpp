@@ -6,9 +6,12 @@
 #include "WordsQt.h"
 
 #include "ByteNames.h"
+#include "EncodedFormat.h"
 #include "Platform.h"
+#include "PlayerSentences.h"
 #include "Utf8.h"
 
+#include <QFile>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -76,6 +79,9 @@ void TDecodePlayer::Rebuild() {
     }
     FScene.SetNodes(drawn.Scene.Nodes());
     StripBity->SetSteps(FSteps.get());
+    StripBity->SetPadding(FSteps ? PaddingBits() : std::string());
+    LabelVypln->setText(FromUtf8(Words::PaddingSentence(StripBity->Padding())));
+    LabelVypln->setVisible(!LabelVypln->text().isEmpty());
     const QString note =
         !FSteps ? tr(kEmptyNote)
         : FSteps->PrefixClash()
@@ -83,9 +89,32 @@ void TDecodePlayer::Rebuild() {
             : QString();
     LabelPoznamka->setText(note);
     LabelPoznamka->setVisible(!note.isEmpty());
-    ViewDekodovanie->FitToWindow();
+    ViewDekodovanie->ResetView();
     FTimeline->SetCount(BitCount());
     FTimeline->ShowPosition(0);
+}
+
+std::string TDecodePlayer::PaddingBits() const {
+    const std::uint64_t bits = FCoding.Bits().size();
+    const std::size_t count = static_cast<std::size_t>((8 - bits % 8) % 8);
+    std::string padding(count, '0');
+    if (count == 0 || FCoding.FileName().empty()) {
+        return padding;
+    }
+    // Only the one byte is read: the file may be a book's. A file that cannot be read now, or
+    // whose head this table does not give, leaves the padding as saving would write it.
+    try {
+        const std::uint64_t last =
+            HuffUnit::EncodedHead(FCoding.Codes(), bits).size() + (bits + 7) / 8 - 1;
+        QFile file(FromUtf8(FCoding.FileName()));
+        char byte = 0;
+        if (file.open(QIODevice::ReadOnly) && file.seek(static_cast<qint64>(last)) &&
+            file.getChar(&byte)) {
+            padding = HuffUnit::ByteToBits(static_cast<std::uint8_t>(byte)).substr(8 - count);
+        }
+    } catch (const HuffUnit::EHuffError&) {
+    }
+    return padding;
 }
 
 bool TDecodePlayer::ByCode() const {

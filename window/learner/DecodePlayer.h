@@ -8,7 +8,8 @@
 // prefix-free decodes as opening the file decoded it; a sentence says which code wins then.
 // The bit string stands in a TBitStrip, where a click on a bit jumps to it; the bits that
 // complete no code are marked as dropped once the decoding reaches them. A decoded text that
-// is not valid UTF-8 is shown byte by byte, never altered.
+// is not valid UTF-8 is shown byte by byte, never altered. The padding of the encoded file's last
+// byte closes the row, and a sentence under it says why it is not decoded.
 //
 // The tree is the tree window's own drawing, node for node (the same layout and labels). The
 // controls, their texts and their bindings are in DecodePlayer.ui; the buttons, the speed and
@@ -19,8 +20,8 @@
 #include "CurrentCoding.h"
 #include "DecodeSteps.h"
 #include "HuffUnit.h"
-#include "TreeDrawing.h"
 #include "StepTimeline.h"
+#include "TreeDrawing.h"
 #include "TreeScene.h"
 #include "ui_DecodePlayer.h"
 
@@ -65,6 +66,9 @@ private:
     void CodingChange();
     void Rebuild();
     bool ByCode() const;
+    // The bits past the bit string in the last data byte of the coding's encoded file: of the
+    // file opened, as it holds them, or of the file "Ulož zakódovaný text" writes, all clear.
+    std::string PaddingBits() const;
     QString StepSentence(const HuffUnit::TDecodeState& state) const;
     // Draws the walk once read bits are read.
     void ShowStep(std::size_t read);

@@ -3,10 +3,16 @@
 #include "Platform.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -24,7 +30,7 @@ void Route(Sender* sender, Signal signal, QObject* receiver, Handler handler) {
 } // namespace
 
 TStepTimeline::TStepTimeline(QWidget* page, const TControls& controls, TShow show)
-    : QObject(page), FControls(controls), FShow(std::move(show)),
+    : QObject(page), FPage(page), FControls(controls), FShow(std::move(show)),
       FForward([](std::size_t position) { return position + 1; }),
       FBack([](std::size_t position) { return position > 0 ? position - 1 : 0; }) {
     // The keys are the buttons' own: a key does nothing where its button is disabled.
@@ -60,6 +66,58 @@ TStepTimeline::TStepTimeline(QWidget* page, const TControls& controls, TShow sho
     }
     SpeedChange();
     SetCount(0);
+    // The focused widget hears a key before the page's shortcuts do.
+    qApp->installEventFilter(this);
+}
+
+bool TStepTimeline::SpacePlays(const QObject* watched) const {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (!widget || !FPage->isVisible() || (widget != FPage && !FPage->isAncestorOf(widget))) {
+        return false;
+    }
+    // The timeline's own buttons play: the one just clicked keeps the focus. Any other button
+    // keeps Space, its one key (a check box, a radio button, a command as "Zostaviť strom z
+    // váh"), and so does a box that takes typed text.
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        const QAbstractButton* own[] = {FControls.First, FControls.Back, FControls.Forward,
+                                        FControls.Last, FControls.Play};
+        return std::find(std::begin(own), std::end(own), button) != std::end(own);
+    }
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)) {
+        return false;
+    }
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(widget)) {
+        return edit->isReadOnly();
+    }
+    if (const auto* edit = qobject_cast<const QTextEdit*>(widget)) {
+        return edit->isReadOnly();
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+        return !combo->isEditable();
+    }
+    return true;
+}
+
+bool TStepTimeline::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress &&
+        type != QEvent::KeyRelease) {
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Space || key->modifiers() != Qt::NoModifier || !SpacePlays(watched)) {
+        return false;
+    }
+    if (type == QEvent::ShortcutOverride) {
+        // Taken as the widget's own key, so that the page's shortcut does not play a second
+        // time; the press then arrives here.
+        event->accept();
+        return true;
+    }
+    if (type == QEvent::KeyPress && !key->isAutoRepeat() && FControls.Play->isEnabled()) {
+        FControls.Play->click();
+    }
+    return true;
 }
 
 void TStepTimeline::SetStepping(TStep forward, TStep back) {

@@ -2,7 +2,9 @@
 // ("Stavba po krokoch", "Dekódovanie po krokoch") step through with the same controls: to the
 // start, back, forward, to the end, play and pause at a chosen speed, and, where there is one,
 // a slider. The keys Home, Left, Right, End and Space click the buttons while the page is in
-// sight.
+// sight; Space plays and pauses wherever the keyboard is on the page, the timeline's buttons
+// included (the one clicked last keeps the focus, and would take Space as a click of its own),
+// except on another button, whose one key Space is, and in a box that takes typed text.
 //
 // The timeline owns the position and the playing; the page draws each position it is told to
 // show. Playing steps forward until the end and stops there; playing from the end starts
@@ -60,7 +62,12 @@ public:
 
     void Pause();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Whether Space pressed in widget is the page's play key rather than widget's own.
+    bool SpacePlays(const QObject* widget) const;
     void First();
     void Back();
     void Forward();
@@ -70,6 +77,7 @@ private:
     void SpeedChange();
     void SliderChange(int value);
 
+    QWidget* FPage = nullptr;
     TControls FControls;
     TShow FShow;
     TStep FForward;

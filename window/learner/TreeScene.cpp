@@ -30,10 +30,34 @@ const QColor kMark(0x2F, 0x9E, 0x44);
 const QColor kText(0x1E, 0x22, 0x28);
 
 QFont LabelFont(bool bold) {
-    QFont font = QApplication::font();
-    font.setPixelSize(kFontPixels);
-    font.setBold(bold);
-    return font;
+    return TTreeScene::LabelFont(bold);
+}
+
+// Made at each ask rather than kept: a test or the desktop may change the application's font.
+QFontMetricsF Metrics(bool bold) {
+    return QFontMetricsF(LabelFont(bold));
+}
+
+// Breaks text into pieces no wider than room, each as long as fits (a code has no spaces to
+// break at, and a number never gets this wide).
+QStringList BrokenLine(const QString& text, bool bold, double room) {
+    const QFontMetricsF metrics = Metrics(bold);
+    if (metrics.horizontalAdvance(text) <= room) {
+        return {text};
+    }
+    QStringList pieces;
+    QString piece;
+    for (const QChar c : text) {
+        if (!piece.isEmpty() && metrics.horizontalAdvance(piece + c) > room) {
+            pieces << piece;
+            piece.clear();
+        }
+        piece += c;
+    }
+    if (!piece.isEmpty()) {
+        pieces << piece;
+    }
+    return pieces;
 }
 
 // How many screen pixels one scene unit takes under the painter's transformation.
@@ -62,8 +86,9 @@ class TTreeNodeItem : public QGraphicsItem {
 public:
     enum { Type = UserType + 1 };
 
-    TTreeNodeItem(const TTreeScene& owner, int index) : Owner(owner), Index(index) {
-        setPos(TTreeScene::Centre(Node().X, Node().Row));
+    TTreeNodeItem(const TTreeScene& owner, int index, QSizeF size)
+        : Owner(owner), Index(index), Size(size) {
+        setPos(Owner.Centre(Node().X, Node().Row));
         if (!Node().ToolTip.isEmpty()) {
             setToolTip(Node().ToolTip);
         }
@@ -79,8 +104,7 @@ public:
     }
 
     QRectF Shape() const {
-        const double h = Node().Leaf ? TTreeScene::kLeafHeight : TTreeScene::kInnerHeight;
-        return QRectF(-TTreeScene::kNodeWidth / 2, -h / 2, TTreeScene::kNodeWidth, h);
+        return QRectF(-Size.width() / 2, -Size.height() / 2, Size.width(), Size.height());
     }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override {
@@ -105,13 +129,15 @@ public:
         if (!Readable(option, painter)) {
             return;
         }
-        Elide();
+        if (Lines.isEmpty()) {
+            Lines = TTreeScene::LabelLines(Node(), &TitleLines);
+        }
         painter->setPen(kText);
-        double y = -Elided.size() * kLineHeight / 2;
-        for (int i = 0; i < Elided.size(); ++i) {
-            painter->setFont(LabelFont(i == 0));
+        double y = -Lines.size() * kLineHeight / 2;
+        for (int i = 0; i < Lines.size(); ++i) {
+            painter->setFont(LabelFont(i < TitleLines));
             painter->drawText(QRectF(shape.left(), y, shape.width(), kLineHeight),
-                              Qt::AlignCenter | Qt::TextSingleLine, Elided[i]);
+                              Qt::AlignCenter | Qt::TextSingleLine, Lines[i]);
             y += kLineHeight;
         }
     }
@@ -119,39 +145,22 @@ public:
 private:
     const TSceneNode& Node() const { return Owner.Node(Index); }
 
-    // The texts cut to the node's width, made at the first painting that shows them.
-    void Elide() {
-        if (ElidedDone) {
-            return;
-        }
-        ElidedDone = true;
-        const double room = TTreeScene::kNodeWidth - 2 * kTextPadding;
-        QStringList texts{Node().Title};
-        texts += Node().Lines;
-        for (int i = 0; i < texts.size(); ++i) {
-            const QFontMetricsF metrics(LabelFont(i == 0));
-            // The middle of a long code goes, so that both of its ends stay readable.
-            Elided << metrics.elidedText(texts[i], Qt::ElideMiddle, room);
-        }
-    }
-
     const TTreeScene& Owner;
     const int Index;
-    QStringList Elided;
-    bool ElidedDone = false;
+    const QSizeF Size;
+    // The lines, made at the first painting that shows them; the first TitleLines are the
+    // title's.
+    QStringList Lines;
+    int TitleLines = 1;
 };
 
 class TTreeEdgeItem : public QGraphicsItem {
 public:
-    TTreeEdgeItem(const TTreeScene& owner, int child) : Owner(owner), Child(child) {
+    TTreeEdgeItem(const TTreeScene& owner, int child, QRectF parentShape, QRectF childShape)
+        : Owner(owner), Child(child) {
         const TSceneNode& node = Owner.Node(Child);
-        const TSceneNode& parent = Owner.Node(node.Parent);
-        const double parentHalf =
-            (parent.Leaf ? TTreeScene::kLeafHeight : TTreeScene::kInnerHeight) / 2;
-        const double childHalf =
-            (node.Leaf ? TTreeScene::kLeafHeight : TTreeScene::kInnerHeight) / 2;
-        From = TTreeScene::Centre(parent.X, parent.Row) + QPointF(0, parentHalf);
-        To = TTreeScene::Centre(node.X, node.Row) - QPointF(0, childHalf);
+        From = QPointF(parentShape.center().x(), parentShape.bottom());
+        To = QPointF(childShape.center().x(), childShape.top());
         // The label sits beside the upper part of the edge, on the outer side: '0' to the left.
         const QPointF along = From + (To - From) * 0.35;
         const double side = node.Bit == '0' ? -1 : 1;
@@ -192,8 +201,43 @@ TTreeScene::~TTreeScene() {
     clear();
 }
 
-QPointF TTreeScene::Centre(double x, double row) {
-    return QPointF(x * kColumnWidth, row * kRowHeight);
+QFont TTreeScene::LabelFont(bool title) {
+    QFont font = QApplication::font();
+    font.setPixelSize(kFontPixels);
+    font.setBold(title);
+    return font;
+}
+
+QPointF TTreeScene::Centre(double x, double row) const {
+    return QPointF(x * kColumnWidth, row * FRowHeight);
+}
+
+QStringList TTreeScene::LabelLines(const TSceneNode& node, int* titleLines) {
+    const double room = kWidestLine - 2 * kTextPadding;
+    QStringList lines = BrokenLine(node.Title, true, room);
+    if (titleLines) {
+        *titleLines = static_cast<int>(lines.size());
+    }
+    for (const QString& line : node.Lines) {
+        lines += BrokenLine(line, false, room);
+    }
+    return lines;
+}
+
+QSizeF TTreeScene::NodeSize(const TSceneNode& node) {
+    int titleLines = 1;
+    const QStringList lines = LabelLines(node, &titleLines);
+    double widest = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        widest = std::max(widest, Metrics(i < titleLines).horizontalAdvance(lines[i]));
+    }
+    const double text = static_cast<double>(lines.size()) * kLineHeight + 2 * kTextPadding;
+    return QSizeF(std::max(kNodeWidth, std::ceil(widest + 2 * kTextPadding)),
+                  std::max(node.Leaf ? kLeafHeight : kInnerHeight, text));
+}
+
+double TTreeScene::Columns(const TSceneNode& node) {
+    return (NodeSize(node).width() + kColumnWidth - kNodeWidth) / kColumnWidth;
 }
 
 void TTreeScene::SetNodes(std::vector<TSceneNode> nodes) {
@@ -203,12 +247,21 @@ void TTreeScene::SetNodes(std::vector<TSceneNode> nodes) {
     FEdgeLit.assign(FNodes.size(), false);
     FNodeItems.reserve(FNodes.size());
     FEdgeItems.assign(FNodes.size(), nullptr);
+    std::vector<QSizeF> sizes;
+    sizes.reserve(FNodes.size());
+    double tallest = kLeafHeight;
+    for (const TSceneNode& node : FNodes) {
+        sizes.push_back(NodeSize(node));
+        tallest = std::max(tallest, sizes.back().height());
+    }
+    FRowHeight = tallest + kRowGap;
     for (int i = 0; i < NodeCount(); ++i) {
-        auto* item = new TTreeNodeItem(*this, i);
+        const auto at = static_cast<std::size_t>(i);
+        auto* item = new TTreeNodeItem(*this, i, sizes[at]);
         addItem(item);
         FNodeItems.push_back(item);
-        if (FNodes[static_cast<std::size_t>(i)].Parent >= 0) {
-            auto* edge = new TTreeEdgeItem(*this, i);
+        if (const int parent = FNodes[at].Parent; parent >= 0) {
+            auto* edge = new TTreeEdgeItem(*this, i, NodeRect(parent), NodeRect(i));
             addItem(edge);
             FEdgeItems[static_cast<std::size_t>(i)] = edge;
         }

@@ -4,14 +4,15 @@
 // what each node reads and what is lit.
 //
 // Geometry: a node at layout column X and row Row stands centred at (X * kColumnWidth,
-// Row * kRowHeight) in scene coordinates. The layout keeps neighbours on a row at least one
-// column apart and every node is narrower than a column, so no two nodes overlap at any zoom;
+// Row * RowHeight()) in scene coordinates. Each node is as wide as its widest label needs, at
+// least kNodeWidth, and takes Columns(node) layout columns: the layout, given those widths, keeps
+// neighbours on a row apart by half of each one's columns, so no two nodes overlap at any zoom;
 // a forest is drawn as one node list with each tree's columns shifted by the caller.
 //
-// What a node reads: Title in bold (a leaf's byte, an inner node's weight), then Lines. A text
-// wider than the node is cut off with an ellipsis; all text is left out while the view is
-// zoomed out so far that it could not be read (the shapes and edges stay), so labels are never
-// drawn over each other.
+// What a node reads: Title in bold (a leaf's byte, an inner node's weight), then Lines, each
+// whole: a line too long for kWidestLine is broken over several, never cut. All text is left
+// out while the view is zoomed out so far that it could not be read (the shapes and edges
+// stay), so labels are never drawn over each other.
 //
 // Highlights, independent of each other and kept until changed or SetNodes:
 //   - lit nodes and lit edges (an edge is named by its child's index): a path, an edge taken;
@@ -20,8 +21,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +61,20 @@ public:
     static constexpr double kInnerHeight = 24;
     // The margin fit-to-window keeps around the drawing.
     static constexpr double kMargin = 24;
+    // The widest a label's line gets before it is broken over the next.
+    static constexpr double kWidestLine = 150;
+    // The room between two rows of nodes, below the tallest node.
+    static constexpr double kRowGap = kRowHeight - kLeafHeight;
+
+    // The font of a node's title lines and of its other lines.
+    static QFont LabelFont(bool title);
+    // The lines node reads, its title's first (titleLines of them), each as wide as kWidestLine
+    // at most.
+    static QStringList LabelLines(const TSceneNode& node, int* titleLines = nullptr);
+    // The size of node's shape, which its lines fit.
+    static QSizeF NodeSize(const TSceneNode& node);
+    // How many layout columns node takes: 1 for a node of kNodeWidth, more for a wider one.
+    static double Columns(const TSceneNode& node);
 
     explicit TTreeScene(QObject* parent = nullptr);
     ~TTreeScene() override;
@@ -103,7 +120,10 @@ public:
     static constexpr double kMaxPicturePixels = 32e6;
 
     // The centre of a node at column x and row.
-    static QPointF Centre(double x, double row);
+    QPointF Centre(double x, double row) const;
+    // Scene units from one row to the next: kRowHeight, or more where a node is taller than a
+    // leaf of one code.
+    double RowHeight() const { return FRowHeight; }
 
 private:
     void RefreshAll();
@@ -116,4 +136,5 @@ private:
     std::vector<bool> FEdgeLit;
     int FSelected = -1;
     int FMarked = -1;
+    double FRowHeight = kRowHeight;
 };

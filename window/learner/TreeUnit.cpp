@@ -10,6 +10,7 @@
 #include "ComparisonPage.h"
 #include "DatView.h"
 #include "DecodePlayer.h"
+#include "EncodePlayer.h"
 #include "TreeView.h"
 
 #include <QCloseEvent>
@@ -65,6 +66,9 @@ TTreeForm::TTreeForm(const TCurrentCoding& coding, QWidget* owner)
     TabRezimy->addTab(FDatView, FDatView->windowTitle());
     FComparisonPage = new TComparisonPage(FCoding);
     TabRezimy->addTab(FComparisonPage, FComparisonPage->windowTitle());
+    // Last, so that the pages before it keep their places.
+    auto* encodePlayer = new TEncodePlayer(FCoding, drawing);
+    TabRezimy->addTab(encodePlayer, encodePlayer->windowTitle());
     FSortedSymbols.setSourceModel(&FSymbols);
     FSortedSymbols.setSortRole(TSymbolTableModel::SortRole);
     TableZnaky->setModel(&FSortedSymbols);
@@ -151,7 +155,7 @@ TTreeDrawing TTreeForm::Drawing() {
         FText = &FCoding.Text();
         FTree = FCoding.Empty() ? HuffUnit::TCodeTree()
                                 : HuffUnit::BuildCodeTree(FCoding.Codes(), &FText->Counts);
-        FillScene(HuffUnit::LayoutCodeTree(FTree));
+        FillScene();
     }
     return {FTree, FScene};
 }
@@ -175,13 +179,13 @@ void TTreeForm::Refresh() {
     ButtonKopirovatObrazok->setEnabled(drawn);
     ButtonKopirovatTabulku->setEnabled(FSymbols.rowCount() > 0);
     LabelVyber->setText(tr(kPickHint));
-    ViewStrom->FitToWindow();
+    ViewStrom->ResetView();
     EditHladatChange();
 }
 
-void TTreeForm::FillScene(const HuffUnit::TTreeLayout& layout) {
+void TTreeForm::FillScene() {
     FLeafOf.fill(-1);
-    std::vector<TSceneNode> nodes = CodeTreeSceneNodes(FTree, layout);
+    std::vector<TSceneNode> nodes = CodeTreeSceneNodes(FTree);
     for (const HuffUnit::TCodeTreeNode& node : FTree.Nodes) {
         TSceneNode& shown = nodes[static_cast<std::size_t>(node.Index)];
         if (node.IsLeaf) {
@@ -241,7 +245,8 @@ int TTreeForm::TableWidth() const {
 }
 
 // The statistics and the table beside the tree get the room the table's columns need, up to
-// kMostForData of the width, and never less than their share by the panels' stretch factors.
+// kMostForData of the width; the tree, which can use any room, gets all the rest, so that a
+// wide window widens the tree rather than the table's last column.
 void TTreeForm::ShareSplitter() {
     if (FSplitterMoved || SplitterStrom->count() != 2) {
         return;
@@ -251,11 +256,9 @@ void TTreeForm::ShareSplitter() {
     if (total <= 0) {
         return;
     }
-    const int treeStretch = PanelStrom->sizePolicy().horizontalStretch();
-    const int dataStretch = PanelUdaje->sizePolicy().horizontalStretch();
-    const int share = total * dataStretch / std::max(1, treeStretch + dataStretch);
-    const int needed = FTableWidth + (PanelUdaje->width() - TableZnaky->width());
-    const int data = std::max(share, std::min(needed, static_cast<int>(total * kMostForData)));
+    const int needed = std::max(FTableWidth + (PanelUdaje->width() - TableZnaky->width()),
+                                PanelUdaje->minimumSizeHint().width());
+    const int data = std::min(needed, static_cast<int>(total * kMostForData));
     if (data != sizes[1]) {
         SplitterStrom->setSizes({total - data, data});
     }

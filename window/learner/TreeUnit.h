@@ -104,7 +104,7 @@ private:
     void CodingChange();
     // Rebuilds everything from the coding.
     void Refresh();
-    void FillScene(const HuffUnit::TTreeLayout& layout);
+    void FillScene();
     void FillStatistics();
     void FillTable();
     // The width the symbol table needs to show every column whole, its scroll bar included.

@@ -43,7 +43,7 @@ void TTreeView::SetTreeScene(TTreeScene* scene) {
     if (FScene) {
         connect(FScene, &QGraphicsScene::sceneRectChanged, this, [this] { SceneChanged(); });
     }
-    FitToWindow();
+    ResetView();
 }
 
 double TTreeView::Zoom() const {
@@ -97,17 +97,52 @@ void TTreeView::ZoomOut() {
 
 void TTreeView::FitToWindow() {
     FFitted = true;
+    FWhole = true;
+    ApplyFit();
+    emit ZoomChanged();
+}
+
+void TTreeView::ResetView() {
+    FFitted = true;
+    FWhole = false;
+    FFocus = -1;
     ApplyFit();
     emit ZoomChanged();
 }
 
 void TTreeView::ApplyFit() {
-    const double zoom = std::min(FitZoom(), kMaxZoom);
+    const double fit = std::min(FitZoom(), kMaxZoom);
+    const double zoom = FWhole || !HasDrawing() ? fit : std::max(fit, kLegibleZoom);
     setTransform(QTransform::fromScale(zoom, zoom));
     UpdateSceneRect();
-    if (FScene && FScene->NodeCount() > 0) {
-        centerOn(FScene->DrawingRect().center());
+    if (!HasDrawing()) {
+        return;
     }
+    const QRectF drawing = FScene->DrawingRect();
+    if (zoom <= fit) {
+        centerOn(drawing.center());
+        return;
+    }
+    // Too large to read whole: the node last brought into sight, or else its top around the
+    // first node (a tree's root, a list's head), the rest a scroll away.
+    if (FFocus >= 0 && FFocus < FScene->NodeCount()) {
+        centerOn(FScene->NodeRect(FFocus).center());
+        return;
+    }
+    const QRectF first = FScene->NodeRect(0);
+    const QSizeF room = QSizeF(viewport()->size()) / zoom;
+    centerOn(QPointF(first.center().x(), drawing.top() + room.height() / 2));
+}
+
+bool TTreeView::AllInSight() const {
+    if (!HasDrawing()) {
+        return true;
+    }
+    const double pixel = 1 / Zoom();
+    return mapToScene(viewport()->rect())
+        .boundingRect()
+        .adjusted(-pixel, -pixel, pixel, pixel)
+        .contains(FScene->DrawingRect());
 }
 
 void TTreeView::ShowNode(int node) {
@@ -115,6 +150,7 @@ void TTreeView::ShowNode(int node) {
         return;
     }
     const QRectF rect = FScene->NodeRect(node);
+    FFocus = node;
     if (Zoom() < kReadableZoom * 0.55) {
         SetZoom(kReadableZoom, viewport()->rect().center());
     }

@@ -2,7 +2,10 @@
 // the wheel (around the pointer) and with Ctrl+plus / Ctrl+minus, pans by dragging with the
 // left button, and reports a click (a press and release without dragging) on a node. Until the
 // user zooms, the drawing stays fitted to the view, also when the view is resized or the
-// drawing replaced; FitToWindow returns to that state.
+// drawing replaced. Fitted, it is shown as large as fits, but never smaller than kLegibleZoom,
+// where its labels still read: a drawing too large for that shows its top left at that size,
+// with scroll bars. ResetView returns to that state (a page does at each new coding);
+// FitToWindow shows the whole drawing at whatever size fits, however small.
 #pragma once
 
 #include <QGraphicsView>
@@ -16,6 +19,8 @@ public:
     // The zoom factor of one wheel notch or key press, and the largest zoom.
     static constexpr double kZoomStep = 1.25;
     static constexpr double kMaxZoom = 4;
+    // The smallest zoom at which labels are drawn big enough to read comfortably.
+    static constexpr double kLegibleZoom = 0.75;
 
     explicit TTreeView(QWidget* parent = nullptr);
 
@@ -30,9 +35,11 @@ public:
     // drawing it does nothing, and neither do the wheel, the keys and dragging.
     void SetZoom(double zoom, QPoint at);
     bool Fitted() const { return FFitted; }
+    // Whether the whole drawing is in sight.
+    bool AllInSight() const;
 
-    // Brings node into sight; zooms in to the size at which its labels are readable when the
-    // view is zoomed out further than that.
+    // Brings node into sight, and keeps it there while the view stays fitted; zooms in to the
+    // size at which its labels are readable when the view is zoomed out further than that.
     void ShowNode(int node);
 
 public slots:
@@ -40,6 +47,8 @@ public slots:
     void ZoomOut();
     // Shows the whole drawing, as large as fits, and keeps it fitted from then on.
     void FitToWindow();
+    // Shows the drawing as large as fits, down to kLegibleZoom, and keeps it so from then on.
+    void ResetView();
 
 signals:
     void NodeClicked(int node);
@@ -63,6 +72,11 @@ private:
 
     TTreeScene* FScene = nullptr;
     bool FFitted = true;
+    // Fitted by FitToWindow: whole, however small.
+    bool FWhole = false;
+    // The node ShowNode brought into sight last, which a fitted view too large to read whole
+    // keeps in sight; -1 for its top.
+    int FFocus = -1;
     // A left-button press: where it was, and whether the pointer has moved far enough since to
     // count as dragging.
     bool FPressed = false;
