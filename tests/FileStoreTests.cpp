@@ -2,6 +2,7 @@
 // file written in chunks that replaces the old one only on Commit, and the locks between them.
 
 #include "FileStore.h"
+#include "FileStoreTesting.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +205,11 @@ TEST_F(FileStoreTest, InputFileOfAPipeIsReadOnlyWhenAnyFileIsAsked) {
 }
 
 TEST_F(FileStoreTest, OutputFileReplacesOnlyOnCommit) {
+#ifndef _WIN32
+    // The temporary file is looked for by its name: where the system has unnamed files there
+    // is none to see.
+    const HuffUnit::Testing::TNamedTemporaryFiles named;
+#endif
     const std::string path = PathOf("out.bin");
     WriteBytes(path, "old");
     const std::string content = Content();
@@ -245,6 +251,9 @@ TEST_F(FileStoreTest, OutputFileReplacesOnlyOnCommit) {
 // It is named after the target, with a leading dot, so that a user who finds one left by a
 // killed program sees what it was.
 TEST_F(FileStoreTest, OutputFileMakesNothingBeforeItsFirstBytes) {
+#ifndef _WIN32
+    const HuffUnit::Testing::TNamedTemporaryFiles named;
+#endif
     TOutputFile out(PathOf("new.bin"));
     EXPECT_TRUE(Names().empty());
     out.Write("x");
