@@ -165,8 +165,9 @@ private slots:
         }
         QVERIFY(!player->ButtonDalej->isEnabled());
         QCOMPARE(player->LabelVeta->text(),
-                 QStringLiteral("Prečítaný bit 0 dokončil kód 0: znak a sa pripíše k dekódovanému textu a "
-                                "čítanie sa vráti ku koreňu."));
+                 QStringLiteral(
+                     "Prečítaný bit 0 dokončil kód 0: znak a sa pripíše k dekódovanému textu a "
+                     "čítanie sa vráti ku koreňu."));
         for (int read = 22; read >= 0; --read) {
             QTest::mouseClick(player->ButtonSpat, Qt::LeftButton);
             expectAt(read);
@@ -216,10 +217,11 @@ private slots:
         QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
         // The numbers grouped as the other pages write them.
         const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
-        const QString total = slovak.toString(static_cast<qlonglong>(HuffUnit::HuffmanEncode(text).Bits.size()));
+        const QString total =
+            slovak.toString(static_cast<qlonglong>(HuffUnit::HuffmanEncode(text).Bits.size()));
         QVERIFY(total.contains(slovak.groupSeparator()));
         QVERIFY2(player->LabelKrok->text().startsWith(QStringLiteral("Bit ") + total +
-                                                     QStringLiteral(" z ") + total + ','),
+                                                      QStringLiteral(" z ") + total + ','),
                  qPrintable(player->LabelKrok->text()));
         QCoreApplication::processEvents();
         QCOMPARE(TreeForm->width(), width);
@@ -269,8 +271,9 @@ private slots:
         QCOMPARE(player->Position(), std::size_t{10});
         QCOMPARE(Decoded(player), QStringLiteral("abra"));
         QCOMPARE(player->Scene().Marked(), 5);
-        QCOMPARE(player->LabelVeta->text(),
-                 QStringLiteral("Prečítaný bit 0: bity 110 ešte netvoria celý kód, čítanie pokračuje."));
+        QCOMPARE(
+            player->LabelVeta->text(),
+            QStringLiteral("Prečítaný bit 0: bity 110 ešte netvoria celý kód, čítanie pokračuje."));
     }
 
     // A prefix code read from a file: the shorter code always wins, and a sentence says so.
@@ -587,6 +590,54 @@ private slots:
             QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
             QCOMPARE(Decoded(player), QString::fromStdString(text));
             QVERIFY(view->Bytes().empty());
+        }
+    }
+
+    // The longest code a file can hold (a: 254 zeros and a one, b: 1) is explained like any
+    // other, in a sentence that wraps: pointing at its bytes one after the other never widens
+    // the page or the window, and the sentence of the last byte is that of the first.
+    void fileViewOfTheLongestCodeKeepsItsWidth() {
+        const QByteArray code = QByteArray(254, '0') + "1";
+        QByteArray bytes = QByteArray("\x02\x00\x00\x00", 4) + "a" + char(255) + code + "b\x01" +
+                           "1" + QByteArray("\xff\x00\x00\x00", 4) + QByteArray(31, '\0') + "\x01";
+        Open(bytes);
+        TDatView* view = DatView();
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(view->ViewHex));
+        QCoreApplication::processEvents();
+        const int windowWidth = TreeForm->width();
+        const int viewWidth = view->width();
+        const auto point = [view](int offset) {
+            QWidget* viewport = view->ViewHex->viewport();
+            const QPoint at = view->ViewHex->ByteRect(static_cast<std::uint64_t>(offset)).center();
+            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+            QCoreApplication::processEvents();
+        };
+        QString first;
+        for (int offset = 6; offset < 6 + 50; ++offset) {
+            point(offset);
+            if (offset == 20)
+                view->grab().save("/tmp/safe-dat.png");
+            // The places where the long code may wrap are no part of the sentence.
+            const QString sentence = view->LabelPole->text().remove(QChar(0x200B));
+            QVERIFY2(sentence.contains(QString::fromLatin1(code)), qPrintable(sentence));
+            if (first.isEmpty()) {
+                first = sentence.mid(sentence.indexOf(QStringLiteral(" – ")));
+            }
+            QCOMPARE(sentence.mid(sentence.indexOf(QStringLiteral(" – "))), first);
+            QCOMPARE(TreeForm->width(), windowWidth);
+            QCOMPARE(view->width(), viewWidth);
+            QVERIFY(view->LabelPole->width() <= viewWidth);
+            // Wrapped, the whole sentence fits in the label's width, none of it cut off.
+            QVERIFY(view->LabelPole->height() >=
+                    view->LabelPole->heightForWidth(view->LabelPole->width()));
+            const QRect wrapped = view->LabelPole->fontMetrics().boundingRect(
+                QRect(0, 0, view->LabelPole->width(), 100000), Qt::TextWordWrap,
+                view->LabelPole->text());
+            QVERIFY2(wrapped.width() <= view->LabelPole->width(),
+                     qPrintable(QString::number(wrapped.width())));
         }
     }
 
