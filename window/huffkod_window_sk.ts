@@ -575,6 +575,10 @@
         <source>Súbor so zadaným názvom už existuje. Prajete si ho nahradiť?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Súbor &quot;%1&quot; je na zobrazenie v okne priveľký: jeho bitový reťazec má %2 bitov, okno ukáže najviac %3 bitov. Príkazový riadok (huffkod-cli) ho spracuje.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TStatisticsPanel</name>
