@@ -1,8 +1,8 @@
 // Codes an arbitrary text and checks what the coding promises: the bit string is the text's
 // codes joined, the codes are prefix-free and form one full tree (and are those the recorded
-// build of the step view gives, never shorter in all than the textbook build's), the bit string decodes back
-// to the text exactly, and the coding comes back unchanged from the file's bytes and, for a
-// share of the inputs, from a saved file.
+// build of the step view gives, never shorter in all than the textbook build's), the bit string
+// decodes back to the text exactly, and the coding comes back unchanged from the file's bytes and,
+// for a share of the inputs, from a saved file.
 //
 // One input in sixty-four is first repeated into a text of a megabyte, so that the coder's and
 // the decoder's paths for long strings are checked as well; the packed coder and decoder are
@@ -147,8 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The packed path gives the same file without the bit string, and the text back from the
     // file's data bytes.
-    Require(HuffUnit::HuffmanEncodePacked(text) == bytes,
-            "the packed coder gives another file");
+    Require(HuffUnit::HuffmanEncodePacked(text) == bytes, "the packed coder gives another file");
     const HuffUnit::TEncodedHead head =
         HuffUnit::Internal::ParseEncodedHead(bytes.data(), bytes.size(), "bytes");
     Require(HuffUnit::HuffmanDecodePacked(
