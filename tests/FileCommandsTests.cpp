@@ -1039,6 +1039,17 @@ private slots:
         QCOMPARE(ReadFile(Path("bad.dat")), file);
     }
 
+    // A name's control characters reach the message escaped, as on the command line.
+    void aNameWithControlCharactersIsShownEscaped() {
+        QVERIFY(WriteFile(Path(QStringLiteral("bad\x1b[31m\a.dat")), QByteArray()));
+        const std::vector<TSeen> seen =
+            Click(TCommand::OpenEncoded,
+                  {ChooseFile(Path(QStringLiteral("bad\x1b[31m\a"))), Press(QMessageBox::Ok)});
+        CheckError(seen, 1,
+                   QStringLiteral("Súbor \"%1\" je poškodený: chýba počet kódov (na pozícii 0)")
+                       .arg(Path(QStringLiteral("bad\\x1b[31m\\x07.dat"))));
+    }
+
     // A coding larger than the window holds is refused from its header alone, before anything
     // is allocated for it, saying how large it is; the window stays as it was. The data are a
     // hole in a sparse file: the largest file the format allows takes no room on the disk.
