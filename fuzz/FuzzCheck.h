@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace FuzzCheck {
 
@@ -60,6 +63,40 @@ inline HuffUnit::TAString TableFrom(TInput& in, std::size_t maxLength, bool fore
     }
     return codes;
 }
+
+// A file of a private folder, made on first use and removed when the run ends; in TMPDIR,
+// which fuzz/run.sh points at a folder of the run's own.
+class TScratch {
+public:
+    TScratch(const char* folderPrefix, const char* fileName)
+        : FPrefix(folderPrefix), FFileName(fileName) {}
+    ~TScratch() {
+        if (!FFolder.empty()) {
+            ::unlink(File().c_str());
+            ::rmdir(FFolder.c_str());
+        }
+    }
+    TScratch(const TScratch&) = delete;
+    TScratch& operator=(const TScratch&) = delete;
+
+    std::string File() {
+        if (FFolder.empty()) {
+            const char* tmp = std::getenv("TMPDIR");
+            std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/" +
+                                  FPrefix + ".XXXXXX";
+            std::vector<char> name(pattern.begin(), pattern.end());
+            name.push_back('\0');
+            Require(::mkdtemp(name.data()) != nullptr, "no scratch folder");
+            FFolder = name.data();
+        }
+        return FFolder + "/" + FFileName;
+    }
+
+private:
+    std::string FPrefix;
+    std::string FFileName;
+    std::string FFolder;
+};
 
 inline bool SameCodes(const HuffUnit::TAString& a, const HuffUnit::TAString& b) {
     for (int v = 0; v < 256; ++v) {

@@ -23,32 +23,7 @@ using HuffUnit::TFieldKind;
 
 namespace {
 
-// A private file for ReadAnatomy, in a folder made on first use and removed when the run ends.
-class TScratch {
-public:
-    ~TScratch() {
-        if (!Folder.empty()) {
-            ::unlink(File().c_str());
-            ::rmdir(Folder.c_str());
-        }
-    }
-    std::string File() {
-        if (Folder.empty()) {
-            const char* tmp = std::getenv("TMPDIR");
-            std::string pattern = std::string(tmp != nullptr ? tmp : "/tmp") + "/anatomy-XXXXXX";
-            if (::mkdtemp(pattern.data()) == nullptr) {
-                std::abort();
-            }
-            Folder = pattern;
-        }
-        return Folder + "/fuzz.dat";
-    }
-
-private:
-    std::string Folder;
-};
-
-TScratch gScratch;
+FuzzCheck::TScratch gScratch("fuzz_anatomy", "fuzz.dat");
 
 bool SameFields(const HuffUnit::TFileAnatomy& a, const HuffUnit::TFileAnatomy& b) {
     if (a.Fields.size() != b.Fields.size()) {

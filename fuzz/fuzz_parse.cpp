@@ -118,33 +118,7 @@ void RequireSameOutcome(const TOutcome& streamed, const TOutcome& whole,
     Require(FuzzCheck::SameCoding(streamed.Coding, expected), "the stream gives another coding");
 }
 
-// A file of the scratch folder, made on first use and removed when the run ends.
-class TScratch {
-public:
-    ~TScratch() {
-        if (!FFolder.empty()) {
-            ::unlink(File().c_str());
-            ::rmdir(FFolder.c_str());
-        }
-    }
-    std::string File() {
-        if (FFolder.empty()) {
-            const char* tmp = std::getenv("TMPDIR");
-            std::string pattern =
-                std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/fuzz_parse.XXXXXX";
-            std::vector<char> name(pattern.begin(), pattern.end());
-            name.push_back('\0');
-            Require(::mkdtemp(name.data()) != nullptr, "no scratch folder");
-            FFolder = name.data();
-        }
-        return FFolder + "/file.dat";
-    }
-
-private:
-    std::string FFolder;
-};
-
-TScratch scratch;
+FuzzCheck::TScratch scratch("fuzz_parse", "file.dat");
 
 void CheckStreams(const std::uint8_t* data, std::size_t size) {
     const char* bytes = reinterpret_cast<const char*>(data);
