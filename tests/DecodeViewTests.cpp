@@ -103,6 +103,16 @@ class DecodeViewTests : public QObject {
         return TreeForm->DatView();
     }
 
+    // The pointer moved over a byte of the file view, as the windowing system reports it
+    // (QTest::mouseMove only moves the cursor, which the offscreen platform does not report).
+    static void PointAt(TDatView* view, int offset) {
+        QWidget* viewport = view->ViewHex->viewport();
+        const QPoint at = view->ViewHex->ByteRect(static_cast<std::uint64_t>(offset)).center();
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
+
     static QString Decoded(const TDecodePlayer* player) {
         return player->MemoDekodovane->toPlainText();
     }
@@ -399,15 +409,7 @@ private slots:
         TDatView* view = DatView();
         QVERIFY(view);
         QVERIFY(QTest::qWaitForWindowExposed(view->ViewHex));
-        // The pointer moved over a byte, as the windowing system reports it (QTest::mouseMove
-        // only moves the cursor, which the offscreen platform does not report).
-        const auto point = [view](int offset) {
-            QWidget* viewport = view->ViewHex->viewport();
-            const QPoint at = view->ViewHex->ByteRect(static_cast<std::uint64_t>(offset)).center();
-            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(viewport, &move);
-        };
+        const auto point = [view](int offset) { PointAt(view, offset); };
         point(25); // the code of r
         QCOMPARE(view->LabelPole->text(),
                  QStringLiteral("Pozícia 25, bajt 0x31 – kód: Kód znaku 'r': 111, každý znak "
@@ -608,11 +610,7 @@ private slots:
         const int windowWidth = TreeForm->width();
         const int viewWidth = view->width();
         const auto point = [view](int offset) {
-            QWidget* viewport = view->ViewHex->viewport();
-            const QPoint at = view->ViewHex->ByteRect(static_cast<std::uint64_t>(offset)).center();
-            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(viewport, &move);
+            PointAt(view, offset);
             QCoreApplication::processEvents();
         };
         QString first;

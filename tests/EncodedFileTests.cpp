@@ -5,6 +5,7 @@
 #include "EncodedFormatInternal.h"
 #include "HuffUnit.h"
 #include "TempFolder.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -212,14 +213,6 @@ TChildOutcome RunInChild(const std::function<bool()>& setup, const std::function
     return outcome;
 }
 
-// Root passes every permission check, so as root the child becomes the user nobody.
-bool BecomeUnprivileged() {
-    if (::geteuid() != 0) {
-        return true;
-    }
-    return ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0 &&
-           ::geteuid() != 0;
-}
 #endif
 
 // Each test works in a folder of its own in the temporary folder, on POSIX with the umask 022.

@@ -78,9 +78,11 @@ void Lock(int fd, int how, const char* format, const std::string& name) {
     }
 }
 
-bool WriteAll(int fd, const char* data, std::size_t count) {
+// Hands the count bytes at data to put (a write(2) or pwrite(2) of some of them) until it has
+// taken all; false with errno set when it fails.
+template <class Put> bool PutAll(const char* data, std::size_t count, Put put) {
     while (count > 0) {
-        const ssize_t written = ::write(fd, data, count);
+        const ssize_t written = put(data, count);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -93,20 +95,16 @@ bool WriteAll(int fd, const char* data, std::size_t count) {
     return true;
 }
 
+bool WriteAll(int fd, const char* data, std::size_t count) {
+    return PutAll(data, count, [fd](const char* d, std::size_t n) { return ::write(fd, d, n); });
+}
+
 bool WriteAllAt(int fd, const char* data, std::size_t count, off_t offset) {
-    while (count > 0) {
-        const ssize_t written = ::pwrite(fd, data, count, offset);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += written;
-        count -= static_cast<std::size_t>(written);
-        offset += written;
-    }
-    return true;
+    return PutAll(data, count, [fd, &offset](const char* d, std::size_t n) {
+        const ssize_t written = ::pwrite(fd, d, n, offset);
+        offset += written > 0 ? written : 0;
+        return written;
+    });
 }
 
 // Reads exactly count bytes at offset; false with errno set otherwise.
