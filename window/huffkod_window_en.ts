@@ -7,6 +7,10 @@
         <source>Unknown exception</source>
         <translation>Unknown exception</translation>
     </message>
+    <message>
+        <source>Na tento príkaz nestačí pamäť počítača.</source>
+        <translation>The computer does not have enough memory for this command.</translation>
+    </message>
 </context>
 <context>
     <name>QWidgetTextControl</name>

@@ -7,6 +7,10 @@
         <source>Unknown exception</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Na tento príkaz nestačí pamäť počítača.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QWidgetTextControl</name>
