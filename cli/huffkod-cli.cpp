@@ -414,8 +414,10 @@ const TTool kTool{
 // ---------------------------------------------------------------------------------------------
 // The call
 
+// A message may echo a file name or an argument, which may hold anything: its control
+// characters reach the terminal escaped.
 void Report(const char* message) {
-    std::fprintf(stderr, "%s: %s\n", kTool.Program, message);
+    std::fprintf(stderr, "%s: %s\n", kTool.Program, HuffUnit::EscapeControls(message).c_str());
 }
 
 int Main(const std::vector<std::string>& args) {
@@ -425,16 +427,18 @@ int Main(const std::vector<std::string>& args) {
         if (args.empty()) {
             throw EUsage("a command is needed", nullptr);
         }
+        // Through the file layer like every command's output, so that a write that fails (a
+        // full device, a closed pipe) is an error with exit status 1 here too.
         if (Names(kHelp, args[0])) {
-            std::fputs(ToolHelp(kTool).c_str(), stdout);
+            WriteWhole(kStdName, ToolHelp(kTool));
             return 0;
         }
         if (Names(kVersion, args[0])) {
-            std::printf("%s %s\n", kTool.Program, HUFFKOD_VERSION);
+            WriteWhole(kStdName, std::string(kTool.Program) + " " + HUFFKOD_VERSION + "\n");
             return 0;
         }
         if (args[0] == kBashCompletionOption) {
-            std::fputs(BashCompletion(kTool, kHelp).c_str(), stdout);
+            WriteWhole(kStdName, BashCompletion(kTool, kHelp));
             return 0;
         }
         const TCommand* command = FindCommand(kTool, args[0]);
@@ -443,7 +447,7 @@ int Main(const std::vector<std::string>& args) {
         }
         TCall call;
         if (!ParseArguments(kTool, *command, kHelp, {args.begin() + 1, args.end()}, call)) {
-            std::fputs(CommandHelp(kTool, *command).c_str(), stdout);
+            WriteWhole(kStdName, CommandHelp(kTool, *command));
             return 0;
         }
         return command->Run(call);

@@ -118,33 +118,7 @@ void RequireSameOutcome(const TOutcome& streamed, const TOutcome& whole,
     Require(FuzzCheck::SameCoding(streamed.Coding, expected), "the stream gives another coding");
 }
 
-// A file of the scratch folder, made on first use and removed when the run ends.
-class TScratch {
-public:
-    ~TScratch() {
-        if (!FFolder.empty()) {
-            ::unlink(File().c_str());
-            ::rmdir(FFolder.c_str());
-        }
-    }
-    std::string File() {
-        if (FFolder.empty()) {
-            const char* tmp = std::getenv("TMPDIR");
-            std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") +
-                                  "/fuzz_parse.XXXXXX";
-            std::vector<char> name(pattern.begin(), pattern.end());
-            name.push_back('\0');
-            Require(::mkdtemp(name.data()) != nullptr, "no scratch folder");
-            FFolder = name.data();
-        }
-        return FFolder + "/file.dat";
-    }
-
-private:
-    std::string FFolder;
-};
-
-TScratch scratch;
+FuzzCheck::TScratch scratch("fuzz_parse", "file.dat");
 
 void CheckStreams(const std::uint8_t* data, std::size_t size) {
     const char* bytes = reinterpret_cast<const char*>(data);
@@ -163,10 +137,8 @@ void CheckStreams(const std::uint8_t* data, std::size_t size) {
         return HuffUnit::ReadEncoded(in, what, &bitCount);
     });
     ::close(ends[0]);
-    RequireSameOutcome(streamed, OutcomeOf([&] {
-                           return HuffUnit::ParseEncoded(bytes, size, pipeName);
-                       }),
-                       what);
+    RequireSameOutcome(
+        streamed, OutcomeOf([&] { return HuffUnit::ParseEncoded(bytes, size, pipeName); }), what);
     if (!streamed.Refused) {
         Require(bitCount >= 0 && static_cast<std::size_t>(bitCount) <= 8 * size,
                 "the stream reports no bit count or an impossible one");
@@ -179,16 +151,15 @@ void CheckStreams(const std::uint8_t* data, std::size_t size) {
     // Written plainly, without the file layer's flush to the disk, which would slow the run;
     // with bit 5 of the first byte set, zeros follow, past what one buffer of the reader
     // holds.
-    const std::string padded = std::string(bytes, size) +
-                               std::string((data[0] & 0x20u) != 0 ? 1 << 17 : 0, '\0');
+    const std::string padded =
+        std::string(bytes, size) + std::string((data[0] & 0x20u) != 0 ? 1 << 17 : 0, '\0');
     const std::string file = scratch.File();
     const int out = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     Require(out >= 0 &&
                 ::write(out, padded.data(), padded.size()) == static_cast<ssize_t>(padded.size()) &&
                 ::close(out) == 0,
             "the scratch file was not written");
-    RequireSameOutcome(OutcomeOf([&] { return HuffUnit::LoadEncoded(file); }),
-                       OutcomeOf([&] {
+    RequireSameOutcome(OutcomeOf([&] { return HuffUnit::LoadEncoded(file); }), OutcomeOf([&] {
                            return HuffUnit::ParseEncoded(padded.data(), padded.size(), file);
                        }),
                        HuffUnit::TEncodedRead::Everything);

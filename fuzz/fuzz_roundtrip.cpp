@@ -31,33 +31,8 @@ using FuzzCheck::Require;
 
 namespace {
 
-// A private folder for the saved files, made on first use and removed when the run ends.
-class TScratch {
-public:
-    ~TScratch() {
-        if (!Folder.empty()) {
-            ::unlink(File().c_str());
-            ::rmdir(Folder.c_str());
-        }
-    }
-    std::string File() {
-        if (Folder.empty()) {
-            const char* tmp = std::getenv("TMPDIR");
-            std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") +
-                                  "/fuzz_roundtrip.XXXXXX";
-            std::vector<char> name(pattern.begin(), pattern.end());
-            name.push_back('\0');
-            Require(::mkdtemp(name.data()) != nullptr, "no scratch folder");
-            Folder = name.data();
-        }
-        return Folder + "/coding.dat";
-    }
-
-private:
-    std::string Folder;
-};
-
-TScratch scratch;
+// The saved files.
+FuzzCheck::TScratch scratch("fuzz_roundtrip", "coding.dat");
 
 void CheckCodes(const std::string& text, const HuffUnit::TAString& codes) {
     bool occurs[256] = {};

@@ -2,17 +2,21 @@
 # Runs fuzz targets for a bounded time each and fails on the first finding (a crash, a
 # sanitizer report, a leak, a timeout or running out of memory).
 # Usage: fuzz/run.sh [TARGET...]      (all targets when none is named)
-#   FUZZ_SECONDS  time per target, 60 unless set; longer runs just raise it (FUZZ_SECONDS=3600)
+#   FUZZ_SECONDS  time per target; unless set, FUZZ_TOTAL_SECONDS (180 unless set) shared out
+#                 over the targets run; longer runs just raise it (FUZZ_SECONDS=3600)
 #   FUZZ_BUILD    the build folder holding the targets, build/fuzz unless set
 # Each run starts from a temporary copy of fuzz/corpus/TARGET, so the committed seeds stay as
 # they are. An input that breaks a target is kept as FUZZ_BUILD/findings/TARGET-crash-*; rerun
 # it with FUZZ_BUILD/fuzz/TARGET FILE.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${FUZZ_SECONDS:-60}
 build=${FUZZ_BUILD:-build/fuzz}
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_parse fuzz_decode fuzz_roundtrip)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_parse fuzz_decode fuzz_roundtrip fuzz_weights
+    fuzz_decode_steps fuzz_tree fuzz_anatomy fuzz_statistics)
+# The phase takes about the same time whatever the number of targets.
+total=${FUZZ_TOTAL_SECONDS:-180}
+seconds=${FUZZ_SECONDS:-$(( (total + ${#targets[@]} - 1) / ${#targets[@]} ))}
 
 # Longest input per target: the decoder's plain yardstick compares every character with all
 # 256 codes, so its inputs stay shorter.

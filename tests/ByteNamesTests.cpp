@@ -83,6 +83,32 @@ TEST(ByteNames, ACodeFromAFileIsShownSafely) {
     }
 }
 
+TEST(ByteNames, ANameInAMessageHasItsControlCharactersEscapedOnly) {
+    const struct {
+        const char* Name;
+        std::string Raw;
+        std::string Shown;
+    } rows[] = {
+        {"a plain name", "a.dat", "a.dat"},
+        {"a colour sequence", "red\x1b[31m.dat", "red\\x1b[31m.dat"},
+        {"a title sequence ended by BEL", "\x1b]0;pwned\x07", "\\x1b]0;pwned\\x07"},
+        {"line breaks and a tab", "a\nb\rc\td", "a\\nb\\rc\\td"},
+        {"NUL and DEL", std::string("a\0b\x7f", 4), "a\\x00b\\x7f"},
+        {"a C1 control in UTF-8",
+         "a\xc2\x9b"
+         "2J",
+         "a\\xc2\\x9b2J"},
+        {"UTF-8 letters stay", "čučoriedka ÿ.dat", "čučoriedka ÿ.dat"},
+        {"a backslash and quotes stay", "C:\\x\\'a'\"b\"", "C:\\x\\'a'\"b\""},
+        {"a lone lead byte at the end stays", "a\xc2", "a\xc2"},
+        {"invalid bytes stay", "a\xff\xfe", "a\xff\xfe"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(EscapeControls(row.Raw), row.Shown) << row.Name;
+        EXPECT_EQ(EscapeControls(row.Shown), row.Shown) << row.Name << ": escaped once only";
+    }
+}
+
 TEST(ByteCharacters, ListEachCharacterOfAHighByteOnceInTheOrderItFirstOccurs) {
     // "čaká č á": č is C4 8D, á is C3 A1; the lone 0xC3 at the end belongs to no character.
     const TByteCharacters characters("\xC4\x8D"

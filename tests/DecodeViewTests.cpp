@@ -109,6 +109,16 @@ class DecodeViewTests : public QObject {
         return TreeForm->DatView();
     }
 
+    // The pointer moved over a byte of the file view, as the windowing system reports it
+    // (QTest::mouseMove only moves the cursor, which the offscreen platform does not report).
+    static void PointAt(TDatView* view, int offset) {
+        QWidget* viewport = view->ViewHex->viewport();
+        const QPoint at = view->ViewHex->ByteRect(static_cast<std::uint64_t>(offset)).center();
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
+
     static QString Decoded(const TDecodePlayer* player) {
         return player->MemoDekodovane->toPlainText();
     }
@@ -412,15 +422,7 @@ private slots:
         TDatView* view = DatView();
         QVERIFY(view);
         QVERIFY(QTest::qWaitForWindowExposed(view->ViewHex));
-        // The pointer moved over a byte, as the windowing system reports it (QTest::mouseMove
-        // only moves the cursor, which the offscreen platform does not report).
-        const auto point = [view](int offset) {
-            QWidget* viewport = view->ViewHex->viewport();
-            const QPoint at = view->ViewHex->ByteRect(static_cast<std::uint64_t>(offset)).center();
-            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(viewport, &move);
-        };
+        const auto point = [view](int offset) { PointAt(view, offset); };
         point(25); // the code of r
         QCOMPARE(view->LabelPole->text(),
                  QStringLiteral("Pozícia 25, bajt 0x31 – kód: Kód znaku 'r': 111, každý znak "
@@ -669,6 +671,50 @@ private slots:
             QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
             QCOMPARE(Decoded(player), QString::fromStdString(text));
             QVERIFY(view->Bytes().empty());
+        }
+    }
+
+    // The longest code a file can hold (a: 254 zeros and a one, b: 1) is explained like any
+    // other, in a sentence that wraps: pointing at its bytes one after the other never widens
+    // the page or the window, and the sentence of the last byte is that of the first.
+    void fileViewOfTheLongestCodeKeepsItsWidth() {
+        const QByteArray code = QByteArray(254, '0') + "1";
+        QByteArray bytes = QByteArray("\x02\x00\x00\x00", 4) + "a" + char(255) + code + "b\x01" +
+                           "1" + QByteArray("\xff\x00\x00\x00", 4) + QByteArray(31, '\0') + "\x01";
+        Open(bytes);
+        TDatView* view = DatView();
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(view->ViewHex));
+        QCoreApplication::processEvents();
+        const int windowWidth = TreeForm->width();
+        const int viewWidth = view->width();
+        const auto point = [view](int offset) {
+            PointAt(view, offset);
+            QCoreApplication::processEvents();
+        };
+        QString first;
+        for (int offset = 6; offset < 6 + 50; ++offset) {
+            point(offset);
+            if (offset == 20)
+                view->grab().save("/tmp/safe-dat.png");
+            // The places where the long code may wrap are no part of the sentence.
+            const QString sentence = view->LabelPole->text().remove(QChar(0x200B));
+            QVERIFY2(sentence.contains(QString::fromLatin1(code)), qPrintable(sentence));
+            if (first.isEmpty()) {
+                first = sentence.mid(sentence.indexOf(QStringLiteral(" – ")));
+            }
+            QCOMPARE(sentence.mid(sentence.indexOf(QStringLiteral(" – "))), first);
+            QCOMPARE(TreeForm->width(), windowWidth);
+            QCOMPARE(view->width(), viewWidth);
+            QVERIFY(view->LabelPole->width() <= viewWidth);
+            // Wrapped, the whole sentence fits in the label's width, none of it cut off.
+            QVERIFY(view->LabelPole->height() >=
+                    view->LabelPole->heightForWidth(view->LabelPole->width()));
+            const QRect wrapped = view->LabelPole->fontMetrics().boundingRect(
+                QRect(0, 0, view->LabelPole->width(), 100000), Qt::TextWordWrap,
+                view->LabelPole->text());
+            QVERIFY2(wrapped.width() <= view->LabelPole->width(),
+                     qPrintable(QString::number(wrapped.width())));
         }
     }
 

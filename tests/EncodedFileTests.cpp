@@ -5,6 +5,7 @@
 #include "EncodedFormatInternal.h"
 #include "HuffUnit.h"
 #include "TempFolder.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,7 @@ namespace fs = std::filesystem;
 
 #ifndef _WIN32
 // Windows' numbers for the errors the cases below share with POSIX.
+constexpr unsigned long ERROR_FILE_NOT_FOUND = 2;
 constexpr unsigned long ERROR_PATH_NOT_FOUND = 3;
 constexpr unsigned long ERROR_ACCESS_DENIED = 5;
 #endif
@@ -64,8 +66,8 @@ std::string NamedPipe(const std::string& role) {
 
 HANDLE MakeNamedPipe(const std::string& name) {
     const std::wstring wide(name.begin(), name.end());
-    return ::CreateNamedPipeW(wide.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1,
-                              4096, 4096, 0, nullptr);
+    return ::CreateNamedPipeW(wide.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096,
+                              4096, 0, nullptr);
 }
 #endif
 
@@ -78,7 +80,6 @@ std::string Reason([[maybe_unused]] int posixError, [[maybe_unused]] unsigned lo
     return std::strerror(posixError);
 #endif
 }
-
 
 // "03 00 61" -> the three bytes.
 std::string FromHex(const std::string& hex) {
@@ -212,14 +213,6 @@ TChildOutcome RunInChild(const std::function<bool()>& setup, const std::function
     return outcome;
 }
 
-// Root passes every permission check, so as root the child becomes the user nobody.
-bool BecomeUnprivileged() {
-    if (::geteuid() != 0) {
-        return true;
-    }
-    return ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0 &&
-           ::geteuid() != 0;
-}
 #endif
 
 // Each test works in a folder of its own in the temporary folder, on POSIX with the umask 022.
@@ -243,7 +236,9 @@ protected:
         fs::remove_all(Dir, ignored);
     }
 
-    std::string PathOf(const std::string& name) const { return Dir + "/" + name; }
+    std::string PathOf(const std::string& name) const {
+        return Dir + "/" + name;
+    }
 
     // The names in folder, to show that no temporary file stays behind.
     static std::set<std::string> Names(const std::string& folder) {
@@ -705,9 +700,8 @@ TEST_F(EncodedFileTest, SaveBytesReplacesWholeOrNotAtAll) {
         HuffUnit::SaveBytes(first, missing);
         ADD_FAILURE() << "saved into a missing folder";
     } catch (const HuffUnit::EFileError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Unable to create file \"" + missing + "\": " +
-                      Reason(ENOENT, ERROR_PATH_NOT_FOUND));
+        EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + missing +
+                                             "\": " + Reason(ENOENT, ERROR_PATH_NOT_FOUND));
     }
 }
 
@@ -792,8 +786,7 @@ TEST_F(EncodedFileTest, TargetsThatCannotBeCreated) {
             HuffUnit::SaveEncoded("0", kAbc, path);
             ADD_FAILURE() << "saved";
         } catch (const EFileError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "Unable to create file \"" + path + "\": " + reason);
+            EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + path + "\": " + reason);
         }
     }
     EXPECT_EQ(Names(Dir), std::set<std::string>{"a folder.dat"});
@@ -802,8 +795,14 @@ TEST_F(EncodedFileTest, TargetsThatCannotBeCreated) {
 TEST_F(EncodedFileTest, FilesThatCannotBeOpened) {
     const std::string folder = PathOf("a folder.dat");
     ASSERT_TRUE(fs::create_directory(folder));
-    const std::pair<std::string, std::string> cases[] = {
-        {PathOf("missing.dat"), ""}, {folder, ": Not a regular file"}};
+    // The system's reason follows, as it does for a failed save.
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {PathOf("missing.dat"), ": " + Reason(ENOENT, ERROR_FILE_NOT_FOUND)},
+        {folder, ": Not a regular file"}};
+#ifndef _WIN32
+    ASSERT_EQ(::symlink("loop.dat", PathOf("loop.dat").c_str()), 0);
+    cases.push_back({PathOf("loop.dat"), ": " + Reason(ELOOP, 0)});
+#endif
     for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         try {
@@ -828,7 +827,7 @@ TEST_F(EncodedFileTest, FilesThatCannotBeOpened) {
     if (outcome.Skipped) {
         GTEST_SKIP() << "no unprivileged user to run as";
     }
-    EXPECT_EQ(outcome.Error, "Unable to open file \"" + secret + "\"");
+    EXPECT_EQ(outcome.Error, "Unable to open file \"" + secret + "\": " + std::strerror(EACCES));
 #endif
 }
 

@@ -1002,8 +1002,11 @@ private slots:
             << file("01", {{'a', "0"}, {'b', "1"}}) + QByteArray("\xFF\xFF\x00", 3)
             << QByteArray("ab");
         QTest::newRow("no bits") << file("", {{'a', "0"}}) << QByteArray();
-        QTest::newRow("a negative bit count")
-            << QByteArray::fromHex("01000000" "610130" "FFFFFFFF" "FF") << QByteArray();
+        QTest::newRow("a negative bit count") << QByteArray::fromHex("01000000"
+                                                                     "610130"
+                                                                     "FFFFFFFF"
+                                                                     "FF")
+                                              << QByteArray();
         std::string book;
         for (int i = 0; i < 5000; ++i) {
             book += static_cast<char>("abracadabra, sim sala bim\n"[i % 26] ^ (i % 7 == 0));
@@ -1030,18 +1033,19 @@ private slots:
     void aDamagedCodingChangesNothing_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("what");
-        QTest::newRow("an empty file") << QByteArray("") << QStringLiteral("chýba počet kódov (na pozícii 0)");
+        QTest::newRow("an empty file")
+            << QByteArray("") << QStringLiteral("chýba počet kódov (na pozícii 0)");
         QTest::newRow("cut inside the second entry")
             << QByteArray::fromHex("03000000" // three entries
                                    "610130"   // 'a' 1 "0"
                                    "6202")    // 'b' 2, its code missing
             << QStringLiteral("kód znaku 98 je neúplný (na pozícii 7)");
-        QTest::newRow("more bits than data") << QByteArray::fromHex("01000000" // one entry
-                                                                    "610130"   // 'a' 1 "0"
-                                                                    "09000000" // nine bits
-                                                                    "00")      // but one byte
-                                             << QStringLiteral(
-                                                    "počet bitov 9 presahuje dáta (na pozícii 7)");
+        QTest::newRow("more bits than data")
+            << QByteArray::fromHex("01000000" // one entry
+                                   "610130"   // 'a' 1 "0"
+                                   "09000000" // nine bits
+                                   "00")      // but one byte
+            << QStringLiteral("počet bitov 9 presahuje dáta (na pozícii 7)");
     }
 
     void aDamagedCodingChangesNothing() {
@@ -1056,6 +1060,58 @@ private slots:
                    QStringLiteral("Súbor \"%1\" je poškodený: ").arg(Path("bad.dat")) + what);
         CHECK_WINDOW(State(*FForm), before);
         QCOMPARE(ReadFile(Path("bad.dat")), file);
+    }
+
+    // A name's control characters reach the message escaped, as on the command line.
+    void aNameWithControlCharactersIsShownEscaped() {
+        QVERIFY(WriteFile(Path(QStringLiteral("bad\x1b[31m\a.dat")), QByteArray()));
+        const std::vector<TSeen> seen =
+            Click(TCommand::OpenEncoded,
+                  {ChooseFile(Path(QStringLiteral("bad\x1b[31m\a"))), Press(QMessageBox::Ok)});
+        CheckError(seen, 1,
+                   QStringLiteral("Súbor \"%1\" je poškodený: chýba počet kódov (na pozícii 0)")
+                       .arg(Path(QStringLiteral("bad\\x1b[31m\\x07.dat"))));
+    }
+
+    // A coding larger than the window holds is refused from its header alone, before anything
+    // is allocated for it, saying how large it is; the window stays as it was. The data are a
+    // hole in a sparse file: the largest file the format allows takes no room on the disk.
+    void aCodingTooLargeForTheWindowIsRefused_data() {
+        QTest::addColumn<qint64>("bits");
+        QTest::addColumn<QString>("shown");
+        // Grouped by no-break spaces, as the words write numbers.
+        QTest::newRow("the largest the format allows")
+            << qint64{2147483647} << QStringLiteral("2 147 483 647").replace(' ', QChar(0xA0));
+        QTest::newRow("one bit past the window's limit")
+            << qint64{1073741825} << QStringLiteral("1 073 741 825").replace(' ', QChar(0xA0));
+    }
+
+    void aCodingTooLargeForTheWindowIsRefused() {
+        QFETCH(qint64, bits);
+        QFETCH(QString, shown);
+        QFile file(Path("huge.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray header = QByteArray::fromHex("02000000" // two entries
+                                                      "610130"   // 'a' 1 "0"
+                                                      "620131"); // 'b' 1 "1"
+        QByteArray count(4, '\0');
+        for (int i = 0; i < 4; ++i) {
+            count[i] = static_cast<char>((bits >> (8 * i)) & 0xff);
+        }
+        QVERIFY(file.write(header + count) == header.size() + 4);
+        QVERIFY(file.resize(file.size() + (bits + 7) / 8));
+        file.close();
+        Code("abracadabra");
+        const TWindowState before = State(*FForm);
+        const std::vector<TSeen> seen =
+            Click(TCommand::OpenEncoded, {ChooseFile(Path("huge")), Press(QMessageBox::Ok)});
+        const QString limit = QStringLiteral("1 073 741 824").replace(' ', QChar(0xA0));
+        CheckError(seen, 1,
+                   QStringLiteral("Súbor \"%1\" je na zobrazenie v okne priveľký: jeho bitový "
+                                  "reťazec má %2 bitov, okno ukáže najviac %3 bitov. Príkazový "
+                                  "riadok (huffkod-cli) ho spracuje.")
+                       .arg(Path("huge.dat"), shown, limit));
+        CHECK_WINDOW(State(*FForm), before);
     }
 
     // -----------------------------------------------------------------------------------------
@@ -1105,8 +1161,7 @@ private slots:
         const TWindowState before = State(*FForm);
         const QStringList files = Listing(FFolder->path());
 
-        const std::vector<TSeen> seen =
-            Click(command, {ChooseFile(path), Press(QMessageBox::Ok)});
+        const std::vector<TSeen> seen = Click(command, {ChooseFile(path), Press(QMessageBox::Ok)});
         CheckError(seen, 1, WithName(kTextCreateText, path) + ": " + std::strerror(EACCES));
         QCOMPARE(Listing(FFolder->path()), files);
         CHECK_WINDOW(State(*FForm), before);
@@ -1133,14 +1188,13 @@ private slots:
         QVERIFY(QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::ExeOwner));
         Code("abracadabra");
 
-        const std::vector<TSeen> seen =
-            Click(command, {ChooseFile(path), Press(QMessageBox::Yes)});
+        const std::vector<TSeen> seen = Click(command, {ChooseFile(path), Press(QMessageBox::Yes)});
         QCOMPARE(seen.size(), std::size_t{2});
-        QCOMPARE(ReadFile(path), command == TCommand::SaveText ? QByteArray("abracadabra")
-                                                              : kAbracadabraFile);
-        QCOMPARE(QDir(Path("locked"))
-                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList{name});
+        QCOMPARE(ReadFile(path),
+                 command == TCommand::SaveText ? QByteArray("abracadabra") : kAbracadabraFile);
+        QCOMPARE(
+            QDir(Path("locked")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{name});
     }
 
     void lockedCodingIsRefused_data() {
@@ -1181,7 +1235,8 @@ private slots:
         QTest::addColumn<TCommand>("command");
         QTest::addColumn<QString>("error");
         QTest::newRow("opening it")
-            << TCommand::OpenText << "Unable to open file \"%s\": File is in use by another program";
+            << TCommand::OpenText
+            << "Unable to open file \"%s\": File is in use by another program";
         QTest::newRow("saving over it")
             << TCommand::SaveText
             << "Unable to create file \"%s\": File is in use by another program";

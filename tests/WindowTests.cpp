@@ -23,6 +23,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -873,6 +874,17 @@ private slots:
         QCOMPARE(seen.Title, QStringLiteral("Huffmanovo kódovanie"));
         QCOMPARE(seen.Text, QStringLiteral("Výpis OK. Trvanie:  00:00:01.500"));
         QCOMPARE(seen.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    // A command that runs out of memory says so in Slovak, not in the words of std::bad_alloc.
+    void runningOutOfMemoryIsReportedInSlovak() {
+        OpenWindow();
+        TSeenMessage seen;
+        TModalAnswer answer(PressMessageButton(seen, QMessageBox::Ok));
+        CallHandler([] { throw std::bad_alloc(); });
+        QVERIFY(answer.Answered());
+        QCOMPARE(seen.Title, QStringLiteral("Huffmanovo kódovanie"));
+        QCOMPARE(seen.Text, QStringLiteral("Na tento príkaz nestačí pamäť počítača."));
     }
 
     void dialogButtonsAreSlovak() {

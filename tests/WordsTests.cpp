@@ -662,6 +662,10 @@ TEST(FieldMeaning, EdgeFields) {
     };
     TFileField whole = field(TFieldKind::Padding, 8);
     whole.WholeByte = true;
+    TFileField written = whole;
+    written.Bytes = std::string(1, '\0');
+    TFileField foreign = whole;
+    foreign.Bytes = "\x5D";
     TFileField code = field(TFieldKind::EntryCode, 2, 2);
     code.Bytes = "0\x01";
     const struct {
@@ -688,6 +692,11 @@ TEST(FieldMeaning, EdgeFields) {
          "nuly; čítanie ich odreže."},
         {"the padding byte of no bits", whole,
          "Výplň: súbor bez bitov končí jedným bajtom 0x00, celý je výplň."},
+        {"the padding byte of no bits as this program writes it", written,
+         "Výplň: súbor bez bitov končí jedným bajtom 0x00, celý je výplň."},
+        {"another byte where this program writes 0x00", foreign,
+         "Výplň: súbor bez bitov končí jedným bajtom výplne, tu 0x5D (tento program tam "
+         "zapisuje 0x00); čítanie ho odreže."},
         {"a surplus, grouped", field(TFieldKind::Surplus, 1234, 1234),
          "Prebytok: 1" + kSp +
              "234 bajtov za dátami, ktoré počet bitov nepotrebuje; čítanie ich "
@@ -866,6 +875,37 @@ TEST(WeightsFaultSentence, NamesThePositionAndWhatWasExpected) {
         {"a word that names no byte", "ab 5",
          "Riadok 1, stĺpec 1: očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, DEL "
          "alebo 0x00 až 0xFF, nie „ab“."},
+        {"a long word cut after 24 characters", std::string(100000, 'x') + " 5",
+         "Riadok 1, stĺpec 1: očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, DEL "
+         "alebo 0x00 až 0xFF, nie „" +
+             std::string(24, 'x') + "…“."},
+        {"a word of 24 characters whole", std::string(24, 'y') + " 5",
+         "Riadok 1, stĺpec 1: očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, DEL "
+         "alebo 0x00 až 0xFF, nie „" +
+             std::string(24, 'y') + "“."},
+        {"a long word of two-byte letters cut between characters",
+         "a 1, " +
+             [] {
+                 std::string w;
+                 for (int i = 0; i < 30; ++i) {
+                     w += "č";
+                 }
+                 return w;
+             }() +
+             " 2",
+         "Riadok 1, stĺpec 6: očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, DEL "
+         "alebo 0x00 až 0xFF, nie „" +
+             [] {
+                 std::string w;
+                 for (int i = 0; i < 24; ++i) {
+                     w += "č";
+                 }
+                 return w;
+             }() +
+             "…“."},
+        {"control characters shown by their names", "a\x1b[2J\x7f\x01 5",
+         "Riadok 1, stĺpec 1: očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, DEL "
+         "alebo 0x00 až 0xFF, nie „a[0x1B][2J[DEL][0x01]“."},
         {"a character of two bytes", "a 1, á 2",
          "Riadok 1, stĺpec 6: očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, DEL "
          "alebo 0x00 až 0xFF; znak 'á' má v UTF-8 2 bajty (0xC3 0xA1), každý treba zadať "

@@ -4,7 +4,7 @@
 # the same suite under the address and undefined-behaviour sanitizers; then, where clang has
 # libFuzzer, each fuzz target for a bounded time.
 #   HUFFKOD_QUICK=1  only the first suite, for a quick local run (CI runs everything)
-#   FUZZ_SECONDS     time per fuzz target, 60 unless set
+#   FUZZ_SECONDS     time per fuzz target; unless set, 180 seconds are shared out over them
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The quick run builds no fuzz targets, so it needs none of their tools.

@@ -7,6 +7,10 @@
         <source>Unknown exception</source>
         <translation>Unknown exception</translation>
     </message>
+    <message>
+        <source>Na tento príkaz nestačí pamäť počítača.</source>
+        <translation>The computer does not have enough memory for this command.</translation>
+    </message>
 </context>
 <context>
     <name>QWidgetTextControl</name>
@@ -841,6 +845,10 @@
     <message>
         <source>Súbor so zadaným názvom už existuje. Prajete si ho nahradiť?</source>
         <translation>A file of this name already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Súbor &quot;%1&quot; je na zobrazenie v okne priveľký: jeho bitový reťazec má %2 bitov, okno ukáže najviac %3 bitov. Príkazový riadok (huffkod-cli) ho spracuje.</source>
+        <translation>The file &quot;%1&quot; is too large to show in the window: its bit string has %2 bits, and the window shows at most %3 bits. The command line (huffkod-cli) can handle it.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Unknown exception</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Na tento príkaz nestačí pamäť počítača.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QWidgetTextControl</name>
@@ -840,6 +844,10 @@
     </message>
     <message>
         <source>Súbor so zadaným názvom už existuje. Prajete si ho nahradiť?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor &quot;%1&quot; je na zobrazenie v okne priveľký: jeho bitový reťazec má %2 bitov, okno ukáže najviac %3 bitov. Príkazový riadok (huffkod-cli) ho spracuje.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

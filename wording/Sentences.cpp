@@ -335,6 +335,13 @@ std::string FieldMeaning(const HuffUnit::TFileField& f) {
                                      "najvyššom ráde bajtu."),
                    {Bits(f.Value), Bytes(static_cast<std::int64_t>(f.Length))});
     case TFieldKind::Padding:
+        // A file from elsewhere may hold any byte where this program writes 0x00.
+        if (f.WholeByte && !f.Bytes.empty() && f.Bytes[0] != '\0') {
+            return Arg(Tr("FileAnatomy", "Výplň: súbor bez bitov končí jedným bajtom výplne, tu "
+                                         "%1 (tento program tam zapisuje 0x00); čítanie ho "
+                                         "odreže."),
+                       {HuffUnit::ByteHex(static_cast<std::uint8_t>(f.Bytes[0]))});
+        }
         return f.WholeByte
                    ? Tr("FileAnatomy", "Výplň: súbor bez bitov končí jedným bajtom 0x00, celý je "
                                        "výplň.")
@@ -417,6 +424,28 @@ std::string CodeProblemSentence(const HuffUnit::TCodeProblem& p) {
 
 namespace {
 
+// A faulty word as the sentence quotes it: at most kShownCharacters characters, then an
+// ellipsis, so that a word of any length makes a sentence of a line; a control byte by its name
+// in brackets ([NUL], [0x1B]), since it would show as nothing or steer a terminal.
+std::string ShownWord(const std::string& word) {
+    constexpr std::size_t kShownCharacters = 24;
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const auto byte = static_cast<std::uint8_t>(word[i]);
+        // A UTF-8 continuation byte belongs to the character before it.
+        if ((byte & 0xC0) != 0x80 && characters++ == kShownCharacters) {
+            return out + "…";
+        }
+        if (byte < 32 || byte == 127) {
+            out += "[" + HuffUnit::ByteName(byte) + "]";
+        } else {
+            out.push_back(word[i]);
+        }
+    }
+    return out;
+}
+
 // What was expected where the fault is, the end of the sentence that names the position.
 std::string WeightsFaultClause(const HuffUnit::EWeightsError& f) {
     using HuffUnit::TWeightsFault;
@@ -426,7 +455,7 @@ std::string WeightsFaultClause(const HuffUnit::EWeightsError& f) {
     case TWeightsFault::NotAByteName:
         return Arg(Tr("Weights", "očakáva sa hodnota bajtu: jeden znak, NUL, TAB, LF, CR, SP, DEL "
                                  "alebo 0x00 až 0xFF, nie „%1“"),
-                   {f.Name});
+                   {ShownWord(f.Name)});
     case TWeightsFault::MultiByteCharacter: {
         std::string bytes;
         for (const char c : f.Name) {

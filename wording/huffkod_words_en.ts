@@ -380,6 +380,10 @@
         <source>Hlavička %1, dáta %2 (%3), výplň %4%5; súbor má spolu %6%7.</source>
         <translation>Header %1, data %2 (%3), padding %4%5; the file holds %6 in all%7.</translation>
     </message>
+    <message>
+        <source>Výplň: súbor bez bitov končí jedným bajtom výplne, tu %1 (tento program tam zapisuje 0x00); čítanie ho odreže.</source>
+        <translation>Padding: a file without bits ends in one byte of padding, here %1 (this program writes 0x00 there); reading cuts it off.</translation>
+    </message>
 </context>
 <context>
     <name>HandleException</name>

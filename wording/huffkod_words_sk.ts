@@ -391,6 +391,10 @@
         <source>Hlavička %1, dáta %2 (%3), výplň %4%5; súbor má spolu %6%7.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Výplň: súbor bez bitov končí jedným bajtom výplne, tu %1 (tento program tam zapisuje 0x00); čítanie ho odreže.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HandleException</name>

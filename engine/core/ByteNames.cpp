@@ -74,6 +74,25 @@ std::string EscapeBytes(const std::string& s) {
     return out;
 }
 
+std::string EscapeControls(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto byte = static_cast<std::uint8_t>(s[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < s.size() &&
+                        static_cast<std::uint8_t>(s[i + 1]) >= 0x80 &&
+                        static_cast<std::uint8_t>(s[i + 1]) <= 0x9F;
+        if (c1) {
+            out += EscapeByte(byte) + EscapeByte(static_cast<std::uint8_t>(s[++i]));
+        } else if (byte < 32 || byte == 127) {
+            out += EscapeByte(byte);
+        } else {
+            out.push_back(s[i]);
+        }
+    }
+    return out;
+}
+
 std::string ShownCode(const std::string& code) {
     std::string out;
     for (const char c : code) {

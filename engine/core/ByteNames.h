@@ -7,7 +7,8 @@
 //   - ByteHex, the value alone (0x41);
 //   - EscapeByte, the raw form of the command line's listings (a, \n, \x1f);
 //   - ShownCode and EscapeBytes, a code read from a file, which may hold any bytes, shown
-//     safely in a view or on the command line.
+//     safely in a view or on the command line;
+//   - EscapeControls, a file name or an argument echoed in a message.
 // ParseByteName reads ByteName's names, and the hexadecimal form, back. Strings are UTF-8.
 #pragma once
 
@@ -33,6 +34,12 @@ std::string ByteHex(std::uint8_t byte);
 std::string EscapeByte(std::uint8_t byte);
 // Every character of s through EscapeByte, for a code read from a file that may hold anything.
 std::string EscapeBytes(const std::string& s);
+
+// s with its control characters written as EscapeByte writes them (\x1b, \n), so that a
+// message that echoes a file name or an argument can never steer the terminal it reaches: the
+// bytes 0 to 31 and 127, and the C1 controls U+0080 to U+009F in their UTF-8 form (\xc2\x9b).
+// Every other byte stays as it is, the characters of a UTF-8 name and a backslash included.
+std::string EscapeControls(const std::string& s);
 
 // A code as the views show it: printable ASCII (33 to 126) as it is, every other byte as its
 // ByteName in brackets ([SP], [0xC3]).

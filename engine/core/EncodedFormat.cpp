@@ -3,6 +3,7 @@
 #include "EncodedFormat.h"
 
 #include "BitPacking.h"
+#include "ByteNames.h"
 #include "EncodedFormatInternal.h"
 #include "Internal.h"
 
@@ -26,11 +27,11 @@ constexpr const char* kAtOffset = " (na pozícii %d)";
 
 constexpr std::size_t kMaxCodeLength = 255;
 
-// format with its one "%s" replaced by name.
+// format with its one "%s" replaced by name, its control characters escaped.
 std::string WithName(const char* format, const std::string& name) {
     const std::string text(format);
     const std::size_t at = text.find("%s");
-    return text.substr(0, at) + name + text.substr(at + 2);
+    return text.substr(0, at) + EscapeControls(name) + text.substr(at + 2);
 }
 
 // format with its "%d" fields replaced by the numbers, in order.

@@ -151,6 +151,10 @@ std::size_t TEncodedReader::ReadData(unsigned char* out, std::size_t count) {
     return got;
 }
 
+std::size_t TEncodedReader::ReadPastData(unsigned char* out, std::size_t count) {
+    return FImpl->DataLeft == 0 ? FImpl->In.TakeNext(out, count) : 0;
+}
+
 void TEncodedReader::SkipData() {
     unsigned char piece[1 << 16];
     while (ReadData(piece, sizeof piece) > 0) {

@@ -47,6 +47,10 @@ public:
     std::size_t ReadData(unsigned char* out, std::size_t count);
     // Reads past the rest of the data bytes, checking that they are there.
     void SkipData();
+    // Once every data byte has been read: copies up to count of the bytes past the data (a
+    // surplus, or the padding byte of an empty bit string) to out and gives how many; 0 at the
+    // end of the file.
+    std::size_t ReadPastData(unsigned char* out, std::size_t count);
 
     struct TImpl;
 

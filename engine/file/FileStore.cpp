@@ -2,6 +2,8 @@
 // platform's TInputFile and TOutputFile.
 #include "FileStore.h"
 
+#include "ByteNames.h"
+
 #include <utility>
 
 namespace HuffUnit {
@@ -16,7 +18,7 @@ constexpr std::size_t kChunk = 1 << 16;
 EFileError FileError(const char* format, const std::string& fileName, const std::string& reason) {
     const std::string text(format);
     const std::size_t at = text.find("%s");
-    std::string message = text.substr(0, at) + fileName + text.substr(at + 2);
+    std::string message = text.substr(0, at) + EscapeControls(fileName) + text.substr(at + 2);
     if (!reason.empty()) {
         message += ": " + reason;
     }

@@ -7,16 +7,23 @@
 //     folder, is flushed to the disk and then renamed over the old one, whose permissions it
 //     takes; a symbolic link stays a link and the file it points to is replaced; the old file
 //     and the new one are locked exclusively meanwhile;
-//   - the temporary file is made only once there are bytes for it, is named after the target
-//     with a leading dot (".a.dat.x1y2z3" beside "a.dat"), and is removed on every way out that
-//     does not replace the target, and on SIGINT, SIGTERM and SIGHUP where a program asks;
+//   - the temporary file is made only once there are bytes for it; on Linux it is an unnamed
+//     file (O_TMPFILE) that gets a name only at the commit, so that even a save killed by
+//     SIGKILL leaves nothing; elsewhere, and where the file system has no unnamed files, it is
+//     named after the target with a leading dot (".a.dat.x1y2z3" beside "a.dat"), is removed on
+//     every way out that does not replace the target, and on SIGINT, SIGTERM and SIGHUP where a
+//     program asks, and what a killed save left of that pattern, held locked by no process, is
+//     removed by the next save of the same target;
 //   - where a temporary file cannot be made because the folder refuses it but the file itself
-//     may be written, the file is emptied and written in place, as the shell's ">" would; a
-//     target that is no regular file (a device, a pipe) is written directly; a symbolic link
-//     whose target does not exist yet creates that target;
-//   - a failure is an EFileError whose text is one of the texts below with the file's name,
-//     then the reason where it helps: the system's words for a failed save or read, that the
-//     file is in use, that an input file is no regular file.
+//     may be written, the file is written in place, as the shell's ">" would, but safely: room
+//     for each piece is reserved before a byte of the old content changes, and the old bytes
+//     overwritten are kept, so that a full disk, a file size limit or a failed write puts the
+//     old content back; a target that is no regular file (a device, a pipe) is written
+//     directly; a symbolic link whose target does not exist yet creates that target;
+//   - a failure is an EFileError whose text is one of the texts below with the file's name (its
+//     control characters escaped, see EscapeControls), then the reason where it helps: the
+//     system's words for a failed save, read or opening, that the file is in use, that an
+//     input file is no regular file.
 // Qt-free. FileStorePosix.cpp implements it on POSIX systems; another platform's source sits
 // beside it behind this same header, and the build picks the one that fits.
 #pragma once

@@ -322,10 +322,6 @@ TInputFile::TInputFile(const std::string& fileName, TInputKind kind)
         if (IsFolder(name)) {
             ThrowFile(kOpenFileText, fileName, kNotRegularReason);
         }
-        // A missing file needs no reason, as on POSIX: the name says it all.
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
-            ThrowFile(kOpenFileText, fileName);
-        }
         ThrowSystem(kOpenFileText, fileName, error);
     }
     const bool regular = ::GetFileType(FImpl->File.Get()) == FILE_TYPE_DISK;

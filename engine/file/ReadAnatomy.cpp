@@ -44,7 +44,20 @@ TFileAnatomy ReadAnatomy(TInputFile& file) {
         anatomy.TextBytes = textBytes;
         const std::uint64_t dataEnd =
             head.DataOffset + Internal::DataBytesOf(static_cast<std::int64_t>(head.BitCount));
-        anatomy.FileSize = file.HasSize() ? file.Size() - start : dataEnd;
+        if (!file.HasSize()) {
+            // A stream tells its size only by ending: it is read to its end, keeping the first
+            // bytes past the data (the padding byte of an empty bit string, a surplus) for the
+            // line that shows them.
+            for (std::size_t got; (got = reader.ReadPastData(piece.data(), kPiece)) > 0;) {
+                if (first.size() < TFileField::kShownBytes) {
+                    first.append(reinterpret_cast<const char*>(piece.data()),
+                                 std::min(got, TFileField::kShownBytes - first.size()));
+                }
+            }
+            anatomy.FileSize = file.Position() - start;
+        } else {
+            anatomy.FileSize = file.Size() - start;
+        }
         if (first.size() < TFileField::kShownBytes && anatomy.FileSize > dataEnd &&
             file.HasSize()) {
             // The padding byte of an empty bit string and the start of a surplus, for the

@@ -366,6 +366,27 @@ std::vector<std::string> TemporariesOf(const std::filesystem::path& folder,
     return found;
 }
 
+// Whether the process pid is writing a save to target in folder: its temporary file is there,
+// or, on Linux, the process holds an unnamed file of that folder open, which the system shows
+// as "#inode (deleted)".
+bool SaveUnderWay(pid_t pid, const std::filesystem::path& folder, const std::string& target) {
+    if (!TemporariesOf(folder, target).empty()) {
+        return true;
+    }
+#ifdef __linux__
+    std::error_code ignored;
+    const std::string unnamed = folder.string() + "/#";
+    for (const auto& entry :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ignored)) {
+        const std::string file = std::filesystem::read_symlink(entry.path(), ignored).string();
+        if (file.rfind(unnamed, 0) == 0) {
+            return true;
+        }
+    }
+#endif
+    return false;
+}
+
 // A save ended by a signal takes its temporary file with it and leaves the old file whole.
 // The signal is sent once the temporary file is seen, so it lands while the new content is
 // written or flushed; a run that finishes before that is tried again.
@@ -389,7 +410,7 @@ TEST_F(CliFixture, ASignalDuringASaveLeavesNoTemporaryFileAndTheOldFileWhole) {
             bool sawTemporary = false;
             int status = 0;
             for (;;) {
-                if (!TemporariesOf(Dir, "out.dat").empty()) {
+                if (SaveUnderWay(pid, Dir, "out.dat")) {
                     sawTemporary = true;
                     ::kill(pid, signal);
                     break;

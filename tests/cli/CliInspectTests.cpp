@@ -167,4 +167,41 @@ TEST_F(CliInspect, ReadsStandardInputAndReportsAMissingFile) {
     EXPECT_EQ(missing.Out, "");
 }
 
+// The file of an empty text: no codes, no bits, and its one data byte.
+std::string EmptyTextFile() {
+    return HuffUnit::SerializeEncoded("", HuffUnit::TAString{});
+}
+
+TEST_F(CliFixture, InspectOfAPipeIsInspectOfTheFile) {
+    const struct {
+        const char* Name;
+        std::string Bytes;
+    } rows[] = {
+        {"the file of an empty text", EmptyTextFile()},
+        {"a sound file", AbacaFile()},
+        {"surplus bytes past the data", AbacaFile() + std::string(715, 'x')},
+        {"surplus past the data of an empty text", EmptyTextFile() + "\x01\x02"},
+        {"more surplus than one read takes", AbacaFile() + std::string(200000, 's')},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const std::string path = Make("file.dat", row.Bytes);
+        for (const char* json : {"", "--json"}) {
+            std::vector<std::string> args{"inspect"};
+            if (*json != '\0') {
+                args.push_back(json);
+            }
+            const TRun named = Run([&] {
+                auto a = args;
+                a.push_back(path);
+                return a;
+            }());
+            const TRun piped = Run(args, row.Bytes);
+            EXPECT_EQ(named.Status, 0) << named.Err;
+            EXPECT_EQ(piped.Status, 0) << piped.Err;
+            EXPECT_EQ(piped.Out, named.Out) << json;
+        }
+    }
+}
+
 } // namespace

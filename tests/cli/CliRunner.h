@@ -211,7 +211,9 @@ protected:
         return quoted;
     }
 #else
-    TRun Run(const std::vector<std::string>& args, const std::string& input = "") const {
+    // With outDevice (/dev/full, say) standard output goes there, and Out stays empty.
+    TRun Run(const std::vector<std::string>& args, const std::string& input = "",
+             const char* outDevice = nullptr) const {
         const auto in = Dir / ".stdin";
         const auto out = Dir / ".stdout";
         const auto err = Dir / ".stderr";
@@ -219,8 +221,12 @@ protected:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
+        if (outDevice != nullptr) {
+            posix_spawn_file_actions_addopen(&actions, 1, outDevice, O_WRONLY, 0);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                             0600);
+        }
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
         std::vector<std::string> argv{HUFFKOD_CLI_PATH};
@@ -250,7 +256,7 @@ protected:
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
         run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.Out = ReadFile(out);
+        run.Out = outDevice != nullptr ? std::string() : ReadFile(out);
         run.Err = ReadFile(err);
         return run;
     }

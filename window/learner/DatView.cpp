@@ -38,6 +38,24 @@ std::string Number(std::uint64_t n) {
     return Words::Number(static_cast<std::int64_t>(n));
 }
 
+// text with a zero-width space after every kRun characters of a run without a space, so
+// that a code of 255 characters wraps like the words around it instead of widening the view.
+QString Wrappable(const QString& text) {
+    constexpr int kRun = 32;
+    QString out;
+    out.reserve(text.size() + text.size() / kRun);
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kRun) {
+            out += QChar(0x200B);
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
+}
+
 } // namespace
 
 TDatView::TDatView(const TCurrentCoding& coding, TTreeDrawingSource drawing, QWidget* parent)
@@ -184,7 +202,7 @@ void TDatView::Explain(std::uint64_t offset, int field) {
     FScene.ClearHighlights();
     LabelBity->clear();
     if (field < 0) {
-        LabelPole->setText(FromUtf8(text + Words::ErrorText(FAnatomy.Damage)));
+        LabelPole->setText(Wrappable(FromUtf8(text + Words::ErrorText(FAnatomy.Damage))));
         return;
     }
     const HuffUnit::TFileField& f = FAnatomy.Fields[static_cast<std::size_t>(field)];
@@ -240,5 +258,5 @@ void TDatView::Explain(std::uint64_t offset, int field) {
     case TFieldKind::Surplus:
         break;
     }
-    LabelPole->setText(FromUtf8(text));
+    LabelPole->setText(Wrappable(FromUtf8(text)));
 }

@@ -2,10 +2,14 @@
 // lets the user choose a name, gives the name its extension where needed, checks for the file
 // (missing on open, present on save) and then performs exactly one file operation. An error
 // of that operation ends the command and reaches the user through the default error handler.
+#include "ByteNames.h"
+#include "EncodedFile.h"
 #include "FileStore.h"
 #include "MainUnit.h"
 #include "TextFile.h"
+#include "Words.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -31,6 +35,33 @@ constexpr const char* kEncodedExtension = ".dat";
 
 constexpr const char* kMissingFileText =
     QT_TRANSLATE_NOOP("TMainForm", "Súbor, ktorý chcete otvoriť neexistuje!");
+
+// The most bits of a coding the window opens. It holds the bit string one character a bit,
+// and beside it the decoded text, the boxes' and the pages' own forms of both: the book of 506
+// million bits takes about 2 GB, and the largest file the format allows (2147483647 bits) took
+// 17 GB before its pages ran out of memory. A bit string held packed, eight bits a byte, would
+// let this limit go up; it is the one place that decides.
+constexpr std::uint64_t kMaxOpenedBits = std::uint64_t{1} << 30;
+
+constexpr const char* kTooLargeText = QT_TRANSLATE_NOOP(
+    "TMainForm", "Súbor \"%1\" je na zobrazenie v okne priveľký: jeho bitový reťazec má %2 "
+                 "bitov, okno ukáže najviac %3 bitov. Príkazový riadok (huffkod-cli) ho spracuje.");
+
+// Refuses, before anything is allocated for it, an encoded file whose coding the window could
+// not hold: EHuffError with kTooLargeText. Reads only the file's header; a damaged one gives
+// the error opening it gives.
+void CheckOpenable(const std::string& fileName) {
+    HuffUnit::TInputFile in(fileName);
+    const HuffUnit::TEncodedReader reader(in);
+    const std::uint64_t bits = reader.Head().BitCount;
+    if (bits > kMaxOpenedBits) {
+        throw HuffUnit::EHuffError(
+            ToUtf8(QCoreApplication::translate("TMainForm", kTooLargeText)
+                       .arg(FromUtf8(HuffUnit::EscapeControls(fileName)),
+                            FromUtf8(Words::Number(static_cast<std::int64_t>(bits))),
+                            FromUtf8(Words::Number(static_cast<std::int64_t>(kMaxOpenedBits))))));
+    }
+}
 
 // Steps common to all four commands: the dialog is set up anew at every use, since each one
 // serves two commands; FileName stays as the previous use left it. Gives false when the user
@@ -114,6 +145,7 @@ void TMainForm::ButtonOtvorClick() {
         !ExistsToOpen(target)) {
         return;
     }
+    CheckOpenable(target);
     HuffUnit::THuffK loaded = HuffUnit::LoadEncoded(target);
     Huff = std::move(loaded);
     CurrentCoding.Replaced();

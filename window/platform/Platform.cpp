@@ -31,6 +31,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <exception>
+#include <new>
 
 QString FromUtf8(const std::string& text) {
     // QString::fromUtf8 would drop a leading byte-order mark, which is part of the text here.
@@ -201,6 +202,10 @@ private:
 
 // Shown for an exception that is no std::exception and so carries no text of its own.
 constexpr const char* kUnknownErrorText = QT_TRANSLATE_NOOP("HandleException", "Unknown exception");
+// Shown for a command that ran out of memory, whose exception's own text says nothing a
+// learner can read.
+constexpr const char* kOutOfMemoryText =
+    QT_TRANSLATE_NOOP("HandleException", "Na tento príkaz nestačí pamäť počítača.");
 
 } // namespace
 
@@ -216,6 +221,8 @@ void HandleException() noexcept {
         QString text;
         try {
             throw;
+        } catch (const std::bad_alloc&) {
+            text = QCoreApplication::translate("HandleException", kOutOfMemoryText);
         } catch (const std::exception& error) {
             text = ErrorTextShown(error.what());
         } catch (...) {
