@@ -359,11 +359,11 @@ std::string SizeFaultSentence(const TSizeFault& f) {
         return Arg(Tr("Practice", "Veľkosť súboru nie je %1. %2"),
                    {Number(f.Given), SizeBreakdown(f.Right)});
     case TSizeMistake::Header:
-        return Arg(Tr("Practice", "Hlavička nemá %1 bajtov. %2"),
-                   {Number(f.Given), SizeBreakdown(f.Right)});
+        return Arg(Tr("Practice", "Hlavička nemá %1. %2"),
+                   {Words::Bytes(f.Given), SizeBreakdown(f.Right)});
     case TSizeMistake::Data:
-        return Arg(Tr("Practice", "Dáta nemajú %1 bajtov. %2"),
-                   {Number(f.Given), SizeBreakdown(f.Right)});
+        return Arg(Tr("Practice", "Dáta nemajú %1. %2"),
+                   {Words::Bytes(f.Given), SizeBreakdown(f.Right)});
     case TSizeMistake::Padding:
         break;
     }

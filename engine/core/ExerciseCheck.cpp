@@ -647,16 +647,24 @@ TCodesFault CheckCodes(const TExercise& exercise, const TAString& codes) {
         return fault;
     }
     // A more frequent symbol with a longer code than a rarer one: swapping the two codes alone
-    // would make the total shorter, which says more than the totals do.
+    // would make the total shorter, which says more than the totals do. Named is the pair whose
+    // swap saves the most bits, the first found among equals.
+    std::int64_t saving = 0;
     for (const TListItem& x : symbols) {
         for (const TListItem& y : symbols) {
-            if (x.Count > y.Count && codes[x.Symbol].size() > codes[y.Symbol].size()) {
+            const std::int64_t longer = static_cast<std::int64_t>(codes[x.Symbol].size()) -
+                                        static_cast<std::int64_t>(codes[y.Symbol].size());
+            const std::int64_t saves = (static_cast<std::int64_t>(x.Count) - y.Count) * longer;
+            if (x.Count > y.Count && longer > 0 && saves > saving) {
+                saving = saves;
                 fault.Mistake = TCodesMistake::FrequentLonger;
                 fault.Symbol = x.Symbol;
                 fault.Other = y.Symbol;
-                return fault;
             }
         }
+    }
+    if (saving > 0) {
+        return fault;
     }
     fault.Mistake = TCodesMistake::NotShortest;
     return fault;
