@@ -36,7 +36,7 @@ struct TSeeded {
     bool Words;
 };
 const TSeeded kSeeded[] = {
-    {"4 symbols, 3 of one weight", 1, 4, 2, false}, {"5 symbols, all one weight", 2, 5, 4, false},
+    {"4 symbols, 3 of one weight", 2, 4, 2, false}, {"5 symbols, all one weight", 2, 5, 4, false},
     {"6 symbols, 2 ties", 4711, 6, 2, false},       {"6 symbols, 3 ties", 17, 6, 3, false},
     {"7 symbols, 1 tie", 99, 7, 1, false},          {"a text of a few words", 3, 6, 2, true},
 };
@@ -179,10 +179,10 @@ TEST(BuildPractice, EveryTextbookOrderIsRightAndEveryOtherPickRefused) {
                     const TBuildFault fault = swapped ? next.Try(y, x) : next.Try(x, y);
                     EXPECT_EQ(fault.Mistake,
                               lightest ? TBuildMistake::None : TBuildMistake::NotLightest);
-                    if (lightest && !swapped) {
-                        walk(next);
-                    } else {
+                    if (!lightest) {
                         EXPECT_LT(fault.InsteadElement->Weight, fault.WrongElement->Weight);
+                    } else if (!swapped) {
+                        walk(next);
                     }
                 }
             }

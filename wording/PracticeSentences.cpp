@@ -367,8 +367,7 @@ std::string SizeFaultSentence(const TSizeFault& f) {
     case TSizeMistake::Padding:
         break;
     }
-    return Arg(Tr("Practice", "Výplň nemá %1 bitov. %2"),
-               {Number(f.Given), SizeBreakdown(f.Right)});
+    return Arg(Tr("Practice", "Výplň nemá %1. %2"), {Words::Bits(f.Given), SizeBreakdown(f.Right)});
 }
 
 std::string CheckSentence(const TExercise& e, const std::string& answer, bool& right) {
