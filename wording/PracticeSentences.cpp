@@ -95,9 +95,11 @@ std::string ExerciseTask(const TExercise& e) {
     case TExerciseKind::Decode: {
         std::string task = Tr("Practice", "Dekódujte bitový reťazec podľa tabuľky kódov.");
         if (e.Ending == TDecodeEnding::Padding) {
+            // lupdate reads a count only as a plain name.
+            const auto valid = static_cast<std::int64_t>(e.Bits.size()) - e.EndBits;
             task += " " + Tr("Practice",
                              "Posledný bajt je doplnený výplňou: platných je len prvých %n bitov.",
-                             nullptr, static_cast<std::int64_t>(e.Bits.size()) - e.EndBits);
+                             nullptr, valid);
         } else if (e.Ending == TDecodeEnding::Remainder) {
             task += " " + Tr("Practice", "Bity na konci, ktoré nedokončia žiadny kód, sú zvyšok.");
         }
@@ -234,6 +236,19 @@ std::string BuildAnswerSentence(const TBuildAnswerCheck& check) {
                    {Number(check.StepsDone)});
     }
     return Tr("Practice", "Správne: strom je hotový.");
+}
+
+std::string BuildFinishedSentence(const TExercise& e, const TAString& codes) {
+    const std::int64_t total = TotalBits(codes, e.Counts);
+    if (e.Rules == TExerciseRules::Program) {
+        return Arg(Tr("Practice", "Strom je hotový a je to strom tohto programu, kódy vrátane: "
+                                  "kód potrebuje %1."),
+                   {Words::Bits(total)});
+    }
+    const std::int64_t program = TotalBits(RuleCodes(e.Counts, TExerciseRules::Program), e.Counts);
+    return Arg(Tr("Practice", "Strom je hotový: jeho kód potrebuje %1, najkratší možný; kódy "
+                              "tohto programu potrebujú %2."),
+               {Words::Bits(total), Number(program)});
 }
 
 std::string CodesFaultSentence(const TExercise& e, const TCodesFault& f) {

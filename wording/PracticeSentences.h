@@ -28,6 +28,9 @@ std::string ExerciseText(const HuffUnit::TExercise& exercise);
 std::string BuildElementWords(const HuffUnit::TBuildElement& element);
 std::string BuildFaultSentence(const HuffUnit::TBuildFault& fault);
 std::string BuildAnswerSentence(const HuffUnit::TBuildAnswerCheck& check);
+// The finished tree set against the program's: its codes, or its total against the shortest.
+std::string BuildFinishedSentence(const HuffUnit::TExercise& exercise,
+                                  const HuffUnit::TAString& codes);
 std::string CodesFaultSentence(const HuffUnit::TExercise& exercise,
                                const HuffUnit::TCodesFault& fault);
 std::string DecodeFaultSentence(const HuffUnit::TExercise& exercise,

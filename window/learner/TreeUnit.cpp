@@ -8,6 +8,7 @@
 #include "ByteNames.h"
 #include "DatView.h"
 #include "DecodePlayer.h"
+#include "PracticePage.h"
 #include "TreeView.h"
 
 #include <QCloseEvent>
@@ -18,6 +19,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -61,6 +63,23 @@ TTreeForm::TTreeForm(const TCurrentCoding& coding, QWidget* owner)
     TabRezimy->addTab(FDecodePlayer, FDecodePlayer->windowTitle());
     FDatView = new TDatView(FCoding, drawing);
     TabRezimy->addTab(FDatView, FDatView->windowTitle());
+    FPracticePage = new TPracticePage;
+    TabRezimy->addTab(FPracticePage, FPracticePage->windowTitle());
+    auto* practice = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    connect(practice, &QShortcut::activated, this, [this] {
+        TabRezimy->setCurrentWidget(FPracticePage);
+        FPracticePage->SpinCislo->setFocus();
+    });
+    // A build's model answer plays on "Stavba po krokoch", from the exercise's weights.
+    connect(FPracticePage, &TPracticePage::PlayBuild, this,
+            [this](const QString& weights, bool textbook) {
+                CallHandler([this, weights, textbook] {
+                    FBuildPlayer->EditVahy->setPlainText(weights);
+                    FBuildPlayer->ButtonZostavitClick();
+                    FBuildPlayer->CheckUcebnica->setChecked(textbook);
+                    TabRezimy->setCurrentWidget(FBuildPlayer);
+                });
+            });
     FSortedSymbols.setSourceModel(&FSymbols);
     FSortedSymbols.setSortRole(TSymbolTableModel::SortRole);
     TableZnaky->setModel(&FSortedSymbols);

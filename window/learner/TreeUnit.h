@@ -38,6 +38,7 @@
 class TBuildPlayer;
 class TDatView;
 class TDecodePlayer;
+class TPracticePage;
 
 class TTreeForm : public QWidget, public Ui::TTreeForm {
     Q_OBJECT
@@ -59,6 +60,7 @@ public:
     const TTreeScene& Scene() const { return FScene; }
     TDecodePlayer* DecodePlayer() const { return FDecodePlayer; }
     TDatView* DatView() const { return FDatView; }
+    TPracticePage* PracticePage() const { return FPracticePage; }
     TTreeScene& Scene() { return FScene; }
     // The code tree shown, with the codes that could not be placed.
     const HuffUnit::TCodeTree& Tree() const { return FTree; }
@@ -122,6 +124,7 @@ private:
     TBuildPlayer* FBuildPlayer = nullptr;
     TDecodePlayer* FDecodePlayer = nullptr;
     TDatView* FDatView = nullptr;
+    TPracticePage* FPracticePage = nullptr;
     HuffUnit::TCodeTree FTree;
     // The coding's text's facts, and the statistics of the coding as of the last Refresh.
     const TCodedText* FText = nullptr;
