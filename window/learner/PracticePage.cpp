@@ -8,9 +8,8 @@
 #include "Platform.h"
 #include "TreeView.h"
 
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QListWidgetItem>
-#include <QShortcut>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -48,14 +47,20 @@ TPracticePage::TPracticePage(QWidget* parent) : QWidget(parent) {
     // Enter in the sum merges the elements chosen; Ctrl+Enter in the answer checks it.
     connect(EditSucet, &QLineEdit::returnPressed, this,
             [this] { CallHandler([this] { ButtonSpojitClick(); }); });
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
-        auto* check = new QShortcut(keys, EditOdpoved);
-        check->setContext(Qt::WidgetShortcut);
-        connect(check, &QShortcut::activated, this,
-                [this] { CallHandler([this] { ButtonSkontrolovatClick(); }); });
-    }
+    EditOdpoved->installEventFilter(this);
     NewExercise();
+}
+
+bool TPracticePage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EditOdpoved && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers().testFlag(Qt::ControlModifier)) {
+            CallHandler([this] { ButtonSkontrolovatClick(); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TPracticePage::NewExercise() {

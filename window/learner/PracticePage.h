@@ -45,6 +45,10 @@ public slots:
     void ButtonSkontrolovatClick();
     void ButtonRiesenieClick();
 
+protected:
+    // Ctrl+Enter in the answer checks it; Enter alone starts a new line there.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void NewExercise();
     void ShowExercise(std::int64_t markFrom = -1, std::int64_t markTo = -1);
