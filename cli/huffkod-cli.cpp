@@ -17,6 +17,7 @@
 #include "ExerciseCheck.h"
 #include "FileStore.h"
 #include "HuffUnit.h"
+#include "Language.h"
 #include "PracticeSentences.h"
 #include "Sentences.h"
 
@@ -474,6 +475,8 @@ void Report(const char* message) {
 }
 
 int Main(const std::vector<std::string>& args) {
+    // The sentences and the errors in the language chosen for the program, as the window's.
+    Words::SetLanguage(Words::ChosenLanguage());
     try {
         if (args.empty()) {
             throw EUsage("a command is needed", nullptr);
