@@ -32,12 +32,7 @@ class PracticePageTests : public QObject {
 
     // Opens the tree window by Ctrl+T in the main window and the page by Ctrl+P in it.
     TPracticePage* OpenPage() {
-        FForm->activateWindow();
-        if (!QTest::qWaitForWindowActive(FForm.get())) {
-            return nullptr;
-        }
-        QTest::keyClick(FForm->MemoText, Qt::Key_T, Qt::ControlModifier);
-        if (!TreeForm || !QTest::qWaitForWindowExposed(TreeForm)) {
+        if (!OpenTreeWindow(*FForm)) {
             return nullptr;
         }
         TreeForm->activateWindow();

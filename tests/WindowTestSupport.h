@@ -4,6 +4,8 @@
 #pragma once
 
 #include "MainUnit.h"
+#include "TreeUnit.h"
+#include "TreeWindow.h"
 
 #include <QAbstractItemView>
 #include <QByteArray>
@@ -87,6 +89,17 @@ inline bool OpenMainWindow(std::unique_ptr<TMainForm>& form, bool active = false
         return QTest::qWaitForWindowActive(form.get());
     }
     return true;
+}
+
+// Opens the tree window by Ctrl+T in form's text box, as a user does, and gives true once it
+// is exposed (TreeForm is then the window).
+inline bool OpenTreeWindow(TMainForm& form) {
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form)) {
+        return false;
+    }
+    QTest::keyClick(form.MemoText, Qt::Key_T, Qt::ControlModifier);
+    return TreeForm && QTest::qWaitForWindowExposed(TreeForm);
 }
 
 // Answers the next modal widget (message box or file dialog) that opens while the code under
