@@ -224,8 +224,7 @@ private slots:
             Words::CheckSentence(page->Exercise(), ToUtf8(answer), engineRight);
         QCOMPARE(engineRight, right);
         QCOMPARE(Verdict(page),
-                 (right ? QStringLiteral("Správne\n") : QStringLiteral("Nesprávne\n")) +
-                     FromUtf8(sentence));
+                 (right ? QString() : QStringLiteral("Nesprávne\n")) + FromUtf8(sentence));
         QCOMPARE(page->LabelSkore->text(),
                  QStringLiteral("Správne na prvý pokus: %1 z 1").arg(right ? 1 : 0));
         // A second check of the same exercise leaves the score as the first try set it.

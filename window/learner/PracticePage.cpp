@@ -196,10 +196,10 @@ void TPracticePage::ButtonSpojitClick() {
             picks.push_back(FRows[static_cast<std::size_t>(row)]);
         }
     }
-    TryPicks(picks);
+    TryPicks(picks, kRightHeading);
 }
 
-void TPracticePage::TryPicks(const std::vector<TBuildPick>& picks) {
+void TPracticePage::TryPicks(const std::vector<TBuildPick>& picks, const char* heading) {
     if (picks.size() != 2) {
         ShowVerdict(
             QString(),
@@ -231,7 +231,7 @@ void TPracticePage::TryPicks(const std::vector<TBuildPick>& picks) {
         sentence +=
             QLatin1Char(' ') + FromUtf8(Words::BuildFinishedSentence(FExercise, record.Codes));
     }
-    ShowVerdict(tr(kRightHeading), sentence);
+    ShowVerdict(tr(heading), sentence);
 }
 
 void TPracticePage::ButtonKrokClick() {
@@ -240,8 +240,7 @@ void TPracticePage::ButtonKrokClick() {
     }
     FHelped = true;
     EditSucet->clear();
-    TryPicks(FBuild->RightPick());
-    TextVerdikt->setHtml(TextVerdikt->toHtml().replace(tr(kRightHeading), tr(kStepHeading)));
+    TryPicks(FBuild->RightPick(), kStepHeading);
 }
 
 void TPracticePage::ButtonSkontrolovatClick() {
@@ -263,7 +262,8 @@ void TPracticePage::ButtonSkontrolovatClick() {
     }
     Score(right);
     ShowExercise(from, to);
-    ShowVerdict(right ? tr(kRightHeading) : tr(kWrongHeading), sentence);
+    // A right answer's sentence begins with "Správne" itself.
+    ShowVerdict(right ? QString() : tr(kWrongHeading), sentence);
 }
 
 void TPracticePage::ButtonRiesenieClick() {

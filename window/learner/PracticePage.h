@@ -54,7 +54,8 @@ private:
     void ShowExercise(std::int64_t markFrom = -1, std::int64_t markTo = -1);
     void DrawBuild(std::int32_t newNode);
     void ViewCvicenieNodeClick(int node);
-    void TryPicks(const std::vector<HuffUnit::TBuildPick>& picks);
+    // Tries the step of picks; heading is what a right step is shown under.
+    void TryPicks(const std::vector<HuffUnit::TBuildPick>& picks, const char* heading);
     void ShowVerdict(const QString& heading, const QString& sentence);
     // Counts the exercise as tried, once, and as right when right is true at that first try.
     void Score(bool right);
