@@ -233,6 +233,37 @@ private slots:
                  QStringLiteral("Správne na prvý pokus: %1 z 1").arg(right ? 1 : 0));
     }
 
+    void theFirstWrongPartOfTheAnswerIsMarked_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("marked");
+        // 4711: "dkdek" is 100 000 100 101 000.
+        QTest::newRow("decode: the wrong symbol") << 2 << "dkdez"
+                                                  << "z";
+        QTest::newRow("encode: the typed bits of the wrong code") << 3 << "100 000 100 111 000"
+                                                                  << "111";
+        QTest::newRow("encode: bits past the end") << 3 << "100000100101000 11"
+                                                   << "11";
+        QTest::newRow("encode: right, nothing marked") << 3 << "100000100101000"
+                                                       << "";
+    }
+
+    void theFirstWrongPartOfTheAnswerIsMarked() {
+        QFETCH(int, kind);
+        QFETCH(QString, answer);
+        QFETCH(QString, marked);
+        TPracticePage* page = OpenPage();
+        QVERIFY(page);
+        TypeNumber(page, 4711);
+        page->ComboUloha->setCurrentIndex(kind);
+        TypeAnswer(page, answer);
+        const QList<QTextEdit::ExtraSelection> marks = page->EditOdpoved->extraSelections();
+        QCOMPARE(marks.isEmpty() ? QString() : marks[0].cursor.selectedText(), marked);
+        // A new exercise starts unmarked.
+        page->ComboUloha->setCurrentIndex(kind == 2 ? 3 : 2);
+        QVERIFY(page->EditOdpoved->extraSelections().isEmpty());
+    }
+
     void theBuildsModelAnswerPlaysOnTheBuildPage() {
         TPracticePage* page = OpenPage();
         QVERIFY(page);

@@ -8,9 +8,11 @@
 #include "Platform.h"
 #include "TreeView.h"
 
+#include <QColor>
 #include <QKeyEvent>
 #include <QListWidgetItem>
 #include <QSignalBlocker>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -97,6 +99,7 @@ void TPracticePage::NewExercise() {
         }
     }
     EditOdpoved->setPlainText(answer);
+    MarkAnswer(-1, -1);
     ShowExercise();
 }
 
@@ -249,21 +252,65 @@ void TPracticePage::ButtonSkontrolovatClick() {
     QString sentence;
     std::int64_t from = -1;
     std::int64_t to = -1;
+    int markFrom = -1;
+    int markTo = -1;
     if (FExercise.Kind == TExerciseKind::Decode) {
         const HuffUnit::TTextFault fault = HuffUnit::CheckDecodeAnswer(FExercise, answer);
         right = fault.Correct();
-        if (!right) {
+        if (fault.Mistake == HuffUnit::TTextMistake::WrongSymbol) {
+            from = fault.BitFrom;
+            to = fault.BitTo;
+            // The exercises' texts are ASCII: a symbol is one character of the answer.
+            markFrom = fault.Position;
+            markTo = fault.Position + 1;
+        } else if (!right) {
             from = fault.BitFrom;
             to = fault.BitTo;
         }
         sentence = FromUtf8(Words::DecodeFaultSentence(FExercise, fault));
+    } else if (FExercise.Kind == TExerciseKind::Encode) {
+        const HuffUnit::TTextFault fault = HuffUnit::CheckEncodeAnswer(FExercise, answer);
+        right = fault.Correct();
+        if (fault.Mistake == HuffUnit::TTextMistake::WrongSymbol ||
+            fault.Mistake == HuffUnit::TTextMistake::TooLong) {
+            // The typed bits of the wrong code, counted without the blanks between them.
+            const QString typed = EditOdpoved->toPlainText();
+            std::int64_t bit = 0;
+            for (int i = 0; i < typed.size(); ++i) {
+                if (typed[i] != QLatin1Char('0') && typed[i] != QLatin1Char('1')) {
+                    continue;
+                }
+                if (bit == fault.BitFrom) {
+                    markFrom = i;
+                }
+                if (bit < fault.BitTo) {
+                    markTo = i + 1;
+                }
+                ++bit;
+            }
+        }
+        sentence = FromUtf8(Words::EncodeFaultSentence(FExercise, fault));
     } else {
         sentence = FromUtf8(Words::CheckSentence(FExercise, answer, right));
     }
+    MarkAnswer(markFrom, markTo);
     Score(right);
     ShowExercise(from, to);
     // A right answer's sentence begins with "Správne" itself.
     ShowVerdict(right ? QString() : tr(kWrongHeading), sentence);
+}
+
+void TPracticePage::MarkAnswer(int from, int to) {
+    QList<QTextEdit::ExtraSelection> marks;
+    if (from >= 0 && to > from) {
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(EditOdpoved->document());
+        mark.cursor.setPosition(from);
+        mark.cursor.setPosition(to, QTextCursor::KeepAnchor);
+        mark.format.setBackground(QColor(0xff, 0xd2, 0x7f));
+        marks << mark;
+    }
+    EditOdpoved->setExtraSelections(marks);
 }
 
 void TPracticePage::ButtonRiesenieClick() {

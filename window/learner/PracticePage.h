@@ -57,6 +57,8 @@ private:
     // Tries the step of picks; heading is what a right step is shown under.
     void TryPicks(const std::vector<HuffUnit::TBuildPick>& picks, const char* heading);
     void ShowVerdict(const QString& heading, const QString& sentence);
+    // Lights the characters [from, to) of the answer, where it first goes wrong; -1 for none.
+    void MarkAnswer(int from, int to);
     // Counts the exercise as tried, once, and as right when right is true at that first try.
     void Score(bool right);
     void ShowScore();
