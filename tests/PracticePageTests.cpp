@@ -76,6 +76,17 @@ class PracticePageTests : public QObject {
         QFAIL("no node stands for the element");
     }
 
+    // Opens the page on exercise 4711 of kind and checks answer there.
+    TPracticePage* AnswerExercise4711(int kind, const QString& answer) {
+        TPracticePage* page = OpenPage();
+        if (page) {
+            TypeNumber(page, 4711);
+            page->ComboUloha->setCurrentIndex(kind);
+            TypeAnswer(page, answer);
+        }
+        return page;
+    }
+
     static QString Verdict(const TPracticePage* page) { return page->TextVerdikt->toPlainText(); }
 
 private slots:
@@ -214,11 +225,8 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, answer);
         QFETCH(bool, right);
-        TPracticePage* page = OpenPage();
+        TPracticePage* page = AnswerExercise4711(kind, answer);
         QVERIFY(page);
-        TypeNumber(page, 4711);
-        page->ComboUloha->setCurrentIndex(kind);
-        TypeAnswer(page, answer);
         bool engineRight = !right;
         const std::string sentence =
             Words::CheckSentence(page->Exercise(), ToUtf8(answer), engineRight);
@@ -252,11 +260,8 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, answer);
         QFETCH(QString, marked);
-        TPracticePage* page = OpenPage();
+        TPracticePage* page = AnswerExercise4711(kind, answer);
         QVERIFY(page);
-        TypeNumber(page, 4711);
-        page->ComboUloha->setCurrentIndex(kind);
-        TypeAnswer(page, answer);
         const QList<QTextEdit::ExtraSelection> marks = page->EditOdpoved->extraSelections();
         QCOMPARE(marks.isEmpty() ? QString() : marks[0].cursor.selectedText(), marked);
         // A new exercise starts unmarked.
