@@ -108,7 +108,8 @@ std::string BashCompletion(const TTool& tool, const TOption& help) {
     out += "    done < <(compgen -f -- \"$1\")\n}\n\n";
 
     out += name + "()\n{\n";
-    out += "    local cur=${COMP_WORDS[COMP_CWORD]} word i options expect= encoded=0 ended=0\n";
+    out +=
+        "    local cur=${COMP_WORDS[COMP_CWORD]} word i options expect= encoded=0 ended=0 kinds=\n";
     out += "    COMPREPLY=()\n";
     out += "    if ((COMP_CWORD == 1)); then\n";
     out += "        if [[ $cur == -* ]]; then\n";
@@ -124,6 +125,13 @@ std::string BashCompletion(const TTool& tool, const TOption& help) {
         out += "        options=" + Quoted(Spellings(CommandOptions(command, help))) + "\n";
         if (command.EncodedIn) {
             out += "        encoded=1\n";
+        }
+        if (!command.Kinds.empty()) {
+            std::string kinds;
+            for (const char* kind : command.Kinds) {
+                kinds += (kinds.empty() ? "" : " ") + std::string(kind);
+            }
+            out += "        kinds=" + Quoted(kinds) + "\n";
         }
         out += "        ;;\n";
     }
@@ -182,6 +190,8 @@ std::string BashCompletion(const TTool& tool, const TOption& help) {
 
     out += "    if ((!ended)) && [[ $cur == -* ]]; then\n";
     out += "        " + name + "_words \"$options\" \"$cur\"\n";
+    out += "    elif [[ -n $kinds ]] && ((COMP_CWORD == 2)); then\n";
+    out += "        " + name + "_words \"$kinds\" \"$cur\"\n";
     out += "    elif ((encoded)); then\n";
     out += "        " + name + "_files \"$cur\" '*.dat'\n";
     out += "    else\n";

@@ -26,8 +26,8 @@ std::string Hex(const std::string& bytes, std::uint64_t length) {
     return out;
 }
 
-// A JSON string of text: the UTF-8 of the meanings passes as it is, and a code's bytes of 128
-// or more, which need not be UTF-8 at all, are written as the characters U+0080 to U+00FF.
+} // namespace
+
 std::string JsonString(const std::string& text, bool raw) {
     std::string out = "\"";
     char escaped[8];
@@ -46,7 +46,7 @@ std::string JsonString(const std::string& text, bool raw) {
     return out + "\"";
 }
 
-} // namespace
+namespace {} // namespace
 
 std::string AnatomyText(const HuffUnit::TFileAnatomy& a) {
     std::string out;

@@ -14,4 +14,9 @@ std::string AnatomyText(const HuffUnit::TFileAnatomy& anatomy);
 // then "totals" and "damage" (null for a sound file), ended by LF.
 std::string AnatomyJson(const HuffUnit::TFileAnatomy& anatomy);
 
+// A JSON string of text: the UTF-8 of the meanings passes as it is, and, with raw, a code's
+// bytes of 128 or more, which need not be UTF-8 at all, are written as the characters U+0080
+// to U+00FF.
+std::string JsonString(const std::string& text, bool raw);
+
 } // namespace HuffkodCli

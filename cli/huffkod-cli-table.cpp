@@ -142,7 +142,7 @@ std::string Synopsis(const TCommand& command) {
         }
         synopsis += "]";
     }
-    return synopsis + " [IN]";
+    return synopsis + " " + (command.Operands != nullptr ? command.Operands : "[IN]");
 }
 
 std::string CommandHelp(const TTool& tool, const TCommand& command) {
@@ -185,16 +185,20 @@ bool Names(const TOption& option, const std::string& argument) {
 
 bool ParseArguments(const TTool& tool, const TCommand& command, const TOption& help,
                     const std::vector<std::string>& args, TCall& call) {
-    bool haveIn = false;
     bool optionsEnd = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (optionsEnd || arg == kStdName || arg.empty() || arg[0] != '-') {
-            if (haveIn) {
-                throw EUsage("only one input may be given: \"" + arg + "\"", &command);
+            if (call.Operands.size() >= command.MaxOperands) {
+                throw EUsage(command.MaxOperands == 1
+                                 ? "only one input may be given: \"" + arg + "\""
+                                 : "too many operands: \"" + arg + "\"",
+                             &command);
             }
-            call.In = arg;
-            haveIn = true;
+            if (call.Operands.empty()) {
+                call.In = arg;
+            }
+            call.Operands.push_back(arg);
             continue;
         }
         if (arg == "--") {

@@ -43,6 +43,8 @@ struct TOptionLine {
 // by their long names, with their values (empty for a flag).
 struct TCall {
     std::string In = kStdName;
+    // Every operand given, In the first of them.
+    std::vector<std::string> Operands;
     std::map<std::string, std::string> Options;
 
     bool Has(const TOption& option) const { return Options.count(option.Long) != 0; }
@@ -62,6 +64,11 @@ struct TCommand {
     int (*Run)(const TCall&);
     // IN is always an encoded file (decode); shell completion then offers ".dat" files.
     bool EncodedIn = false;
+    // The operands as the usage shows them, instead of "[IN]", and how many may be given.
+    const char* Operands = nullptr;
+    std::size_t MaxOperands = 1;
+    // The words the first operand may be; shell completion offers them.
+    std::vector<const char*> Kinds = {};
 };
 
 // The whole tool: its commands and the texts of its overview around them.

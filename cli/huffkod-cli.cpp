@@ -3,6 +3,7 @@
 // bit string, listing and encoded file is the window's, byte for byte.
 
 #include "huffkod-cli-completion.h"
+#include "huffkod-cli-exercise.h"
 #include "huffkod-cli-inspect.h"
 #include "huffkod-cli-io.h"
 #include "huffkod-cli-packed.h"
@@ -15,9 +16,11 @@
 #include "ByteNames.h"
 #include "Constructions.h"
 #include "ErrorTexts.h"
+#include "ExerciseCheck.h"
 #include "FileStore.h"
 #include "HuffUnit.h"
 #include "Language.h"
+#include "PracticeSentences.h"
 #include "Sentences.h"
 
 #include <algorithm>
@@ -60,6 +63,12 @@ const TOption kMethod{nullptr,
                       {"program", "textbook", "canonical", "canonical-textbook", "limited",
                        "limited=", "shannon-fano", "fixed"}};
 const TOption kFormat{nullptr, "--format", nullptr, {"dot", "svg"}, nullptr};
+const TOption kSeed{nullptr, "--seed", "N", {}, "the exercise's number is empty"};
+const TOption kSymbols{nullptr, "--symbols", "K", {}, "the number of symbols is empty"};
+const TOption kTies{nullptr, "--ties", "T", {}, "the number of ties is empty"};
+const TOption kWords{nullptr, "--words", nullptr, {}, nullptr};
+const TOption kRules{nullptr, "--rules", nullptr, {"program", "textbook"}, nullptr};
+const TOption kAnswer{nullptr, "--answer", nullptr, {}, nullptr};
 // The tool's own.
 const TOption kHelp{"-h", "--help", nullptr, {}, nullptr};
 const TOption kVersion{nullptr, "--version", nullptr, {}, nullptr};
@@ -310,6 +319,83 @@ int RunInspect(const TCall& call) {
     return 0;
 }
 
+// The exercise a call names: its kind (the first operand), number, level and rules.
+HuffUnit::TExercise CalledExercise(const TCall& call, const TCommand& command) {
+    HuffUnit::TExerciseKind kind{};
+    if (call.Operands.empty()) {
+        throw EUsage("the kind of exercise is needed", &command);
+    }
+    if (!HuffUnit::ParseExerciseKind(call.Operands[0], kind)) {
+        throw EUsage("the kind must be build, codes, decode, encode or size, not \"" +
+                         call.Operands[0] + "\"",
+                     &command);
+    }
+    auto number = [&](const TOption& option, std::uint64_t low, std::uint64_t high) {
+        const std::string text = call.Value(option);
+        std::uint64_t n = 0;
+        bool ok = !text.empty() && text.size() <= 19;
+        for (const char c : text) {
+            ok = ok && c >= '0' && c <= '9';
+            n = ok ? n * 10 + static_cast<std::uint64_t>(c - '0') : 0;
+        }
+        if (!ok || n < low || n > high) {
+            throw EUsage(std::string(option.Long) + " must be a whole number from " +
+                             std::to_string(low) + " to " + std::to_string(high) + ", not \"" +
+                             text + "\"",
+                         &command);
+        }
+        return n;
+    };
+    if (!call.Has(kSeed)) {
+        throw EUsage("--seed is needed", &command);
+    }
+    const std::uint64_t seed = number(kSeed, 0, 999999999999999999ULL);
+    HuffUnit::TExerciseLevel level;
+    level.FromWords = call.Has(kWords);
+    if (call.Has(kSymbols)) {
+        level.Symbols = static_cast<std::int32_t>(
+            number(kSymbols, HuffUnit::kMinExerciseSymbols, HuffUnit::kMaxExerciseSymbols));
+    }
+    if (call.Has(kTies)) {
+        level.Ties = static_cast<std::int32_t>(
+            number(kTies, 0, static_cast<std::uint64_t>(level.Symbols) - 1));
+    }
+    HuffUnit::TExerciseRules rules = HuffUnit::TExerciseRules::Program;
+    if (call.Has(kRules)) {
+        HuffUnit::ParseExerciseRules(call.Value(kRules), rules);
+    }
+    return HuffUnit::MakeExercise(kind, rules, seed, level);
+}
+
+const TCommand& CommandNamed(const char* name);
+
+int RunExercise(const TCall& call) {
+    const HuffUnit::TExercise e = CalledExercise(call, CommandNamed("exercise"));
+    std::string out;
+    if (call.Has(kJson)) {
+        out = ExerciseJson(e, call.Has(kAnswer));
+    } else {
+        out = Words::ExerciseText(e);
+        if (call.Has(kAnswer)) {
+            out += "\n" + HuffUnit::ModelAnswer(e);
+        }
+    }
+    WriteWhole(kStdName, out);
+    return 0;
+}
+
+int RunCheck(const TCall& call) {
+    const TCommand& command = CommandNamed("check");
+    const HuffUnit::TExercise e = CalledExercise(call, command);
+    if (call.Operands.size() < 2) {
+        throw EUsage("the answer file is needed", &command);
+    }
+    bool right = false;
+    const std::string sentence = Words::CheckSentence(e, ReadWhole(call.Operands[1]), right);
+    WriteWhole(kStdName, sentence + "\n");
+    return right ? 0 : 1;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The table
 
@@ -398,6 +484,44 @@ const std::vector<TCommand> kCommands = {
        "\"value\", \"meaning\"}, \"totals\" and \"damage\" (null for a sound file)"}},
      RunInspect,
      true},
+    {"exercise",
+     "a practice exercise made from its number",
+     "Writes the practice exercise of KIND (build, codes, decode, encode or size) numbered N,\n"
+     "as the window's page \"Precvičovanie\" gives it: the same number gives the same exercise\n"
+     "everywhere. Its task and its data are in Slovak, as the window says them.\n",
+     {{&kSeed, nullptr, "the exercise's number"},
+      {&kSymbols, nullptr, "the number of symbols, 4 to 12 (6 when not given)"},
+      {&kTies, nullptr, "how many symbols repeat a weight another one has (2 when not given)"},
+      {&kWords, nullptr, "the counts of a text of a few words instead of drawn weights"},
+      {&kRules, "program", "this program's build loop, one right step each time (the default)"},
+      {&kRules, "textbook", "any two lightest trees; every tie choice is right"},
+      {&kJson, nullptr,
+       "one JSON object: \"symbols\" as {\"byte\": 97, \"count\": 5}, and \"codes\" and\n"
+       "\"bits\" where the exercise gives them"},
+      {&kAnswer, nullptr, "the model answer too, in the form check reads"}},
+     RunExercise,
+     false,
+     "KIND",
+     1,
+     {"build", "codes", "decode", "encode", "size"}},
+    {"check",
+     "grade an answer to a practice exercise",
+     "Checks the answer in ANSWER to the exercise that the same KIND and options give, and\n"
+     "writes the verdict as the window says it; exit status 0 when right, 1 when wrong.\n"
+     "build: one line a step, two elements by weight and symbols (\"1 d + 1 c = 2\");\n"
+     "codes: one line a symbol and its code (\"a 0\", \"SP 110\"); decode: the text;\n"
+     "encode: the bits; size: the file's bytes, then header, data and padding bits.\n",
+     {{&kSeed, nullptr, "the exercise's number"},
+      {&kSymbols, nullptr, "the number of symbols, as the exercise had it"},
+      {&kTies, nullptr, "the number of ties, as the exercise had it"},
+      {&kWords, nullptr, "the exercise was made from words"},
+      {&kRules, "program", "this program's build loop (the default)"},
+      {&kRules, "textbook", "any two lightest trees; every tie choice is right"}},
+     RunCheck,
+     false,
+     "KIND ANSWER",
+     2,
+     {"build", "codes", "decode", "encode", "size"}},
 };
 
 const TTool kTool{
@@ -410,6 +534,10 @@ const TTool kTool{
     {{&kHelp, nullptr, "show this help"}, {&kVersion, nullptr, "show the version"}},
     "Exit status: 0 done, 1 an error (reported on standard error), 2 a wrong call.\n",
 };
+
+const TCommand& CommandNamed(const char* name) {
+    return *FindCommand(kTool, name);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The call

@@ -99,15 +99,21 @@ inline void CodeText(TMainForm& form, const std::string& text) {
     QTest::mouseClick(form.ButtonZakoduj, Qt::LeftButton);
 }
 
+// Opens the tree window by Ctrl+T in form's text box, as a user does, and gives true once it
+// is exposed (TreeForm is then the window).
+inline bool OpenTreeWindow(TMainForm& form) {
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form)) {
+        return false;
+    }
+    QTest::keyClick(form.MemoText, Qt::Key_T, Qt::ControlModifier);
+    return TreeForm && QTest::qWaitForWindowExposed(TreeForm);
+}
+
 // Ctrl+T in the main window, then a click on the tree window's tab titled page: the page, or
 // nullptr when the window or the tab did not come.
 inline QWidget* OpenTreeWindowPage(TMainForm& form, const QString& page) {
-    form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form)) {
-        return nullptr;
-    }
-    QTest::keyClick(form.MemoText, Qt::Key_T, Qt::ControlModifier);
-    if (!TreeForm || !QTest::qWaitForWindowExposed(TreeForm)) {
+    if (!OpenTreeWindow(form)) {
         return nullptr;
     }
     QTabBar* bar = TreeForm->TabRezimy->tabBar();

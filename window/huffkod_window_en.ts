@@ -852,6 +852,157 @@
     </message>
 </context>
 <context>
+    <name>TPracticePage</name>
+    <message>
+        <source>Precvičovanie</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Zadanie &amp;č.</source>
+        <translation>Exercise &amp;no.</translation>
+    </message>
+    <message>
+        <source>Rovnaké číslo dá rovnaké zadanie na každom počítači aj v huffkod-cli.</source>
+        <translation>The same number gives the same exercise on every computer and in huffkod-cli.</translation>
+    </message>
+    <message>
+        <source>Ú&amp;loha:</source>
+        <translation>Tas&amp;k:</translation>
+    </message>
+    <message>
+        <source>Stavba stromu</source>
+        <translation>Build the tree</translation>
+    </message>
+    <message>
+        <source>Tabuľka kódov</source>
+        <translation>Code table</translation>
+    </message>
+    <message>
+        <source>Dekódovanie</source>
+        <translation>Decoding</translation>
+    </message>
+    <message>
+        <source>Kódovanie</source>
+        <translation>Encoding</translation>
+    </message>
+    <message>
+        <source>Veľkosť súboru</source>
+        <translation>File size</translation>
+    </message>
+    <message>
+        <source>&amp;Pravidlá:</source>
+        <translation>&amp;Rules:</translation>
+    </message>
+    <message>
+        <source>pravidlá tohto programu</source>
+        <translation>this program&apos;s rules</translation>
+    </message>
+    <message>
+        <source>učebnicové pravidlo</source>
+        <translation>the textbook rule</translation>
+    </message>
+    <message>
+        <source>&amp;Znakov:</source>
+        <translation>&amp;Characters:</translation>
+    </message>
+    <message>
+        <source>&amp;Rovnakých váh:</source>
+        <translation>&amp;Equal weights:</translation>
+    </message>
+    <message>
+        <source>Koľko znakov má rovnakú váhu ako iný znak: pri rovnakých váhach treba voliť.</source>
+        <translation>How many characters have the same weight as another one: equal weights call for a choice.</translation>
+    </message>
+    <message>
+        <source>z te&amp;xtu niekoľkých slov</source>
+        <translation>from a te&amp;xt of a few words</translation>
+    </message>
+    <message>
+        <source>Ďalšie zad&amp;anie</source>
+        <translation>Ne&amp;xt exercise</translation>
+    </message>
+    <message>
+        <source>Kliknite na dva prvky, ktoré sa majú spojiť.</source>
+        <translation>Click the two elements to merge.</translation>
+    </message>
+    <message>
+        <source>Prv&amp;ky na spojenie:</source>
+        <translation>E&amp;lements to merge:</translation>
+    </message>
+    <message>
+        <source>Vyberte dva prvky (medzerníkom alebo kliknutím) a stlačte „Spojiť“.</source>
+        <translation>Choose two elements (with Space or a click) and press “Merge”.</translation>
+    </message>
+    <message>
+        <source>&amp;Súčet:</source>
+        <translation>&amp;Sum:</translation>
+    </message>
+    <message>
+        <source>Váha nového stromu; keď ostane prázdne, súčet sa nekontroluje.</source>
+        <translation>The weight of the new tree; left empty, the sum is not checked.</translation>
+    </message>
+    <message>
+        <source>Sp&amp;ojiť</source>
+        <translation>&amp;Merge</translation>
+    </message>
+    <message>
+        <source>Ukázať &amp;krok</source>
+        <translation>Show the ste&amp;p</translation>
+    </message>
+    <message>
+        <source>Urobí správny krok a vysvetlí ho.</source>
+        <translation>Makes the right step and explains it.</translation>
+    </message>
+    <message>
+        <source>&amp;Odpoveď:</source>
+        <translation>&amp;Answer:</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter odpoveď skontroluje.</source>
+        <translation>Ctrl+Enter checks the answer.</translation>
+    </message>
+    <message>
+        <source>Skon&amp;trolovať</source>
+        <translation>C&amp;heck</translation>
+    </message>
+    <message>
+        <source>&amp;Vzorové riešenie</source>
+        <translation>&amp;Model answer</translation>
+    </message>
+    <message>
+        <source>Ukáže správnu odpoveď; stavbu prehrá na stránke „Stavba po krokoch“.</source>
+        <translation>Shows the right answer; a build is played on the page “Build step by step”.</translation>
+    </message>
+    <message>
+        <source>Správne na prvý pokus: 0 z 0</source>
+        <translation>Right at the first try: 0 of 0</translation>
+    </message>
+    <message>
+        <source>Správne na prvý pokus: %1 z %2</source>
+        <translation>Right at the first try: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Správne</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Nesprávne</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Vzorové riešenie</source>
+        <translation>Model answer</translation>
+    </message>
+    <message>
+        <source>Správny krok</source>
+        <translation>The right step</translation>
+    </message>
+    <message>
+        <source>Vyberte práve dva prvky: kliknutím na obrázok alebo v zozname vedľa neho.</source>
+        <translation>Choose exactly two elements: click them in the picture or pick them in the list beside it.</translation>
+    </message>
+</context>
+<context>
     <name>TStatisticsPanel</name>
     <message>
         <source>Štatistika</source>

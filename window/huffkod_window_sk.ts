@@ -852,6 +852,157 @@
     </message>
 </context>
 <context>
+    <name>TPracticePage</name>
+    <message>
+        <source>Precvičovanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zadanie &amp;č.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rovnaké číslo dá rovnaké zadanie na každom počítači aj v huffkod-cli.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ú&amp;loha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stavba stromu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabuľka kódov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dekódovanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kódovanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veľkosť súboru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pravidlá:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidlá tohto programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>učebnicové pravidlo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Znakov:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rovnakých váh:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Koľko znakov má rovnakú váhu ako iný znak: pri rovnakých váhach treba voliť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z te&amp;xtu niekoľkých slov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ďalšie zad&amp;anie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kliknite na dva prvky, ktoré sa majú spojiť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prv&amp;ky na spojenie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vyberte dva prvky (medzerníkom alebo kliknutím) a stlačte „Spojiť“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Súčet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Váha nového stromu; keď ostane prázdne, súčet sa nekontroluje.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sp&amp;ojiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukázať &amp;krok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urobí správny krok a vysvetlí ho.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Odpoveď:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter odpoveď skontroluje.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skon&amp;trolovať</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vzorové riešenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukáže správnu odpoveď; stavbu prehrá na stránke „Stavba po krokoch“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Správne na prvý pokus: 0 z 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Správne na prvý pokus: %1 z %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Správne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nesprávne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vzorové riešenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Správny krok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vyberte práve dva prvky: kliknutím na obrázok alebo v zozname vedľa neho.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TStatisticsPanel</name>
     <message>
         <source>Štatistika</source>

@@ -486,6 +486,300 @@
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>bit %1 (%2)</source>
+        <translation>bit %1 (%2)</translation>
+    </message>
+    <message>
+        <source>bity %1 až %2 (%3)</source>
+        <translation>bits %1 to %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Správne.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>váš kód potrebuje %1, najkratší možný %2</source>
+        <translation>your code needs %1, the shortest possible %2</translation>
+    </message>
+    <message>
+        <source>Zadanie č. %1</source>
+        <translation>Exercise no. %1</translation>
+    </message>
+    <message>
+        <source>Stavba stromu</source>
+        <translation>Build the tree</translation>
+    </message>
+    <message>
+        <source>Tabuľka kódov</source>
+        <translation>Code table</translation>
+    </message>
+    <message>
+        <source>Dekódovanie</source>
+        <translation>Decoding</translation>
+    </message>
+    <message>
+        <source>Kódovanie</source>
+        <translation>Encoding</translation>
+    </message>
+    <message>
+        <source>Veľkosť súboru</source>
+        <translation>File size</translation>
+    </message>
+    <message>
+        <source>pravidlá tohto programu</source>
+        <translation>this program&apos;s rules</translation>
+    </message>
+    <message>
+        <source>učebnicové pravidlo</source>
+        <translation>the textbook rule</translation>
+    </message>
+    <message>
+        <source>Postavte Huffmanov strom podľa pravidiel tohto programu: v každom kroku vyberte dva prvky, ktoré sa spoja, a ich súčet.</source>
+        <translation>Build the Huffman tree by this program&apos;s rules: at each step choose the two elements to merge, and their sum.</translation>
+    </message>
+    <message>
+        <source>Postavte Huffmanov strom učebnicovým postupom: v každom kroku spojte dva najľahšie stromy.</source>
+        <translation>Build the Huffman tree by the textbook procedure: at each step merge the two lightest trees.</translation>
+    </message>
+    <message>
+        <source>Napíšte kód každého znaku tak, ako ho dá strom postavený podľa pravidiel tohto programu.</source>
+        <translation>Write the code of each character as the tree built by this program&apos;s rules gives it.</translation>
+    </message>
+    <message>
+        <source>Napíšte bezpredponový kód každého znaku s najkratším možným celkovým počtom bitov.</source>
+        <translation>Write a prefix-free code for each character with the smallest possible total number of bits.</translation>
+    </message>
+    <message>
+        <source>Dekódujte bitový reťazec podľa tabuľky kódov.</source>
+        <translation>Decode the bit string with the code table.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Posledný bajt je doplnený výplňou: platných je len prvých %n bitov.</source>
+        <translation>
+            <numerusform>The last byte is filled up with padding: only the first %n bit counts.</numerusform>
+            <numerusform>The last byte is filled up with padding: only the first %n bits count.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bity na konci, ktoré nedokončia žiadny kód, sú zvyšok.</source>
+        <translation>Bits at the end that complete no code are a remainder.</translation>
+    </message>
+    <message>
+        <source>Zakódujte slovo „%1“ podľa tabuľky kódov.</source>
+        <translation>Encode the word “%1” with the code table.</translation>
+    </message>
+    <message>
+        <source>Koľko bajtov má súbor .dat, ktorý program uloží pre tento text? Uveďte aj jeho hlavičku, dáta a výplň.</source>
+        <translation>How many bytes does the .dat file the program saves for this text hold? Give its header, data and padding too.</translation>
+    </message>
+    <message>
+        <source>Text: „%1“</source>
+        <translation>Text: “%1”</translation>
+    </message>
+    <message>
+        <source>Váhy: %1</source>
+        <translation>Weights: %1</translation>
+    </message>
+    <message>
+        <source>Kódy: %1</source>
+        <translation>Codes: %1</translation>
+    </message>
+    <message>
+        <source>Bity: %1</source>
+        <translation>Bits: %1</translation>
+    </message>
+    <message>
+        <source>list %1 (%2)</source>
+        <translation>leaf %1 (%2)</translation>
+    </message>
+    <message>
+        <source>strom s váhou %1 (%2)</source>
+        <translation>tree of weight %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Prvok sa nedá spojiť sám so sebou: vyberte dva rôzne prvky.</source>
+        <translation>An element cannot be merged with itself: choose two different elements.</translation>
+    </message>
+    <message>
+        <source>Strom je hotový: už nie je čo spojiť.</source>
+        <translation>The tree is finished: nothing is left to merge.</translation>
+    </message>
+    <message>
+        <source>Spájajú sa vždy dva najľahšie stromy: %1 k nim nepatrí, ľahší je %2.</source>
+        <translation>The two lightest trees are always merged: %1 is not one of them, %2 is lighter.</translation>
+    </message>
+    <message>
+        <source>Súčet nesedí: %1 a %2 dajú strom s váhou %3, nie %4.</source>
+        <translation>The sum is wrong: %1 and %2 make a tree of weight %3, not %4.</translation>
+    </message>
+    <message>
+        <source>Zo zoznamu sa berie vždy jeho hlava (pri spojení dvoch listov aj prvok za ňou): %1 ešte nie je na rade, namiesto neho patrí do kroku %2.</source>
+        <translation>The list is always taken from its head (and, pairing two leaves, the element after it): %1 is not due yet, %2 belongs in the step instead.</translation>
+    </message>
+    <message>
+        <source>Najprv treba spojiť stromy: druhý najľahší strom s váhou %1 je ľahší ako hlava zoznamu, preto sa namiesto prvku %2 spoja %3 a %4.</source>
+        <translation>Trees are merged first: the second lightest tree, of weight %1, is lighter than the head of the list, so instead of %2, %3 and %4 are merged.</translation>
+    </message>
+    <message>
+        <source>Stromy sa spájajú najprv, len keď je druhý najľahší strom ľahší ako hlava zoznamu; to teraz neplatí, na rade je hlava zoznamu, %1.</source>
+        <translation>Trees are merged first only when the second lightest tree is lighter than the head of the list; it is not, so the head of the list, %1, is due.</translation>
+    </message>
+    <message>
+        <source>Najľahší strom s váhou %1 je ťažší ako prvok za hlavou zoznamu, preto sa spoja dva listy, %2 a %3; %4 sa nepripája.</source>
+        <translation>The lightest tree, of weight %1, is heavier than the element after the head of the list, so two leaves are paired, %2 and %3; %4 is not joined.</translation>
+    </message>
+    <message>
+        <source>Najľahší strom s váhou %1 nie je ťažší ako prvok za hlavou zoznamu, preto sa hlava %2 pripojí k najľahšiemu stromu, %3, nie k prvku %4.</source>
+        <translation>The lightest tree, of weight %1, is not heavier than the element after the head of the list, so the head, %2, is joined to the lightest tree, %3, not to %4.</translation>
+    </message>
+    <message>
+        <source>List sa pripája k najľahšiemu stromu: %1 ním nie je, najľahší je %2.</source>
+        <translation>A leaf is joined to the lightest tree: %1 is not it, the lightest is %2.</translation>
+    </message>
+    <message>
+        <source>Spájajú sa dva najľahšie stromy: %1 k nim nepatrí, patrí sem %2.</source>
+        <translation>The two lightest trees are merged: %1 is not one of them, %2 belongs here.</translation>
+    </message>
+    <message>
+        <source>Riadok %1 „%2“ nemenuje dva prvky, ako práve stoja: prvok je jeho váha a znaky pod ním, napríklad „2 cd + 2 r = 4“.</source>
+        <translation>Line %1 “%2” does not name two elements as they stand now: an element is its weight and the characters below it, for instance “2 cd + 2 r = 4”.</translation>
+    </message>
+    <message>
+        <source>Riadok %1 „%2“: %3</source>
+        <translation>Line %1 “%2”: %3</translation>
+    </message>
+    <message>
+        <source>Kroky sú správne, ale strom nie je hotový: po kroku %1 ešte zostáva viac stromov.</source>
+        <translation>The steps are right, but the tree is not finished: after step %1 more than one tree is left.</translation>
+    </message>
+    <message>
+        <source>Správne: strom je hotový.</source>
+        <translation>Right: the tree is finished.</translation>
+    </message>
+    <message>
+        <source>Strom je hotový a je to strom tohto programu, kódy vrátane: kód potrebuje %1.</source>
+        <translation>The tree is finished and it is this program&apos;s tree, codes included: the code needs %1.</translation>
+    </message>
+    <message>
+        <source>Strom je hotový: jeho kód potrebuje %1, najkratší možný; kódy tohto programu potrebujú %2.</source>
+        <translation>The tree is finished: its code needs %1, the shortest possible; this program&apos;s codes need %2.</translation>
+    </message>
+    <message>
+        <source>Správne: sú to kódy tohto programu.</source>
+        <translation>Right: these are this program&apos;s codes.</translation>
+    </message>
+    <message>
+        <source>Správne: kód je bezpredponový a najkratší možný (%1).</source>
+        <translation>Right: the code is prefix-free and as short as possible (%1).</translation>
+    </message>
+    <message>
+        <source>Riadok %1 „%2“ nie je znak a jeho kód (napríklad „a 0“ alebo „SP 110“).</source>
+        <translation>Line %1 “%2” is not a character and its code (for instance “a 0” or “SP 110”).</translation>
+    </message>
+    <message>
+        <source>Riadok %1: %2 nie je znak tohto zadania.</source>
+        <translation>Line %1: %2 is not a character of this exercise.</translation>
+    </message>
+    <message>
+        <source>Riadok %1: znak %2 už kód má.</source>
+        <translation>Line %1: the character %2 has a code already.</translation>
+    </message>
+    <message>
+        <source>Kód znaku %1 smie obsahovať len znaky 0 a 1, aspoň jeden.</source>
+        <translation>The code of the character %1 may hold only 0 and 1, at least one of them.</translation>
+    </message>
+    <message>
+        <source>Znak %1 nemá kód: kód potrebuje každý znak zadania.</source>
+        <translation>The character %1 has no code: every character of the exercise needs one.</translation>
+    </message>
+    <message>
+        <source>Znaky %1 a %2 majú rovnaký kód: dekódovanie by ich nerozlíšilo.</source>
+        <translation>The characters %1 and %2 have the same code: decoding could not tell them apart.</translation>
+    </message>
+    <message>
+        <source>Kód znaku %1 je predponou kódu znaku %2: bity by sa nedali jednoznačne dekódovať.</source>
+        <translation>The code of the character %1 is a prefix of the code of the character %2: the bits could not be decoded unambiguously.</translation>
+    </message>
+    <message>
+        <source>Častejší znak %1 (%2) má dlhší kód ako zriedkavejší znak %3 (%4): ich výmenou by bol kód kratší; %5.</source>
+        <translation>The more frequent character %1 (%2) has a longer code than the rarer character %3 (%4): swapping them would make the code shorter; %5.</translation>
+    </message>
+    <message>
+        <source>Kód je bezpredponový, ale nie najkratší: %1.</source>
+        <translation>The code is prefix-free, but not the shortest: %1.</translation>
+    </message>
+    <message>
+        <source>%1 má kód %2</source>
+        <translation>%1 has the code %2</translation>
+    </message>
+    <message>
+        <source>Kód je bezpredponový, ale podľa pravidiel tohto programu: %1.</source>
+        <translation>The code is prefix-free, but by this program&apos;s rules: %1.</translation>
+    </message>
+    <message>
+        <source>Znak č. %1 je nesprávny: %2 dávajú %3.</source>
+        <translation>Character %1 is wrong: %2 give %3.</translation>
+    </message>
+    <message>
+        <source>Text je neúplný: chýba znak č. %1, %3, ktorý dávajú %2.</source>
+        <translation>The text is incomplete: character %1 is missing, %3, which %2 give.</translation>
+    </message>
+    <message>
+        <source>Za znakom č. %1 text končí: %2 sú výplň posledného bajtu, nie znaky.</source>
+        <translation>The text ends after character %1: %2 are the padding of the last byte, not characters.</translation>
+    </message>
+    <message>
+        <source>Za znakom č. %1 text končí: %2 nedokončia žiadny kód, sú zvyšok, ktorý sa zahodí.</source>
+        <translation>The text ends after character %1: %2 complete no code; they are a remainder, which is dropped.</translation>
+    </message>
+    <message>
+        <source>Text je dlhší, ako bity dovolia: končí znakom č. %1.</source>
+        <translation>The text is longer than the bits allow: it ends with character %1.</translation>
+    </message>
+    <message>
+        <source>Bitový reťazec smie obsahovať len 0, 1 a medzery: znak č. %1 je iný.</source>
+        <translation>The bit string may hold only 0, 1 and blanks: character %1 is something else.</translation>
+    </message>
+    <message>
+        <source>Kód znaku č. %1, %2, je nesprávny: na bitoch %3 až %4 má byť %5, nie %6.</source>
+        <translation>The code of character %1, %2, is wrong: bits %3 to %4 should be %5, not %6.</translation>
+    </message>
+    <message>
+        <source>Bity sú neúplné: kód znaku č. %1, %2, je %3.</source>
+        <translation>The bits are incomplete: the code of character %1, %2, is %3.</translation>
+    </message>
+    <message>
+        <source>Za kódom posledného znaku nasledujú ešte bity %1.</source>
+        <translation>After the code of the last character come the further bits %1.</translation>
+    </message>
+    <message>
+        <source>Súbor má %1: hlavičku %2 (počet kódov 4 bajty, %3 po 2 bajtoch na znak a dĺžku, %4 kódov, počet bitov 4 bajty) a dáta %5, ktoré nesú %6 a %7 výplne.</source>
+        <translation>The file holds %1: a header of %2 (the number of codes 4 bytes, %3 of 2 bytes each for the character and the length, %4 of the codes, the number of bits 4 bytes) and data of %5, which hold %6 and %7 of padding.</translation>
+    </message>
+    <message>
+        <source>Odpoveď je veľkosť súboru v bajtoch, prípadne za ňou hlavička a dáta v bajtoch a výplň v bitoch, napríklad „31 27 4 5“.</source>
+        <translation>The answer is the file size in bytes, optionally followed by the header and the data in bytes and the padding in bits, for instance “31 27 4 5”.</translation>
+    </message>
+    <message>
+        <source>Veľkosť súboru nie je %1. %2</source>
+        <translation>The file size is not %1. %2</translation>
+    </message>
+    <message>
+        <source>Hlavička nemá %1. %2</source>
+        <translation>The header does not hold %1. %2</translation>
+    </message>
+    <message>
+        <source>Dáta nemajú %1. %2</source>
+        <translation>The data do not hold %1. %2</translation>
+    </message>
+    <message>
+        <source>Výplň nemá %1. %2</source>
+        <translation>The padding is not %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>Učebnicový Huffmanov kód, ktorý vždy spojí dva najľahšie stromy, potrebuje %1, o %2 menej ako tento kód (%3).</source>

@@ -499,6 +499,301 @@
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>bit %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bity %1 až %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Správne.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>váš kód potrebuje %1, najkratší možný %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zadanie č. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stavba stromu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabuľka kódov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dekódovanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kódovanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veľkosť súboru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidlá tohto programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>učebnicové pravidlo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postavte Huffmanov strom podľa pravidiel tohto programu: v každom kroku vyberte dva prvky, ktoré sa spoja, a ich súčet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postavte Huffmanov strom učebnicovým postupom: v každom kroku spojte dva najľahšie stromy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Napíšte kód každého znaku tak, ako ho dá strom postavený podľa pravidiel tohto programu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Napíšte bezpredponový kód každého znaku s najkratším možným celkovým počtom bitov.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dekódujte bitový reťazec podľa tabuľky kódov.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Posledný bajt je doplnený výplňou: platných je len prvých %n bitov.</source>
+        <translation>
+            <numerusform>Posledný bajt je doplnený výplňou: platný je len prvý %n bit.</numerusform>
+            <numerusform>Posledný bajt je doplnený výplňou: platné sú len prvé %n bity.</numerusform>
+            <numerusform>Posledný bajt je doplnený výplňou: platných je len prvých %n bitov.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bity na konci, ktoré nedokončia žiadny kód, sú zvyšok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zakódujte slovo „%1“ podľa tabuľky kódov.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Koľko bajtov má súbor .dat, ktorý program uloží pre tento text? Uveďte aj jeho hlavičku, dáta a výplň.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text: „%1“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Váhy: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kódy: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bity: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>strom s váhou %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prvok sa nedá spojiť sám so sebou: vyberte dva rôzne prvky.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom je hotový: už nie je čo spojiť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spájajú sa vždy dva najľahšie stromy: %1 k nim nepatrí, ľahší je %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súčet nesedí: %1 a %2 dajú strom s váhou %3, nie %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zo zoznamu sa berie vždy jeho hlava (pri spojení dvoch listov aj prvok za ňou): %1 ešte nie je na rade, namiesto neho patrí do kroku %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Najprv treba spojiť stromy: druhý najľahší strom s váhou %1 je ľahší ako hlava zoznamu, preto sa namiesto prvku %2 spoja %3 a %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stromy sa spájajú najprv, len keď je druhý najľahší strom ľahší ako hlava zoznamu; to teraz neplatí, na rade je hlava zoznamu, %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Najľahší strom s váhou %1 je ťažší ako prvok za hlavou zoznamu, preto sa spoja dva listy, %2 a %3; %4 sa nepripája.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Najľahší strom s váhou %1 nie je ťažší ako prvok za hlavou zoznamu, preto sa hlava %2 pripojí k najľahšiemu stromu, %3, nie k prvku %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List sa pripája k najľahšiemu stromu: %1 ním nie je, najľahší je %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spájajú sa dva najľahšie stromy: %1 k nim nepatrí, patrí sem %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riadok %1 „%2“ nemenuje dva prvky, ako práve stoja: prvok je jeho váha a znaky pod ním, napríklad „2 cd + 2 r = 4“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riadok %1 „%2“: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kroky sú správne, ale strom nie je hotový: po kroku %1 ešte zostáva viac stromov.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Správne: strom je hotový.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom je hotový a je to strom tohto programu, kódy vrátane: kód potrebuje %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom je hotový: jeho kód potrebuje %1, najkratší možný; kódy tohto programu potrebujú %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Správne: sú to kódy tohto programu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Správne: kód je bezpredponový a najkratší možný (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riadok %1 „%2“ nie je znak a jeho kód (napríklad „a 0“ alebo „SP 110“).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riadok %1: %2 nie je znak tohto zadania.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riadok %1: znak %2 už kód má.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód znaku %1 smie obsahovať len znaky 0 a 1, aspoň jeden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Znak %1 nemá kód: kód potrebuje každý znak zadania.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Znaky %1 a %2 majú rovnaký kód: dekódovanie by ich nerozlíšilo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód znaku %1 je predponou kódu znaku %2: bity by sa nedali jednoznačne dekódovať.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Častejší znak %1 (%2) má dlhší kód ako zriedkavejší znak %3 (%4): ich výmenou by bol kód kratší; %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód je bezpredponový, ale nie najkratší: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 má kód %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód je bezpredponový, ale podľa pravidiel tohto programu: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Znak č. %1 je nesprávny: %2 dávajú %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text je neúplný: chýba znak č. %1, %3, ktorý dávajú %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Za znakom č. %1 text končí: %2 sú výplň posledného bajtu, nie znaky.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Za znakom č. %1 text končí: %2 nedokončia žiadny kód, sú zvyšok, ktorý sa zahodí.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text je dlhší, ako bity dovolia: končí znakom č. %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitový reťazec smie obsahovať len 0, 1 a medzery: znak č. %1 je iný.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód znaku č. %1, %2, je nesprávny: na bitoch %3 až %4 má byť %5, nie %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bity sú neúplné: kód znaku č. %1, %2, je %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Za kódom posledného znaku nasledujú ešte bity %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor má %1: hlavičku %2 (počet kódov 4 bajty, %3 po 2 bajtoch na znak a dĺžku, %4 kódov, počet bitov 4 bajty) a dáta %5, ktoré nesú %6 a %7 výplne.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odpoveď je veľkosť súboru v bajtoch, prípadne za ňou hlavička a dáta v bajtoch a výplň v bitoch, napríklad „31 27 4 5“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veľkosť súboru nie je %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hlavička nemá %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dáta nemajú %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výplň nemá %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>Učebnicový Huffmanov kód, ktorý vždy spojí dva najľahšie stromy, potrebuje %1, o %2 menej ako tento kód (%3).</source>

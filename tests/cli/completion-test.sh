@@ -92,6 +92,10 @@ cases=(
     "book.txt.dat|bits --dat b"
     "two words.dat|stats --json --dat t"
     "|steps --dat"
+    "build,codes,decode,encode,size|exercise ''"
+    "decode|check d"
+    "program,textbook|check build --rules ''"
+    "book.txt,book.txt.dat|check build --seed 4 b"
     "|nonsense ''"
 )
 for c in "${cases[@]}"; do

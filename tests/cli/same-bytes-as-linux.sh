@@ -51,4 +51,19 @@ for name in *.txt *.bin real-*; do
     done
     echo "same bytes: $name ($(wc -c <"$name") bytes, .dat $(wc -c <"$name.linux.dat") bytes)"
 done
+# A number handed out by a teacher gives the same exercise on both systems, its model answer
+# included, in both written forms.
+for kind in build codes decode encode size; do
+    for call in "--seed 4711" "--seed 12 --symbols 12 --ties 5 --rules textbook" "--seed 7 --words"; do
+        for form in "" --json; do
+            # shellcheck disable=SC2086 # the call's words are options
+            "$linux" exercise "$kind" $call $form --answer >exercise.linux
+            # shellcheck disable=SC2086
+            "$@" exercise "$kind" $call $form --answer >exercise.windows ||
+                fail "exercise $kind $call: no Windows exercise"
+            cmp -s exercise.linux exercise.windows || fail "exercise $kind $call $form differs"
+        done
+    done
+done
+echo "same exercises: build, codes, decode, encode, size"
 exit $status

@@ -118,6 +118,7 @@ void LightLines(QListWidget& list, std::vector<int> lines, bool finished, int co
         list.scrollToItem(list.item(lines.front()));
     }
 }
+} // namespace
 
 QString CountLine(std::int32_t count) {
     return SlovakNumber(count) + QStringLiteral("×");
@@ -137,9 +138,6 @@ void ShowSentence(QTextBrowser& box, const QString& rule, const QString& sentenc
     box.setHtml(html);
 }
 
-// The forest of roots drawn from laid-out trees, side by side from the left, their top row at
-// top. Appends to nodes; gives the scene index of newNode, or -1 when it is not drawn. Leaves
-// show their codes from codes when it is given.
 int AddForest(TForestLayouts& layouts, const HuffUnit::TBuildRecord& record,
               const std::vector<std::int32_t>& roots, double top, std::int32_t newNode,
               const HuffUnit::TAString* codes, std::vector<TSceneNode>& nodes) {
@@ -165,8 +163,6 @@ int AddForest(TForestLayouts& layouts, const HuffUnit::TBuildRecord& record,
     return marked;
 }
 
-// Shows nodes in scene, the children of marked lit with their edges, and marked ringed; lit
-// adds nodes of its own (the list elements used).
 void Show(TTreeScene& scene, std::vector<TSceneNode> nodes, int marked, std::vector<int> lit) {
     std::vector<int> edges;
     for (int i = marked + 1; marked >= 0 && i < static_cast<int>(nodes.size()); ++i) {
@@ -180,8 +176,6 @@ void Show(TTreeScene& scene, std::vector<TSceneNode> nodes, int marked, std::vec
     scene.SetLitEdges(edges);
     scene.SetMarked(marked);
 }
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The layouts of a record's trees

@@ -28,6 +28,7 @@
 #include "TreeScene.h"
 #include "ui_BuildPlayer.h"
 
+#include <QTextBrowser>
 #include <QWidget>
 
 #include <cstdint>
@@ -63,6 +64,21 @@ private:
     std::vector<TTree> FTrees[2];
     std::vector<bool> FDone[2];
 };
+
+// The picture of a build, which the page "Precvičovanie" draws as this page does.
+// A count as a leaf shows it: "5×".
+QString CountLine(std::int32_t count);
+// The rule in bold, then the sentence, then, finished, what the finished tree shows.
+void ShowSentence(QTextBrowser& box, const QString& rule, const QString& sentence, bool finished);
+// The forest of roots drawn from laid-out trees, side by side from the left, their top row at
+// top. Appends to nodes; gives the scene index of newNode, or -1 when it is not drawn. Leaves
+// show their codes from codes when it is given.
+int AddForest(TForestLayouts& layouts, const HuffUnit::TBuildRecord& record,
+              const std::vector<std::int32_t>& roots, double top, std::int32_t newNode,
+              const HuffUnit::TAString* codes, std::vector<TSceneNode>& nodes);
+// Shows nodes in scene, the children of marked lit with their edges, and marked ringed; lit
+// adds nodes of its own (the list elements used).
+void Show(TTreeScene& scene, std::vector<TSceneNode> nodes, int marked, std::vector<int> lit);
 
 class TBuildPlayer : public QWidget, public Ui::TBuildPlayer {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include "DatView.h"
 #include "DecodePlayer.h"
 #include "EncodePlayer.h"
+#include "PracticePage.h"
 #include "TreeView.h"
 
 #include <QCloseEvent>
@@ -21,6 +22,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -69,6 +71,23 @@ TTreeForm::TTreeForm(const TCurrentCoding& coding, QWidget* owner)
     // Last, so that the pages before it keep their places.
     auto* encodePlayer = new TEncodePlayer(FCoding, drawing);
     TabRezimy->addTab(encodePlayer, encodePlayer->windowTitle());
+    FPracticePage = new TPracticePage;
+    TabRezimy->addTab(FPracticePage, FPracticePage->windowTitle());
+    auto* practice = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    connect(practice, &QShortcut::activated, this, [this] {
+        TabRezimy->setCurrentWidget(FPracticePage);
+        FPracticePage->SpinCislo->setFocus();
+    });
+    // A build's model answer plays on "Stavba po krokoch", from the exercise's weights.
+    connect(FPracticePage, &TPracticePage::PlayBuild, this,
+            [this](const QString& weights, bool textbook) {
+                CallHandler([this, weights, textbook] {
+                    FBuildPlayer->EditVahy->setPlainText(weights);
+                    FBuildPlayer->ButtonZostavitClick();
+                    FBuildPlayer->CheckUcebnica->setChecked(textbook);
+                    TabRezimy->setCurrentWidget(FBuildPlayer);
+                });
+            });
     FSortedSymbols.setSourceModel(&FSymbols);
     FSortedSymbols.setSortRole(TSymbolTableModel::SortRole);
     TableZnaky->setModel(&FSortedSymbols);

@@ -39,6 +39,7 @@ class TBuildPlayer;
 class TComparisonPage;
 class TDatView;
 class TDecodePlayer;
+class TPracticePage;
 
 class TTreeForm : public QWidget, public Ui::TTreeForm {
     Q_OBJECT
@@ -61,6 +62,7 @@ public:
     TDecodePlayer* DecodePlayer() const { return FDecodePlayer; }
     TDatView* DatView() const { return FDatView; }
     TComparisonPage* ComparisonPage() const { return FComparisonPage; }
+    TPracticePage* PracticePage() const { return FPracticePage; }
     TTreeScene& Scene() { return FScene; }
     // The code tree shown, with the codes that could not be placed.
     const HuffUnit::TCodeTree& Tree() const { return FTree; }
@@ -125,6 +127,7 @@ private:
     TDecodePlayer* FDecodePlayer = nullptr;
     TDatView* FDatView = nullptr;
     TComparisonPage* FComparisonPage = nullptr;
+    TPracticePage* FPracticePage = nullptr;
     HuffUnit::TCodeTree FTree;
     // The coding's text's facts, and the statistics of the coding as of the last Refresh.
     const TCodedText* FText = nullptr;
