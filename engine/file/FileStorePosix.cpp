@@ -172,6 +172,7 @@ struct TInputFile::TImpl {
     bool HasSize = false;
     std::uint64_t Size = 0;
     std::uint64_t Position = 0;
+    std::uint64_t Base = 0; // where offset 0 lies: standard input may stand inside its file
 };
 
 TInputFile::TInputFile(std::unique_ptr<TImpl> impl) : FImpl(std::move(impl)) {}
@@ -181,8 +182,8 @@ TInputFile::TInputFile(const std::string& fileName, TInputKind kind)
     FImpl->Name = fileName;
     // O_NONBLOCK so that a pipe under the name of a file that must be regular cannot stall
     // the opening waiting for a writer.
-    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY |
-                      (kind == TInputKind::RegularFile ? O_NONBLOCK : 0);
+    const int flags =
+        O_RDONLY | O_CLOEXEC | O_NOCTTY | (kind == TInputKind::RegularFile ? O_NONBLOCK : 0);
     FImpl->File.Reset(::open(fileName.c_str(), flags));
     struct stat info;
     if (!FImpl->File || ::fstat(FImpl->File.Get(), &info) != 0) {
@@ -203,6 +204,17 @@ TInputFile TInputFile::StandardInput(const std::string& shownName) {
     auto impl = std::make_unique<TImpl>();
     impl->File.Reset(STDIN_FILENO, false);
     impl->Name = shownName;
+    // A regular file given as standard input ("< book.txt") is read like a named one, with its
+    // size and at given positions, from where the shell left it standing.
+    struct stat info;
+    if (::fstat(STDIN_FILENO, &info) == 0 && S_ISREG(info.st_mode)) {
+        const off_t at = ::lseek(STDIN_FILENO, 0, SEEK_CUR);
+        if (at >= 0 && at <= info.st_size) {
+            impl->HasSize = true;
+            impl->Base = static_cast<std::uint64_t>(at);
+            impl->Size = static_cast<std::uint64_t>(info.st_size - at);
+        }
+    }
     return TInputFile(std::move(impl));
 }
 
@@ -249,7 +261,7 @@ std::size_t TInputFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t c
     std::size_t done = 0;
     while (done < count) {
         const ssize_t got = ::pread(FImpl->File.Get(), buffer + done, count - done,
-                                    static_cast<off_t>(offset + done));
+                                    static_cast<off_t>(FImpl->Base + offset + done));
         if (got == 0) {
             break;
         }
@@ -270,6 +282,7 @@ TFileView TInputFile::ViewAt(std::uint64_t offset, std::size_t count) {
         return view;
     }
     static const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    offset += FImpl->Base;
     const std::uint64_t start = offset - offset % page;
     const auto length = static_cast<std::size_t>(offset - start) + count;
     void* mapping = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, FImpl->File.Get(),
@@ -325,8 +338,7 @@ struct TOutputFile::TImpl {
             // which a signal would leave it behind.
             TempPath = std::move(path);
             RegisterTemp(TempPath.c_str());
-            const int fd =
-                ::open(TempPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            const int fd = ::open(TempPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd >= 0) {
                 Out.Reset(fd);
                 return true;
@@ -379,9 +391,9 @@ struct TOutputFile::TImpl {
         }
     }
 
-    std::string Name;    // as the caller gave it, for the error texts
-    std::string Target;  // the file replaced: Name, or the file a link of that name points to
-    bool Direct = false; // written in place: a device, a pipe, the standard output
+    std::string Name;      // as the caller gave it, for the error texts
+    std::string Target;    // the file replaced: Name, or the file a link of that name points to
+    bool Direct = false;   // written in place: a device, a pipe, the standard output
     bool Standard = false; // the standard output, whatever the shell connected it to
     bool Committed = false;
     TFd Existing; // the old file, held under the lock until it is replaced
@@ -473,8 +485,8 @@ void TOutputFile::Commit() {
         // output is not: the shell emptied its file before we started, so there is no old
         // content to keep, and like cat or gzip -c we leave the flush to the system.
         struct stat info;
-        const bool regular = !f.Standard && ::fstat(f.Out.Get(), &info) == 0 &&
-                             S_ISREG(info.st_mode);
+        const bool regular =
+            !f.Standard && ::fstat(f.Out.Get(), &info) == 0 && S_ISREG(info.st_mode);
         if ((regular && ::fsync(f.Out.Get()) != 0) || !f.Out.Close()) {
             ThrowSystem(kWriteFileText, f.Name, errno);
         }

@@ -3,8 +3,16 @@
 #include "Crew.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace HuffUnit {
+
+#ifndef _WIN32
+namespace {
+// The jobs' deepest calls take a few kilobytes of stack.
+constexpr std::size_t kStackBytes = std::size_t(1) << 19;
+} // namespace
+#endif
 
 unsigned CoreCount() {
     return std::max(1u, std::thread::hardware_concurrency());
@@ -18,10 +26,23 @@ TCrew::~TCrew() {
         FStop = true;
     }
     FWake.notify_all();
+#ifdef _WIN32
     for (std::thread& thread : FThreads) {
         thread.join();
     }
+#else
+    for (const pthread_t thread : FThreads) {
+        pthread_join(thread, nullptr);
+    }
+#endif
 }
+
+#ifndef _WIN32
+void* TCrew::Enter(void* crew) {
+    static_cast<TCrew*>(crew)->Serve();
+    return nullptr;
+}
+#endif
 
 void TCrew::Start(unsigned jobs, std::function<void(unsigned)> job) {
     jobs = std::min(jobs, FSize);
@@ -36,16 +57,47 @@ void TCrew::Start(unsigned jobs, std::function<void(unsigned)> job) {
         }
         return;
     }
-    if (FThreads.empty()) {
+    if (FThreads.empty() && !FNoThreads) {
+        // Where the system gives fewer threads (an address-space limit leaves no room for
+        // their stacks), those it gives take every job between them.
         FThreads.reserve(FSize);
-        for (unsigned k = 0; k < FSize; ++k) {
-            FThreads.emplace_back(&TCrew::Serve, this, k);
+#ifdef _WIN32
+        try {
+            for (unsigned k = 0; k < FSize; ++k) {
+                FThreads.emplace_back(&TCrew::Serve, this);
+            }
+        } catch (const std::system_error&) {
         }
+#else
+        pthread_attr_t attributes;
+        pthread_attr_init(&attributes);
+        pthread_attr_setstacksize(&attributes, kStackBytes);
+        for (unsigned k = 0; k < FSize; ++k) {
+            pthread_t thread;
+            if (pthread_create(&thread, &attributes, &TCrew::Enter, this) != 0) {
+                break;
+            }
+            FThreads.push_back(thread);
+        }
+        pthread_attr_destroy(&attributes);
+#endif
+        FNoThreads = FThreads.empty();
+    }
+    if (FThreads.empty()) {
+        try {
+            for (unsigned k = 0; k < jobs; ++k) {
+                job(k);
+            }
+        } catch (...) {
+            FFault = std::current_exception();
+        }
+        return;
     }
     {
         const std::lock_guard<std::mutex> lock(FMutex);
         FJob = std::move(job);
         FJobs = jobs;
+        FNext = 0;
         FRunning = jobs;
         ++FRound;
     }
@@ -63,23 +115,23 @@ void TCrew::Wait() {
     }
 }
 
-void TCrew::Serve(unsigned index) {
+void TCrew::Serve() {
     unsigned seen = 0;
+    std::unique_lock<std::mutex> lock(FMutex);
     for (;;) {
-        std::unique_lock<std::mutex> lock(FMutex);
-        FWake.wait(lock, [&] { return FStop || FRound != seen; });
+        FWake.wait(lock, [&] { return FStop || (FRound != seen && FNext < FJobs); });
         if (FStop) {
             return;
         }
-        seen = FRound;
-        if (index >= FJobs) {
-            continue;
+        const unsigned k = FNext++;
+        if (FNext == FJobs) {
+            seen = FRound;
         }
         const std::function<void(unsigned)>& job = FJob;
         lock.unlock();
         std::exception_ptr fault;
         try {
-            job(index);
+            job(k);
         } catch (...) {
             fault = std::current_exception();
         }

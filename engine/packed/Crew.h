@@ -10,6 +10,10 @@
 #include <thread>
 #include <vector>
 
+#ifndef _WIN32
+#include <pthread.h>
+#endif
+
 namespace HuffUnit {
 
 // The processor's cores as the system counts them; at least 1.
@@ -26,7 +30,8 @@ public:
 
     unsigned Size() const { return FSize; }
     // Starts job(0) to job(jobs - 1), each on a thread of its own (jobs at most Size()); with
-    // one job, or a crew of one, the jobs run here and now. Wait must follow before the next
+    // one job, or a crew of one, the jobs run here and now. A job must not take for granted
+    // which thread runs it. Wait must follow before the next
     // Start.
     void Start(unsigned jobs, std::function<void(unsigned)> job);
     // Returns once every job of the round has ended; rethrows the first exception a job threw.
@@ -38,18 +43,27 @@ public:
     }
 
 private:
-    void Serve(unsigned index);
+    void Serve();
 
     unsigned FSize;
+    // Started with small stacks where the system lets us choose: the jobs need little, and a
+    // crew of many threads should not take a stack of megabytes each of the address space.
+#ifdef _WIN32
     std::vector<std::thread> FThreads;
+#else
+    std::vector<pthread_t> FThreads;
+    static void* Enter(void* crew);
+#endif
     std::mutex FMutex;
     std::condition_variable FWake;
     std::condition_variable FDone;
     std::function<void(unsigned)> FJob;
     unsigned FJobs = 0;
+    unsigned FNext = 0;  // the next job of the round to take
     unsigned FRound = 0; // counts the rounds, so that a thread takes each round once
     unsigned FRunning = 0;
     bool FStop = false;
+    bool FNoThreads = false; // the system gave none: every job runs on the caller's thread
     std::exception_ptr FFault;
 };
 

@@ -119,17 +119,18 @@ void TParallelEncoder::Code(const std::vector<TTextPiece>& pieces, const TBytesU
         slot.Phase = unsigned(bits & 7u);
         slot.Bits = pieces[k].Bits;
         bits += pieces[k].Bits;
+        // Here rather than on the crew's threads, which would each open an allocator's arena.
+        slot.Encoder.StartAt(slot.Phase);
+        const std::size_t room = slot.Encoder.Room(pieces[k].Size);
+        if (slot.Room < room) {
+            slot.Out.reset(new char[room]);
+            slot.Room = room;
+        }
     }
     const unsigned round = FRound;
     FCrew.Start(n, [&, round](unsigned k) {
         TSlot& slot = *FSlots[std::size_t(round) * FCrew.Size() + k];
         const TTextPiece& piece = pieces[k];
-        slot.Encoder.StartAt(slot.Phase);
-        const std::size_t room = slot.Encoder.Room(piece.Size);
-        if (slot.Room < room) {
-            slot.Out.reset(new char[room]);
-            slot.Room = room;
-        }
         slot.Size = 0;
         slot.Lost = !Guarded(
             guard, [&] { slot.Size = slot.Encoder.Code(piece.Text, piece.Size, slot.Out.get()); });

@@ -29,7 +29,7 @@ using TReadGuard = std::function<bool(const std::function<void()>& read)>;
 inline constexpr std::size_t kParallelFrom = std::size_t(1) << 20;
 // The pieces a text is counted and coded in: small enough to stay in a core's cache between
 // reading and coding, large enough that a round of them pays for waking the threads.
-inline constexpr std::size_t kTextPieceBytes = std::size_t(1) << 19;
+inline constexpr std::size_t kTextPieceBytes = std::size_t(1) << 18;
 
 // One piece of a text and the bits its counts code it to (TotalBits of the piece's counts).
 struct TTextPiece {
@@ -106,7 +106,7 @@ class TParallelDecoder {
 public:
     // bitCount is how many bits the whole stream brings. sectionBytes, when given, is the data
     // each thread takes a round (the tests' small sections); by default about what decodes to
-    // two megabytes. crew must outlive the decoder.
+    // a megabyte. crew must outlive the decoder.
     TParallelDecoder(const TAString& codes, std::uint64_t bitCount, TCrew& crew,
                      std::size_t sectionBytes = 0);
     ~TParallelDecoder();

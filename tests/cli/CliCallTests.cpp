@@ -105,11 +105,13 @@ TEST_F(CliFixture, HelpGoesToStandardOutputForTheToolAndEachCommand) {
     const Case cases[] = {
         {"tool", {"--help"}, "Usage: huffkod-cli COMMAND [OPTION]... [IN]\n"},
         {"tool, short", {"-h"}, "Usage: huffkod-cli COMMAND [OPTION]... [IN]\n"},
-        {"encode", {"encode", "--help"}, "Usage: huffkod-cli encode [-o OUT] [IN]\n"},
-        {"decode", {"decode", "-h"}, "Usage: huffkod-cli decode [-o OUT] [IN]\n"},
+        {"encode", {"encode", "--help"}, "Usage: huffkod-cli encode [-o OUT] [-T N] [-q] [IN]\n"},
+        {"decode", {"decode", "-h"}, "Usage: huffkod-cli decode [-o OUT] [-T N] [-q] [IN]\n"},
         {"codes", {"codes", "--help"}, "Usage: huffkod-cli codes [--escape] [--dat] [IN]\n"},
         {"bits", {"bits", "--help"}, "Usage: huffkod-cli bits [--dat] [IN]\n"},
-        {"stats", {"stats", "--help"}, "Usage: huffkod-cli stats [--json] [--dat] [IN]\n"},
+        {"stats",
+         {"stats", "--help"},
+         "Usage: huffkod-cli stats [--json] [--dat] [-T N] [-q] [IN]\n"},
         {"tree after other options",
          {"tree", "--format", "svg", "missing.txt", "--help"},
          "Usage: huffkod-cli tree [--format dot|svg] [--dat] [IN]\n"},
@@ -236,9 +238,8 @@ TEST_F(CliFixture, OutputHeldOpenByAnotherProgramIsAnErrorAndLeavesTheOldFile) {
              {PathOf("back.txt"), {"decode", "-o", PathOf("back.txt"), dat}}}) {
         SCOPED_TRACE(args.front());
         Make(std::filesystem::path(out).filename().string(), old);
-        const HANDLE holder =
-            ::CreateFileW(std::filesystem::path(out).c_str(), GENERIC_READ, 0, nullptr,
-                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE holder = ::CreateFileW(std::filesystem::path(out).c_str(), GENERIC_READ, 0,
+                                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(holder, INVALID_HANDLE_VALUE);
         const TRun run = Run(args);
         const std::string expected = "huffkod-cli: " + EngineSaveError(out) + "\n";

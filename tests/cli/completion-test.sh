@@ -69,7 +69,7 @@ expect "decode" huffkod-cli de
 # the program's name, "''" for an empty word. "=" is a word of its own, as bash splits it.
 cases=(
     "--dat,--escape,--help|codes --"
-    "--help,--output,-h,-o|encode -"
+    "--help,--output,--quiet,--threads,-T,-h,-o,-q|encode -"
     "--dat|stats --d"
     "dot,svg|tree --format ''"
     "svg|tree --format s"
