@@ -4,6 +4,7 @@
 #include "ParallelCoding.h"
 
 #include "BuildSteps.h"
+#include "EncodedMatch.h"
 #include "HuffUnit.h"
 #include "PackedCoding.h"
 #include "PackedTesting.h"
@@ -301,4 +302,48 @@ TEST(TParallelDecoder, StretchesOfAnySizeGiveTheTextOfTheWhole) {
         decoder.Finish(use);
         EXPECT_EQ(got, text) << "stretches of " << stretch;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// An encoded file set against a coding in its packed bytes
+
+TEST(EncodedHolds, TellsWhatParseEncodedWouldRead) {
+    const std::string text = MixedText(100003, 31); // bits that end within a byte
+    const THuffK coding = HuffmanEncode(text);
+    ASSERT_NE(coding.Bits.size() % 8, 0u);
+    const std::string file = SerializeEncoded(coding.Bits, coding.Codes);
+    auto flipped = [&](std::size_t fromEnd, unsigned char mask) {
+        std::string f = file;
+        f[f.size() - 1 - fromEnd] = static_cast<char>(f[f.size() - 1 - fromEnd] ^ mask);
+        return f;
+    };
+    TAString otherCodes = coding.Codes;
+    std::swap(otherCodes['e'], otherCodes[' ']);
+    std::string shorter = coding.Bits;
+    shorter.pop_back();
+    struct TCase {
+        const char* Name;
+        std::string File;
+        TAString Codes;
+        std::string Bits;
+    };
+    const TCase cases[] = {
+        {"the file of the coding", file, coding.Codes, coding.Bits},
+        {"a padding bit set", flipped(0, 0x01), coding.Codes, coding.Bits},
+        {"the last data bit flipped", flipped(0, 0x80u >> ((coding.Bits.size() - 1) % 8)),
+         coding.Codes, coding.Bits},
+        {"a bit of the first piece flipped", flipped(20000, 0x10), coding.Codes, coding.Bits},
+        {"bytes past the data", file + "tail", coding.Codes, coding.Bits},
+        {"other codes", file, otherCodes, coding.Bits},
+        {"a bit fewer", file, coding.Codes, shorter},
+        {"no bit string", file, coding.Codes, std::string(coding.Bits.size(), 'x')},
+    };
+    for (const TCase& c : cases) {
+        const THuffK held = ParseEncoded(c.File.data(), c.File.size(), "a.dat");
+        EXPECT_EQ(EncodedHolds(c.File.data(), c.File.size(), "a.dat", c.Codes, c.Bits),
+                  held.Bits == c.Bits && held.Codes == c.Codes)
+            << c.Name;
+    }
+    // A damaged file is refused as opening it refuses it.
+    EXPECT_THROW(EncodedHolds(file.data(), 3, "a.dat", coding.Codes, coding.Bits), EFileError);
 }

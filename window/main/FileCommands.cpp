@@ -2,9 +2,12 @@
 // lets the user choose a name, gives the name its extension where needed, checks for the file
 // (missing on open, present on save) and then performs exactly one file operation. An error
 // of that operation ends the command and reaches the user through the default error handler.
+#include "BusyCursor.h"
 #include "FileStore.h"
 #include "MainUnit.h"
 #include "TextFile.h"
+
+#include <QFileInfo>
 
 #include <string>
 #include <utility>
@@ -114,6 +117,8 @@ void TMainForm::ButtonOtvorClick() {
         !ExistsToOpen(target)) {
         return;
     }
+    // Given back as the handler ends, or unwinds to the message of a file that cannot be read.
+    const TBusyCursor busy(static_cast<std::uint64_t>(QFileInfo(FromUtf8(target)).size()));
     HuffUnit::THuffK loaded = HuffUnit::LoadEncoded(target);
     Huff = std::move(loaded);
     CurrentCoding.Replaced();
