@@ -117,19 +117,48 @@ TEST(HuffmanEncodeParallel, LongCodesGiveTheOneThreadFile) {
     }
 }
 
-// A piece whose text is not the one counted breaks the encoder: nothing of it is written.
+// A piece whose text is not the one counted breaks the encoder: nothing of it is written, and
+// a piece that codes to far more bits than it claims never writes past its room.
 TEST(TParallelEncoder, APieceThatCodesToOtherBitsThanClaimedWritesNothingMore) {
-    const std::string text = "abracadabra";
+    const std::string text = MixedText(300000, 41);
     TFrequencies counts;
     CountFrequencies(text, counts);
     const TAString codes = BuildCodes(counts);
-    TCrew crew(2);
-    TParallelEncoder encoder(codes, crew);
-    std::string written;
-    const TBytesUse write = [&](const char* bytes, std::size_t n) { written.append(bytes, n); };
-    encoder.Code({{text.data(), 5, 9}, {text.data() + 5, 6, 1}}, write);
-    encoder.Finish(write);
-    EXPECT_FALSE(encoder.Intact());
+    TFrequencies firstCounts;
+    CountFrequencies(text.data(), 1000, firstCounts);
+    const auto firstBits = static_cast<std::uint64_t>(TotalBits(codes, firstCounts));
+    struct TCase {
+        const char* Name;
+        std::uint64_t Claimed; // the second piece's bits, claimed
+        bool Intact;
+    };
+    const TCase cases[] = {
+        {"as counted", static_cast<std::uint64_t>(TotalBits(codes, counts)) - firstBits, true},
+        {"a bit fewer", static_cast<std::uint64_t>(TotalBits(codes, counts)) - firstBits - 1,
+         false},
+        {"a byte's worth for the whole piece", 8, false},
+    };
+    for (const TCase& c : cases) {
+        TCrew crew(2);
+        TParallelEncoder encoder(codes, crew);
+        std::string written;
+        const TBytesUse write = [&](const char* bytes, std::size_t n) { written.append(bytes, n); };
+        encoder.Code(
+            {{text.data(), 1000, firstBits}, {text.data() + 1000, text.size() - 1000, c.Claimed}},
+            write);
+        encoder.Finish(write);
+        EXPECT_EQ(encoder.Intact(), c.Intact) << c.Name;
+        if (c.Intact) {
+            EXPECT_EQ(EncodedHead(codes, firstBits + c.Claimed) + written,
+                      HuffmanEncodePacked(text))
+                << c.Name;
+        } else {
+            // The first piece's whole bytes, and nothing of the second.
+            const std::string good = HuffmanEncodePacked(text);
+            const std::string data = good.substr(EncodedHead(codes, 0).size());
+            EXPECT_EQ(written, data.substr(0, firstBits / 8)) << c.Name;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

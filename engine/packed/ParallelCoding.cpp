@@ -83,6 +83,14 @@ TFrequencies TParallelCounter::Counts() const {
 
 // ---------------------------------------------------------------------------------------------
 // Coding
+
+namespace {
+
+// The text a piece's coding takes at a time, between checks of its room.
+constexpr std::size_t kCodeStep = std::size_t(1) << 16;
+
+} // namespace
+
 //
 // A piece's codes start at the bit where the pieces before it end, which their counts give
 // before any of them is coded. So each thread codes its piece into bytes of its own from that
@@ -119,9 +127,13 @@ void TParallelEncoder::Code(const std::vector<TTextPiece>& pieces, const TBytesU
         slot.Phase = unsigned(bits & 7u);
         slot.Bits = pieces[k].Bits;
         bits += pieces[k].Bits;
-        // Here rather than on the crew's threads, which would each open an allocator's arena.
+        // Room for the bits the piece claims and one step's worst more: the piece is coded a
+        // step at a time, each checked to fit, so a text that changed since it was counted
+        // cannot write past the end. Made here rather than on the crew's threads, which would
+        // each open an allocator's arena.
         slot.Encoder.StartAt(slot.Phase);
-        const std::size_t room = slot.Encoder.Room(pieces[k].Size);
+        const std::size_t room = std::size_t((slot.Phase + slot.Bits) / 8) +
+                                 slot.Encoder.Room(std::min(pieces[k].Size, kCodeStep)) + 8;
         if (slot.Room < room) {
             slot.Out.reset(new char[room]);
             slot.Room = room;
@@ -132,8 +144,20 @@ void TParallelEncoder::Code(const std::vector<TTextPiece>& pieces, const TBytesU
         TSlot& slot = *FSlots[std::size_t(round) * FCrew.Size() + k];
         const TTextPiece& piece = pieces[k];
         slot.Size = 0;
-        slot.Lost = !Guarded(
-            guard, [&] { slot.Size = slot.Encoder.Code(piece.Text, piece.Size, slot.Out.get()); });
+        slot.Lost = false;
+        slot.Lost = !Guarded(guard, [&] {
+            for (std::size_t at = 0; at < piece.Size && !slot.Lost; at += kCodeStep) {
+                const std::size_t step = std::min(kCodeStep, piece.Size - at);
+                if (slot.Size + slot.Encoder.Room(step) + 8 > slot.Room) {
+                    slot.Lost = true; // more bits than claimed
+                    break;
+                }
+                slot.Size += slot.Encoder.Code(piece.Text + at, step, slot.Out.get() + slot.Size);
+            }
+        }) || slot.Lost;
+        if (slot.Lost) {
+            return;
+        }
         slot.Size += slot.Encoder.Finish(slot.Out.get() + slot.Size);
         slot.Coded = slot.Encoder.BitCount();
     });

@@ -27,9 +27,9 @@ using TReadGuard = std::function<bool(const std::function<void()>& read)>;
 
 // Below this many bytes of text, or of data, threads cost more than they bring.
 inline constexpr std::size_t kParallelFrom = std::size_t(1) << 20;
-// The pieces a text is counted and coded in: small enough to stay in a core's cache between
-// reading and coding, large enough that a round of them pays for waking the threads.
-inline constexpr std::size_t kTextPieceBytes = std::size_t(1) << 18;
+// The pieces a text is counted and coded in, one a thread a round: large enough that a round
+// pays for waking the threads and mapping the text.
+inline constexpr std::size_t kTextPieceBytes = std::size_t(1) << 20;
 
 // One piece of a text and the bits its counts code it to (TotalBits of the piece's counts).
 struct TTextPiece {
