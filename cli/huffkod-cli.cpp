@@ -16,6 +16,7 @@
 #include "ByteNames.h"
 #include "FileStore.h"
 #include "HuffUnit.h"
+#include "Language.h"
 #include "Sentences.h"
 
 #include <algorithm>
@@ -375,6 +376,8 @@ void Report(const char* message) {
 }
 
 int Main(const std::vector<std::string>& args) {
+    // The sentences and the errors in the language chosen for the program, as the window's.
+    Words::SetLanguage(Words::ChosenLanguage());
     try {
         if (args.empty()) {
             throw EUsage("a command is needed", nullptr);

@@ -1,17 +1,21 @@
-# Writes the built-in catalogue of Words (wording/WordsCatalogue.h) from a Qt Linguist .ts
-# file, without Qt: cmake -DTS=huffkod_words_sk.ts -DOUT=WordsCatalogue.cpp -P TsToCatalogue.cmake
+# Writes a built-in catalogue of Words (wording/WordsCatalogue.h) from a Qt Linguist .ts
+# file, without Qt:
+#   cmake -DTS=huffkod_words_en.ts -DLANGUAGE=en -DOUT=WordsCatalogue_en.cpp -P TsToCatalogue.cmake
+# The catalogue is kCatalogue_<LANGUAGE>.
 #
 # Every message with a translation becomes an entry: its context, source, disambiguation (the
 # .ts calls it comment) and its translation or, for a numerus message, its forms in order.
 # Messages without a translation, and vanished or obsolete ones, are left out: Words then
-# shows the source text, which is the Slovak one. The texts are searched piece by piece with
+# shows the source text, which is the Slovak one (the completeness test of the words sees to it
+# that no other language has any). The texts are searched piece by piece with
 # string(FIND) rather than split into lists, since a text may hold ';' or brackets, which
 # CMake's lists would take as their own.
 
 cmake_minimum_required(VERSION 3.22)
 
-if(NOT TS OR NOT OUT)
-    message(FATAL_ERROR "TsToCatalogue.cmake needs -DTS=<file.ts> -DOUT=<file.cpp>")
+if(NOT TS OR NOT OUT OR NOT LANGUAGE)
+    message(FATAL_ERROR
+        "TsToCatalogue.cmake needs -DTS=<file.ts> -DLANGUAGE=<code> -DOUT=<file.cpp>")
 endif()
 
 # The text between the first <tag...> and its </tag> in text, unescaped, in var; var_FOUND
@@ -132,10 +136,15 @@ set(content "// Written by cmake/TsToCatalogue.cmake from ${TS}; do not edit.
 
 namespace Words {
 
-const TCatalogueEntry kCatalogue[] = {
+namespace {
+
+const TCatalogueEntry kEntries[] = {
 ${entries}};
 
-const std::size_t kCatalogueSize = ${count};
+} // namespace
+
+extern const TCatalogue kCatalogue_${LANGUAGE};
+const TCatalogue kCatalogue_${LANGUAGE}{\"${LANGUAGE}\", kEntries, ${count}};
 
 } // namespace Words
 ")

@@ -42,7 +42,9 @@ inline QString CaptionCutOff(const QWidget* dialog) {
     bold.setBold(true);
     const int needed = QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) + 4 * 24;
     if (dialog->width() < needed) {
-        return QStringLiteral("%1 pixels wide, the caption needs %2").arg(dialog->width()).arg(needed);
+        return QStringLiteral("%1 pixels wide, the caption needs %2")
+            .arg(dialog->width())
+            .arg(needed);
     }
     return QString();
 }
@@ -125,7 +127,7 @@ private:
 // key, a full path would make the dialog select each folder on the way as its name is
 // completed, and those selections, not the typed name, would be what the dialog gives back.
 inline std::function<void(QWidget*)> ChooseFile(const QString& path,
-                                               std::function<void()> beforeConfirming = {}) {
+                                                std::function<void()> beforeConfirming = {}) {
     return [path, beforeConfirming](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY2(dialog, "a file dialog was expected");
@@ -144,7 +146,6 @@ inline std::function<void(QWidget*)> ChooseFile(const QString& path,
         QTest::keyClick(edit, Qt::Key_Return);
     };
 }
-
 
 // The offscreen platform's default screen, or one described in its screens.json format, for
 // tests that measure the window against the screen.
@@ -169,6 +170,10 @@ template <class Tests> int RunPinned(int argc, char** argv, const TPinnedOptions
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("LANG", "C.UTF-8");
+    // Slovak, the texts the tests check, unless a test run asks for another language.
+    if (qEnvironmentVariableIsEmpty("HUFFKOD_LANG")) {
+        qputenv("HUFFKOD_LANG", "sk");
+    }
     if (options.Screens.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else {

@@ -85,9 +85,7 @@ private:
     std::unique_ptr<TMainForm> FForm;
 
     // Opens the main window as the program does and waits until it is shown and active.
-    void OpenWindow() {
-        QVERIFY(OpenMainWindow(FForm, true));
-    }
+    void OpenWindow() { QVERIFY(OpenMainWindow(FForm, true)); }
 
     template <class T> T* Control(const char* name) { return ::Control<T>(FForm.get(), name); }
 
@@ -195,7 +193,8 @@ private slots:
     }
 
     // The window was laid out for Tahoma at 11 pixels: with it, and with the stand-in that
-    // takes its place where fonts-wine is missing, every caption must fit its control.
+    // takes its place where fonts-wine is missing, every caption must fit its control, in
+    // every language (CTest runs this test in English too).
     void captionsFitTheirControls_data() {
         QTest::addColumn<bool>("tahoma");
         QTest::newRow("Tahoma of fonts-wine") << true;
@@ -749,8 +748,9 @@ private slots:
         QCOMPARE(rows.value("c.dat").value(0), QStringLiteral("1 bajt"));
         QCOMPARE(rows.value("old.dat").value(0), QString());
         QCOMPARE(rows.value("old.dat").value(1), QStringLiteral("Priečinok"));
-        const QString date = QLocale(QLocale::Slovak).toString(
-            QFileInfo(folder.filePath("a.dat")).lastModified(), QLocale::ShortFormat);
+        const QString date =
+            QLocale(QLocale::Slovak)
+                .toString(QFileInfo(folder.filePath("a.dat")).lastModified(), QLocale::ShortFormat);
         QCOMPARE(rows.value("a.dat").value(2), date);
         for (const QStringList& row : rows) {
             QVERIFY2(!row.value(1).contains(QStringLiteral("unknown"), Qt::CaseInsensitive),
@@ -782,7 +782,10 @@ private slots:
                 shown << name;
                 const int needs = places->sizeHintForIndex(index).width();
                 if (needs > room) {
-                    cutOff << QStringLiteral("%1 needs %2 pixels, has %3").arg(name).arg(needs).arg(room);
+                    cutOff << QStringLiteral("%1 needs %2 pixels, has %3")
+                                  .arg(name)
+                                  .arg(needs)
+                                  .arg(room);
                 }
             }
             QTest::keyClick(modal, Qt::Key_Escape);

@@ -1,6 +1,7 @@
 // The words: plural forms, grouped numbers, the translation hook, the built-in catalogue
 // against its .ts, and every sentence made from the engine's facts.
 
+#include "Language.h"
 #include "Sentences.h"
 #include "Words.h"
 
@@ -270,6 +271,125 @@ TEST(Words, TheBuiltInCatalogueHoldsTheFormsOfTheTs) {
     }
     // A text the catalogue does not hold is its own translation.
     EXPECT_EQ(Words::BuiltIn("Words", "nič také", nullptr, 3), "nič také");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The language and English
+
+// The built-in catalogue and the conventions of language while it lives, Slovak again after.
+class TLanguageScope {
+public:
+    explicit TLanguageScope(const Words::TLanguage& language) { Words::SetLanguage(language); }
+    ~TLanguageScope() { Words::SetLanguage(Words::kSlovak); }
+    TLanguageScope(const TLanguageScope&) = delete;
+    TLanguageScope& operator=(const TLanguageScope&) = delete;
+};
+
+TEST(Language, TheOverrideRulesThenTheInterfaceLanguage) {
+    const struct {
+        const char* Name;
+        const char* Override;
+        const char* Locale;
+        const char* Languages;
+        const char* Expected;
+    } rows[] = {
+        {"no locale at all", "", "", "", "sk"},
+        {"the C locale", "", "C", "", "sk"},
+        {"C with UTF-8", "", "C.UTF-8", "", "sk"},
+        {"POSIX", "", "POSIX", "", "sk"},
+        {"Slovak", "", "sk_SK.UTF-8", "", "sk"},
+        {"Czech reads Slovak", "", "cs_CZ.UTF-8", "", "sk"},
+        {"American English", "", "en_US.UTF-8", "", "en"},
+        {"German, which has no catalogue", "", "de_DE.UTF-8", "", "en"},
+        {"a bare language code", "", "fr", "", "en"},
+        {"the override to English over Slovak", "en", "sk_SK.UTF-8", "", "en"},
+        {"the override to Slovak over English", "sk", "en_US.UTF-8", "", "sk"},
+        {"the override over no locale", "en", "", "", "en"},
+        {"an override with a region and in capitals", "EN_gb", "sk_SK.UTF-8", "", "en"},
+        {"an override naming no catalogue is no override", "de", "sk_SK.UTF-8", "", "sk"},
+        {"LANGUAGE's first entry rules", "", "sk_SK.UTF-8", "en_GB:sk", "en"},
+        {"LANGUAGE in Czech", "", "en_US.UTF-8", "cs:en", "sk"},
+        {"LANGUAGE does not count under C", "", "C", "en", "sk"},
+        {"an empty first entry of LANGUAGE leaves the locale", "", "en_US.UTF-8", ":sk", "en"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_STREQ(Words::LanguageFor(row.Override, row.Locale, row.Languages).Code, row.Expected)
+            << row.Name;
+    }
+}
+
+TEST(Language, EnglishCountsAndNumbers) {
+    const TLanguageScope english(Words::kEnglish);
+    const struct {
+        const char* Name;
+        std::string Got;
+        const char* Expected;
+    } rows[] = {
+        {"one bit", Words::Bits(1), "1 bit"},
+        {"two bits", Words::Bits(2), "2 bits"},
+        {"zero takes the plural", Words::Bits(0), "0 bits"},
+        {"twenty-one is no one", Words::Bits(21), "21 bits"},
+        {"bytes grouped by commas", Words::Bytes(6972623), "6,972,623 bytes"},
+        {"one character", Words::Characters(1), "1 character"},
+        {"codes", Words::Codes(4), "4 codes"},
+        {"one occurrence", Words::Occurrences(1), "1 occurrence"},
+        {"past the range of int", Words::Bits(3000000001LL), "3,000,000,001 bits"},
+        {"a negative number", Words::Number(-1234), "-1,234"},
+        {"INT64_MIN", Words::Number(INT64_MIN), "-9,223,372,036,854,775,808"},
+        {"a decimal point", Words::Decimal(2.0909, 3), "2.091"},
+        {"a grouped decimal", Words::Decimal(12345.678, 2), "12,345.68"},
+        {"a decimal count of bits", Words::DecimalBits(2.0909090909, 3), "2.091 bits"},
+        {"bits per byte", Words::BitsPerByte(1.5, 2), "1.50 bits per byte"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.Got, row.Expected) << row.Name;
+    }
+}
+
+TEST(Language, SentencesSpeakEnglish) {
+    const TLanguageScope english(Words::kEnglish);
+    EXPECT_EQ(Words::StartSentence(1),
+              "At the start the frequency list holds 1 character; the forest is still empty.");
+    EXPECT_EQ(Words::StartSentence(1000),
+              "At the start the frequency list holds 1,000 characters in ascending order of "
+              "frequency (of equal frequencies, the higher byte value first); the forest is "
+              "still empty.");
+}
+
+// The built-in English catalogue gives every text of its .ts, each plural in its two forms, and
+// the .ts leaves no text unfinished: a text the catalogue lacks would be shown in Slovak.
+TEST(Language, TheEnglishCatalogueWordsEveryText) {
+    std::ifstream in(HUFFKOD_WORDS_EN_TS, std::ios::binary);
+    std::stringstream whole;
+    whole << in.rdbuf();
+    const std::string ts = whole.str();
+    ASSERT_FALSE(ts.empty()) << HUFFKOD_WORDS_EN_TS;
+    EXPECT_EQ(ts.find("type=\"unfinished\""), std::string::npos);
+    std::size_t messageCount = 0;
+    for (std::size_t at = ts.find("<message"); at != std::string::npos;
+         at = ts.find("<message", at + 1)) {
+        ++messageCount;
+    }
+    const std::vector<TTsMessage> messages = ReadTs(HUFFKOD_WORDS_EN_TS);
+    EXPECT_EQ(messages.size(), messageCount) << "a text without its translation";
+    const TLanguageScope english(Words::kEnglish);
+    for (const TTsMessage& m : messages) {
+        SCOPED_TRACE(m.Source);
+        for (const std::string& form : m.Forms) {
+            EXPECT_FALSE(form.empty());
+        }
+        if (m.Forms.size() == 1) {
+            EXPECT_EQ(Words::BuiltIn(m.Context.c_str(), m.Source.c_str(), nullptr, -1), m.Forms[0]);
+            continue;
+        }
+        ASSERT_EQ(m.Forms.size(), 2u);
+        const std::pair<int, int> formOf[] = {{1, 0}, {0, 1}, {2, 1}, {5, 1}, {21, 1}};
+        for (const auto& [n, form] : formOf) {
+            EXPECT_EQ(Words::BuiltIn(m.Context.c_str(), m.Source.c_str(), nullptr, n),
+                      m.Forms[static_cast<std::size_t>(form)])
+                << n;
+        }
+    }
 }
 
 TEST(Words, ASentenceWithACountHasTheThreeForms) {

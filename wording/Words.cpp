@@ -2,6 +2,7 @@
 
 #include "Words.h"
 
+#include "Language.h"
 #include "WordsCatalogue.h"
 
 #include <climits>
@@ -16,17 +17,22 @@ namespace {
 TTranslate gTranslate = nullptr;
 
 using TKey = std::tuple<std::string, std::string, std::string>;
+using TEntries = std::map<TKey, const TCatalogueEntry*>;
 
-const std::map<TKey, const TCatalogueEntry*>& Catalogue() {
-    static const std::map<TKey, const TCatalogueEntry*> entries = [] {
-        std::map<TKey, const TCatalogueEntry*> byKey;
-        for (std::size_t i = 0; i < kCatalogueSize; ++i) {
-            const TCatalogueEntry& e = kCatalogue[i];
-            byKey.emplace(TKey{e.Context, e.Source, e.Disambiguation}, &e);
+// The entries of every built-in catalogue, by language code.
+const std::map<std::string, TEntries>& Catalogues() {
+    static const std::map<std::string, TEntries> catalogues = [] {
+        std::map<std::string, TEntries> byLanguage;
+        for (std::size_t c = 0; c < kCatalogueCount; ++c) {
+            TEntries& byKey = byLanguage[kCatalogues[c]->Language];
+            for (std::size_t i = 0; i < kCatalogues[c]->Size; ++i) {
+                const TCatalogueEntry& e = kCatalogues[c]->Entries[i];
+                byKey.emplace(TKey{e.Context, e.Source, e.Disambiguation}, &e);
+            }
         }
-        return byKey;
+        return byLanguage;
     }();
-    return entries;
+    return catalogues;
 }
 
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
@@ -38,11 +44,10 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 
 // The digits of a whole number's text, grouped by three from the right.
 std::string Grouped(const std::string& digits) {
-    constexpr const char* kGroupSeparator = "\u00A0";
     std::string out;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) {
-            out += kGroupSeparator;
+            out += Language().GroupSeparator;
         }
         out += digits[i];
     }
@@ -62,11 +67,16 @@ void SetTranslator(TTranslate translate) {
 }
 
 int PluralForm(std::int64_t n) {
-    return n == 1 ? 0 : n >= 2 && n <= 4 ? 1 : 2;
+    return Language().PluralForm(n);
 }
 
 std::string BuiltIn(const char* context, const char* source, const char* disambiguation, int n) {
-    const auto& catalogue = Catalogue();
+    const auto& catalogues = Catalogues();
+    const auto language = catalogues.find(Language().Code);
+    if (language == catalogues.end()) {
+        return source;
+    }
+    const TEntries& catalogue = language->second;
     const auto it = catalogue.find(TKey{context, source, disambiguation ? disambiguation : ""});
     if (it == catalogue.end()) {
         return source;
@@ -120,7 +130,8 @@ std::string Decimal(double value, int digits) {
     }
     const std::size_t point = text.find('.');
     const std::string whole = text.substr(0, point);
-    const std::string fraction = point == std::string::npos ? "" : "," + text.substr(point + 1);
+    const std::string fraction =
+        point == std::string::npos ? "" : Language().DecimalPoint + text.substr(point + 1);
     return (negative ? "-" : "") + Grouped(whole) + fraction;
 }
 

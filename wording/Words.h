@@ -24,8 +24,11 @@
 //     "2,091 bitu", whatever the digits; English: the plural, "2.091 bits"), so each such text
 //     is a message of its own with the decimal as %1 (DecimalBits), which a translator words
 //     whole.
-//   - Numbers follow the language's conventions: Number groups the digits by three with a
-//     no-break space (U+00A0), Decimal writes a decimal comma, exactly as QLocale(Slovak) does.
+//   - Numbers follow the language's conventions (Language.h): in Slovak Number groups the
+//     digits by three with a no-break space (U+00A0) and Decimal writes a decimal comma,
+//     exactly as QLocale(Slovak) does; in English "10,363,721" and "2.091".
+//   - The built-in catalogue is that of the language SetLanguage chose (Language.h), Slovak
+//     until then; its plural forms are that language's.
 //   - The translator is a hook. Without one, Tr answers from the built-in catalogue (the .ts
 //     turned into a C++ table at build time), which needs no Qt, so huffkod-cli speaks the
 //     same sentences on Windows, where it has no Qt. The window installs a hook that asks
@@ -61,18 +64,19 @@ std::string Tr(const char* context, const char* source, const char* disambiguati
 std::string BuiltIn(const char* context, const char* source, const char* disambiguation, int n);
 
 // The plural form of the built-in catalogue's language for n: Slovak, 0 for 1, 1 for 2 to 4,
-// 2 for the others.
+// 2 for the others; English, 0 for 1, 1 for the others.
 int PluralForm(std::int64_t n);
 
 // pattern with %1 to %9 replaced by the arguments in order, in one pass: an argument that
 // itself holds %1 stays as it is. A marker without its argument stays as it is.
 std::string Arg(const std::string& pattern, std::initializer_list<std::string> args);
 
-// n with its digits grouped by three: "6 972 623" (the spaces U+00A0), "-1 234".
+// n with its digits grouped by three: "6 972 623" (the spaces U+00A0), "-1 234"; in English
+// "6,972,623".
 std::string Number(std::int64_t n);
 
-// value rounded to digits decimals with a decimal comma and its whole part grouped as by
-// Number: "2,091", "12 345,68".
+// value rounded to digits decimals with the language's decimal point and its whole part grouped
+// as by Number: "2,091", "12 345,68"; in English "12,345.68".
 std::string Decimal(double value, int digits);
 
 // Counted nouns: "1 bit", "3 bity", "5 bitov"; the number grouped.

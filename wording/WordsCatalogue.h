@@ -1,5 +1,6 @@
-// The built-in catalogue: the translations of huffkod_words_sk.ts as a table, written at build
-// time by cmake/TsToCatalogue.cmake, so that the texts need no Qt to be translated.
+// The built-in catalogues: the translations of each huffkod_words_<language>.ts as a table,
+// written at build time by cmake/TsToCatalogue.cmake, so that the texts need no Qt to be
+// translated.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +17,15 @@ struct TCatalogueEntry {
     int FormCount;
 };
 
-extern const TCatalogueEntry kCatalogue[];
-extern const std::size_t kCatalogueSize;
+// One language's catalogue.
+struct TCatalogue {
+    const char* Language; // its code, "sk"
+    const TCatalogueEntry* Entries;
+    std::size_t Size;
+};
+
+// Every catalogue the build found (one for each huffkod_words_<language>.ts).
+extern const TCatalogue* const kCatalogues[];
+extern const std::size_t kCatalogueCount;
 
 } // namespace Words

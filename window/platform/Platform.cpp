@@ -1,4 +1,5 @@
 #include "Platform.h"
+#include "Language.h"
 #include "Words.h"
 #include "WordsQt.h"
 
@@ -155,10 +156,15 @@ std::vector<int>& TahomaIds() {
     return ids;
 }
 
-// The Slovak that Qt's file dialog lacks even with Debian's translations: its list of files
-// takes sizes and dates from the system's locale, the kind of a file from the desktop's type
-// descriptions in the default locale's language, and names a folder in words the Slovak
-// texts do not have.
+// The program's language for Qt: numbers, dates, and the catalogues of that name.
+QLocale LocaleOf(const Words::TLanguage& language) {
+    return QLocale(QString::fromLatin1(language.Code));
+}
+
+// The program's language where Qt's file dialog lacks it even with Debian's translations: its
+// list of files takes sizes and dates from the system's locale (here the default locale's, the
+// program's language), the kind of a file from the desktop's type descriptions in the default
+// locale's language, and names a folder in words the Slovak texts do not have.
 class TSlovakFileModel : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -169,15 +175,15 @@ public:
             return QIdentityProxyModel::data(index, role);
         }
         const QFileInfo info = files->fileInfo(mapToSource(index));
-        const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
+        const QLocale locale;
         switch (index.column()) {
         case 1:
-            return info.isDir() ? QString() : SizeText(slovak, info.size());
+            return info.isDir() ? QString() : SizeText(locale, info.size());
         case 2:
             return info.isDir() ? QCoreApplication::translate("TFileDialog", "Priečinok")
                                 : QMimeDatabase().mimeTypeForFile(info).comment();
         case 3:
-            return slovak.toString(info.lastModified(), QLocale::ShortFormat);
+            return locale.toString(info.lastModified(), QLocale::ShortFormat);
         default:
             return QIdentityProxyModel::data(index, role);
         }
@@ -186,9 +192,9 @@ public:
 private:
     // "1 bajt", "3 bajty", "5 bajtov" as the words count them; from a kibibyte on the locale's
     // own form with the IEC units, "2,71 MiB".
-    static QString SizeText(const QLocale& slovak, qint64 bytes) {
+    static QString SizeText(const QLocale& locale, qint64 bytes) {
         if (bytes >= 1024) {
-            return slovak.formattedDataSize(bytes);
+            return locale.formattedDataSize(bytes);
         }
         return FromUtf8(Words::Bytes(bytes));
     }
@@ -365,9 +371,12 @@ void TApplication::Initialize() {
                                 QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")});
     LoadTahoma();
 
-    // The window speaks Slovak whatever the system's language: the file dialog's type
-    // descriptions follow the default locale.
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    // The window speaks the language chosen for the program (Words::ChosenLanguage), whatever
+    // else the system's locale says: the numbers, the catalogues loaded below and the file
+    // dialog's type descriptions follow the default locale.
+    const Words::TLanguage& language = Words::ChosenLanguage();
+    Words::SetLanguage(language);
+    QLocale::setDefault(LocaleOf(language));
     InstallWordsTranslator();
 
     auto texts = std::make_unique<QTranslator>(this);

@@ -12,5 +12,6 @@
 // huffwords' built-in catalogue, whose plural forms then still hold. Once, at start-up.
 void InstallWordsTranslator();
 
-// n as Words::Number writes it, digits grouped: "6 972 623".
+// n as Words::Number writes it, digits grouped in the program's language: "6 972 623"
+// (Slovak), "6,972,623" (English).
 QString SlovakNumber(std::int64_t n);

@@ -1,0 +1,831 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="sk_SK">
+<context>
+    <name>HandleException</name>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Unknown exception</translation>
+    </message>
+    <message>
+        <source>Arithmetic overflow</source>
+        <translation>Arithmetic overflow</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Range check error</translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;</source>
+        <translation>Unable to create file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;: %2</source>
+        <translation>Unable to create file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Unable to open file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>Unable to open file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;</source>
+        <translation>Unable to read file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation>Unable to read file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;</source>
+        <translation>Unable to write file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: %2</source>
+        <translation>Unable to write file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Súbor &quot;%1&quot; je poškodený: %2 (na pozícii %3)</source>
+        <translation>File &quot;%1&quot; is damaged: %2 (at position %3)</translation>
+    </message>
+    <message>
+        <source>Súbor &quot;%1&quot; nie je textový súbor v kódovaní UTF-8.</source>
+        <translation>File &quot;%1&quot; is not a text file in UTF-8.</translation>
+    </message>
+    <message>
+        <source>chýba počet kódov</source>
+        <translation>the number of codes is missing</translation>
+    </message>
+    <message>
+        <source>chýba %1. kód z %2</source>
+        <translation>code %1 of %2 is missing</translation>
+    </message>
+    <message>
+        <source>kód znaku %1 je neúplný</source>
+        <translation>the code of character %1 is incomplete</translation>
+    </message>
+    <message>
+        <source>dĺžka kódu znaku %1 je 0</source>
+        <translation>the code length of character %1 is 0</translation>
+    </message>
+    <message>
+        <source>chýba počet bitov</source>
+        <translation>the number of bits is missing</translation>
+    </message>
+    <message>
+        <source>počet bitov %1 presahuje dáta</source>
+        <translation>the number of bits %1 exceeds the data</translation>
+    </message>
+    <message>
+        <source>File is in use by another program</source>
+        <translation>File is in use by another program</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Huffmanovo kódovanie</source>
+        <translation>Huffman Coding</translation>
+    </message>
+</context>
+<context>
+    <name>TBitStrip</name>
+    <message>
+        <source>zvyšok, zahodí sa</source>
+        <translation>remainder, dropped</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildPlayer</name>
+    <message>
+        <source>Stavba po krokoch</source>
+        <translation>Build step by step</translation>
+    </message>
+    <message>
+        <source>Stavať strom z:</source>
+        <translation>Build the tree from:</translation>
+    </message>
+    <message>
+        <source>textu kódovania</source>
+        <translation>the coded text</translation>
+    </message>
+    <message>
+        <source>Početnosti textu, ktorý je zakódovaný v hlavnom okne.</source>
+        <translation>The frequencies of the text encoded in the main window.</translation>
+    </message>
+    <message>
+        <source>zadaných váh</source>
+        <translation>typed weights</translation>
+    </message>
+    <message>
+        <source>Váhy napísané do poľa „Váhy“ a zostavené tlačidlom „Zostaviť strom z váh“.</source>
+        <translation>The weights typed into the box “Weights” and built with the button “Build tree from weights”.</translation>
+    </message>
+    <message>
+        <source>Porovnať s učebnicovým Huffmanovým kódom</source>
+        <translation>Compare with the textbook Huffman code</translation>
+    </message>
+    <message>
+        <source>Vedľa ukáže učebnicový postup, ktorý vždy spojí dva najľahšie stromy, v tom istom kroku.</source>
+        <translation>Shows beside it the textbook procedure, which always merges the two lightest trees, at the same step.</translation>
+    </message>
+    <message>
+        <source>&amp;Váhy:</source>
+        <translation>&amp;Weights:</translation>
+    </message>
+    <message>
+        <source>a 5, b 2, c 1, d 1, r 2 (alebo jedna dvojica na riadok; znak, jeho meno ako SP alebo 0x41)</source>
+        <translation>a 5, b 2, c 1, d 1, r 2 (or one pair a line; a character, its name such as SP, or 0x41)</translation>
+    </message>
+    <message>
+        <source>Dvojice znak a početnosť oddelené čiarkou alebo novým riadkom. Znak napíšte priamo (a), menom (NUL, TAB, LF, CR, SP, DEL) alebo šestnástkovo (0x41); početnosť je kladné celé číslo.</source>
+        <translation>Pairs of a character and its frequency, separated by commas or line breaks. Type the character itself (a), its name (NUL, TAB, LF, CR, SP, DEL) or its value in hexadecimal (0x41); the frequency is a positive whole number.</translation>
+    </message>
+    <message>
+        <source>Zostaviť strom z váh</source>
+        <translation>Build tree from weights</translation>
+    </message>
+    <message>
+        <source>Hore zoznam početností (hlava zoznamu vľavo), pod ním les. Zvýraznené sú prvky a stromy, ktoré krok použil; nový koreň je orámovaný.</source>
+        <translation>At the top the frequency list (its head on the left), below it the forest. The list elements and trees the step used are highlighted; the new root is ringed.</translation>
+    </message>
+    <message>
+        <source>Učebnicový postup: v každom kroku sa spoja dva najľahšie stromy lesa.</source>
+        <translation>Textbook procedure: each step merges the two lightest trees of the forest.</translation>
+    </message>
+    <message>
+        <source>Štatistika</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Súčet váh:</source>
+        <translation>Sum of weights:</translation>
+    </message>
+    <message>
+        <source>Rôznych znakov:</source>
+        <translation>Distinct characters:</translation>
+    </message>
+    <message>
+        <source>Tento kód:</source>
+        <translation>This code:</translation>
+    </message>
+    <message>
+        <source>Učebnicový kód:</source>
+        <translation>Textbook code:</translation>
+    </message>
+    <message>
+        <source>Priemerná dĺžka kódu:</source>
+        <translation>Average code length:</translation>
+    </message>
+    <message>
+        <source>Entropia:</source>
+        <translation>Entropy:</translation>
+    </message>
+    <message>
+        <source>Účinnosť:</source>
+        <translation>Efficiency:</translation>
+    </message>
+    <message>
+        <source>Na začiatok</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Na začiatok (Home)</source>
+        <translation>To the start (Home)</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>O krok späť (šípka doľava)</source>
+        <translation>One step back (Left arrow)</translation>
+    </message>
+    <message>
+        <source>Ďalej</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>O krok ďalej (šípka doprava)</source>
+        <translation>One step on (Right arrow)</translation>
+    </message>
+    <message>
+        <source>Na koniec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Na koniec, k hotovému stromu s kódmi (End)</source>
+        <translation>To the end, the finished tree with its codes (End)</translation>
+    </message>
+    <message>
+        <source>Prehrať</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Prehrať alebo pozastaviť (medzerník)</source>
+        <translation>Play or pause (Space)</translation>
+    </message>
+    <message>
+        <source>&amp;Rýchlosť:</source>
+        <translation>&amp;Speed:</translation>
+    </message>
+    <message>
+        <source>1 krok za 2 sekundy</source>
+        <translation>1 step every 2 seconds</translation>
+    </message>
+    <message>
+        <source>1 krok za sekundu</source>
+        <translation>1 step a second</translation>
+    </message>
+    <message>
+        <source>2 kroky za sekundu</source>
+        <translation>2 steps a second</translation>
+    </message>
+    <message>
+        <source>4 kroky za sekundu</source>
+        <translation>4 steps a second</translation>
+    </message>
+    <message>
+        <source>10 krokov za sekundu</source>
+        <translation>10 steps a second</translation>
+    </message>
+    <message>
+        <source>Krok %1 z %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Pravidlo: %1</source>
+        <translation>Rule: %1</translation>
+    </message>
+    <message>
+        <source>Strom je hotový: pod každým listom je jeho kód, cesta od koreňa (0 vľavo, 1 vpravo).</source>
+        <translation>The tree is finished: under each leaf stands its code, the path from the root (0 left, 1 right).</translation>
+    </message>
+    <message>
+        <source>Začiatok</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Na začiatku je každý znak samostatným stromom s jediným listom, v poradí zoznamu početností.</source>
+        <translation>At the start every character is a tree of its own with a single leaf, in the order of the frequency list.</translation>
+    </message>
+    <message>
+        <source>Nie je z čoho stavať: zakódujte text v hlavnom okne alebo zadajte váhy a stlačte „Zostaviť strom z váh“.</source>
+        <translation>Nothing to build from: encode a text in the main window, or type weights and press “Build tree from weights”.</translation>
+    </message>
+    <message>
+        <source>Tabuľka kódov otvoreného súboru sa líši od tej, ktorú tento program zostaví z početností dekódovaného textu; kroky ukazujú, ako by strom z týchto početností zostavil tento program.</source>
+        <translation>The code table of the opened file differs from the one this program builds from the frequencies of the decoded text; the steps show how this program would build the tree from those frequencies.</translation>
+    </message>
+    <message>
+        <source>Hlava zoznamu: %1 s početnosťou %2</source>
+        <translation>Head of the list: %1 with frequency %2</translation>
+    </message>
+    <message>
+        <source>Prvok zoznamu: %1 s početnosťou %2</source>
+        <translation>List element: %1 with frequency %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Spolu: tento program %1, učebnicový Huffmanov kód %2.</source>
+        <translation>Total: this program %1, the textbook Huffman code %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TDatView</name>
+    <message>
+        <source>Súbor .dat</source>
+        <translation>.dat file</translation>
+    </message>
+    <message>
+        <source>Bajty súboru, ktorý zapíše „Ulož zakódovaný text“: vľavo pozícia, v strede bajty šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.</source>
+        <translation>The bytes of the file “Save encoded text” writes: on the left the offset, in the middle the bytes in hexadecimal, on the right their characters. The colour gives the field of the file.</translation>
+    </message>
+    <message>
+        <source>Súbor .dat vzniká z bitového reťazca: zakódujte text alebo otvorte súbor .dat.</source>
+        <translation>A .dat file is made from a bit string: encode a text or open a .dat file.</translation>
+    </message>
+    <message>
+        <source>Ukážte myšou na bajt alebo naň kliknite: vysvetlí sa jeho pole.</source>
+        <translation>Point at a byte or click it, and its field is explained.</translation>
+    </message>
+    <message>
+        <source>poškodené</source>
+        <translation>damaged</translation>
+    </message>
+    <message>
+        <source>Tento súbor sa nedá zapísať: %1</source>
+        <translation>This file cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>Pozícia %1, bajt %2 – %3: </source>
+        <translation>Offset %1, byte %2 – %3: </translation>
+    </message>
+    <message>
+        <source>Bajt dát č. %1 nesie bity %2 až %3 bitového reťazca: %4, za nimi výplň %5.</source>
+        <translation>Data byte %1 holds bits %2 to %3 of the bit string: %4, followed by the padding %5.</translation>
+    </message>
+    <message>
+        <source>Bajt dát č. %1 nesie bity %2 až %3 bitového reťazca: %4.</source>
+        <translation>Data byte %1 holds bits %2 to %3 of the bit string: %4.</translation>
+    </message>
+    <message>
+        <source>Bajt dát č. %1 nesie bit %2 bitového reťazca: %3, za ním výplň %4.</source>
+        <translation>Data byte %1 holds bit %2 of the bit string: %3, followed by the padding %4.</translation>
+    </message>
+</context>
+<context>
+    <name>TDecodePlayer</name>
+    <message>
+        <source>Dekódovanie po krokoch</source>
+        <translation>Decode step by step</translation>
+    </message>
+    <message>
+        <source>Každý bit vedie od koreňa po jednej hrane; zvýraznená je cesta prečítaná od posledného kódu. Kliknutím na bit skočíte na miesto, kde je prečítaný.</source>
+        <translation>Each bit leads one edge on from the root; the path read since the last code is highlighted. Click a bit to jump to where it is read.</translation>
+    </message>
+    <message>
+        <source>Bitový reťazec; kurzor stojí za posledným prečítaným bitom.</source>
+        <translation>The bit string; the cursor stands after the last bit read.</translation>
+    </message>
+    <message>
+        <source>Dekódovaný text:</source>
+        <translation>Decoded text:</translation>
+    </message>
+    <message>
+        <source>Bajty, ktoré nie sú platným znakom UTF-8, sú uvedené menom v hranatých zátvorkách, napríklad [0xC3].</source>
+        <translation>Bytes that are no valid UTF-8 character are shown by name in square brackets, such as [0xC3].</translation>
+    </message>
+    <message>
+        <source>Na začiatok</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Na začiatok (Home)</source>
+        <translation>To the start (Home)</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>O krok späť (šípka doľava)</source>
+        <translation>One step back (Left arrow)</translation>
+    </message>
+    <message>
+        <source>Ďalej</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>O krok ďalej (šípka doprava)</source>
+        <translation>One step on (Right arrow)</translation>
+    </message>
+    <message>
+        <source>Na koniec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Na koniec bitového reťazca (End)</source>
+        <translation>To the end of the bit string (End)</translation>
+    </message>
+    <message>
+        <source>Prehrať</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Prehrať alebo pozastaviť (medzerník)</source>
+        <translation>Play or pause (Space)</translation>
+    </message>
+    <message>
+        <source>Krok:</source>
+        <translation>Step:</translation>
+    </message>
+    <message>
+        <source>jeden bit</source>
+        <translation>one bit</translation>
+    </message>
+    <message>
+        <source>jeden kód</source>
+        <translation>one code</translation>
+    </message>
+    <message>
+        <source>&amp;Rýchlosť:</source>
+        <translation>&amp;Speed:</translation>
+    </message>
+    <message>
+        <source>1 krok za 2 sekundy</source>
+        <translation>1 step every 2 seconds</translation>
+    </message>
+    <message>
+        <source>1 krok za sekundu</source>
+        <translation>1 step a second</translation>
+    </message>
+    <message>
+        <source>2 kroky za sekundu</source>
+        <translation>2 steps a second</translation>
+    </message>
+    <message>
+        <source>4 kroky za sekundu</source>
+        <translation>4 steps a second</translation>
+    </message>
+    <message>
+        <source>10 krokov za sekundu</source>
+        <translation>10 steps a second</translation>
+    </message>
+    <message>
+        <source>Nie je čo dekódovať: zakódujte text alebo otvorte súbor .dat.</source>
+        <translation>Nothing to decode: encode a text or open a .dat file.</translation>
+    </message>
+    <message>
+        <source>Bit %1 z %2, %3</source>
+        <translation>Bit %1 of %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>TFileDialog</name>
+    <message>
+        <source>Priečinok</source>
+        <translation>Folder</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Huffmanovo kódovanie</source>
+        <translation>Huffman Coding</translation>
+    </message>
+    <message>
+        <source>Text na zakódovanie:</source>
+        <translation>Text to encode:</translation>
+    </message>
+    <message>
+        <source>Veľkosť: 0 bajtov</source>
+        <translation>Size in bytes: 0</translation>
+    </message>
+    <message>
+        <source>Zakódovaný text:</source>
+        <translation>Encoded text:</translation>
+    </message>
+    <message>
+        <source>Huffmanove kódy:</source>
+        <translation>Huffman codes:</translation>
+    </message>
+    <message>
+        <source>Huffmanov strom týchto kódov otvoríte pravým tlačidlom myši, položkou Zobraziť Huffmanov strom, alebo klávesmi Ctrl+T.</source>
+        <translation>Open the Huffman tree of these codes with the right mouse button, item Show Huffman tree, or with Ctrl+T.</translation>
+    </message>
+    <message>
+        <source>Otvor</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Ulož</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zakóduj text</source>
+        <translation>Encode text</translation>
+    </message>
+    <message>
+        <source>Ulož zakódovaný text</source>
+        <translation>Save encoded text</translation>
+    </message>
+    <message>
+        <source>Otvor a dekóduj text</source>
+        <translation>Open and decode</translation>
+    </message>
+    <message>
+        <source>Vypisovať časovú zložitosť</source>
+        <translation>Show the timings</translation>
+    </message>
+    <message>
+        <source>Vymaž textové polia</source>
+        <translation>Clear the boxes</translation>
+    </message>
+    <message>
+        <source>Zobraziť Huffmanov strom</source>
+        <translation>Show Huffman tree</translation>
+    </message>
+    <message>
+        <source>Ukončiť</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Velkosť: %1 bajtov</source>
+        <translation>Size in bytes: %1</translation>
+    </message>
+    <message>
+        <source>Huffmanovho kódovanie OK. Trvanie:  %1</source>
+        <translation>Huffman coding OK. Time:  %1</translation>
+    </message>
+    <message>
+        <source>Výpis OK. Trvanie:  %1</source>
+        <translation>Display OK. Time:  %1</translation>
+    </message>
+    <message>
+        <source>Všetky súbory (*.txt)</source>
+        <translation>All files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Binárne súbory (*.dat)</source>
+        <translation>Binary files (*.dat)</translation>
+    </message>
+    <message>
+        <source>Otvoriť textový súbor</source>
+        <translation>Open text file</translation>
+    </message>
+    <message>
+        <source>Uložiť textový súbor</source>
+        <translation>Save text file</translation>
+    </message>
+    <message>
+        <source>Uložiť súbor so zakódovaným textom</source>
+        <translation>Save file of encoded text</translation>
+    </message>
+    <message>
+        <source>Otvoriť súbor so zakódovaným textom</source>
+        <translation>Open file of encoded text</translation>
+    </message>
+    <message>
+        <source>Súbor, ktorý chcete otvoriť neexistuje!</source>
+        <translation>The file you want to open does not exist!</translation>
+    </message>
+    <message>
+        <source>Súbor so zadaným názvom už existuje. Prajete si ho nahradiť?</source>
+        <translation>A file of this name already exists. Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsPanel</name>
+    <message>
+        <source>Štatistika</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Bajtov textu:</source>
+        <translation>Text bytes:</translation>
+    </message>
+    <message>
+        <source>Rôznych hodnôt bajtov:</source>
+        <translation>Distinct byte values:</translation>
+    </message>
+    <message>
+        <source>Zakódovaný text:</source>
+        <translation>Encoded text:</translation>
+    </message>
+    <message>
+        <source>Súbor .dat:</source>
+        <translation>.dat file:</translation>
+    </message>
+    <message>
+        <source>Entropia:</source>
+        <translation>Entropy:</translation>
+    </message>
+    <message>
+        <source>Priemerná dĺžka kódu:</source>
+        <translation>Average code length:</translation>
+    </message>
+    <message>
+        <source>Účinnosť:</source>
+        <translation>Efficiency:</translation>
+    </message>
+    <message>
+        <source>Kód s pevnou dĺžkou:</source>
+        <translation>Fixed-length code:</translation>
+    </message>
+    <message>
+        <source>Text (8 bitov na bajt):</source>
+        <translation>Text (8 bits per byte):</translation>
+    </message>
+    <message>
+        <source>Učebnicový Huffmanov kód:</source>
+        <translation>Textbook Huffman code:</translation>
+    </message>
+    <message>
+        <source>%1: hlavička %2, dáta %3</source>
+        <translation>%1: header %2, data %3</translation>
+    </message>
+    <message>
+        <source>%1 (spolu %2)</source>
+        <translation>%1 (total %2)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 na bajt, spolu %2</source>
+        <translation>%1 per byte, total %2</translation>
+    </message>
+    <message>
+        <source>%1 (tento kód: %2)</source>
+        <translation>%1 (this code: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>TStepTimeline</name>
+    <message>
+        <source>Na začiatok</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Ďalej</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Na koniec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Prehrať</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Pozastaviť</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>TSymbolTableModel</name>
+    <message>
+        <source>Bajt</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>Znak</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>Početnosť</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Podiel</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Dĺžka kódu</source>
+        <translation>Code length</translation>
+    </message>
+    <message>
+        <source>Učebnicová dĺžka</source>
+        <translation>Textbook length</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>TTreeForm</name>
+    <message>
+        <source>Huffmanov strom</source>
+        <translation>Huffman tree</translation>
+    </message>
+    <message>
+        <source>Strom</source>
+        <translation>Tree</translation>
+    </message>
+    <message>
+        <source>&amp;Hľadať znak:</source>
+        <translation>&amp;Find character:</translation>
+    </message>
+    <message>
+        <source>a, SP, 0x41</source>
+        <translation>a, SP, 0x41</translation>
+    </message>
+    <message>
+        <source>Znak napíšte priamo (a), menom (NUL, TAB, LF, CR, SP, DEL) alebo šestnástkovo (0x41).</source>
+        <translation>Type the character itself (a), its name (NUL, TAB, LF, CR, SP, DEL) or its value in hexadecimal (0x41).</translation>
+    </message>
+    <message>
+        <source>Priblížiť</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
+        <translation>Zoom in (Ctrl++ or the mouse wheel)</translation>
+    </message>
+    <message>
+        <source>Oddialiť</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
+        <translation>Zoom out (Ctrl+- or the mouse wheel)</translation>
+    </message>
+    <message>
+        <source>Prispôsobiť oknu</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Uložiť obrázok…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Uloží strom ako obrázok SVG alebo PNG, podľa prípony názvu.</source>
+        <translation>Saves the tree as an SVG or a PNG picture, by the extension of the name.</translation>
+    </message>
+    <message>
+        <source>Kopírovať obrázok</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Strom je prázdny: zakódujte text alebo otvorte súbor .dat.</source>
+        <translation>The tree is empty: encode a text or open a .dat file.</translation>
+    </message>
+    <message>
+        <source>Kliknite na list stromu alebo na riadok kódu v hlavnom okne.</source>
+        <translation>Click a leaf of the tree or a line of the codes in the main window.</translation>
+    </message>
+    <message>
+        <source>Tieto kódy sa do stromu nedajú umiestniť:</source>
+        <translation>These codes cannot be placed in the tree:</translation>
+    </message>
+    <message>
+        <source>Kopírovať tabuľku</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>Skopíruje tabuľku znakov ako text so stĺpcami oddelenými tabulátorom.</source>
+        <translation>Copies the table of characters as text, its columns separated by tabs.</translation>
+    </message>
+    <message>
+        <source>Obrázky SVG (*.svg)|*.svg|Obrázky PNG (*.png)|*.png</source>
+        <translation>SVG pictures (*.svg)|*.svg|PNG pictures (*.png)|*.png</translation>
+    </message>
+    <message>
+        <source>Uložiť obrázok stromu</source>
+        <translation>Save picture of the tree</translation>
+    </message>
+    <message>
+        <source>Neznámy zápis: napíšte znak, jeho meno (NUL, TAB, LF, CR, SP, DEL) alebo 0x41.</source>
+        <translation>Unknown notation: type a character, its name (NUL, TAB, LF, CR, SP, DEL) or 0x41.</translation>
+    </message>
+    <message>
+        <source>Strom je prázdny.</source>
+        <translation>The tree is empty.</translation>
+    </message>
+    <message>
+        <source>Nájdené: %1.</source>
+        <translation>Found: %1.</translation>
+    </message>
+    <message>
+        <source>V strome nie je: %1.</source>
+        <translation>Not in the tree: %1.</translation>
+    </message>
+    <message>
+        <source>Koreň: váha %1, súčet početností listov pod ním.</source>
+        <translation>Root: weight %1, the sum of the frequencies of the leaves below it.</translation>
+    </message>
+    <message>
+        <source>Vnútorný uzol, cesta %1: váha %2, súčet početností listov pod ním.</source>
+        <translation>Inner node, path %1: weight %2, the sum of the frequencies of the leaves below it.</translation>
+    </message>
+    <message>
+        <source>Znak %1 (bajt %2, %3): %4, %5 textu; kód %6, %7.</source>
+        <translation>Character %1 (byte %2, %3): %4, %5 of the text; code %6, %7.</translation>
+    </message>
+    <message>
+        <source>Bajt %1 nie je súčasťou žiadneho znaku UTF-8 textu.</source>
+        <translation>Byte %1 is part of no UTF-8 character of the text.</translation>
+    </message>
+    <message>
+        <source>Bajt %1 je súčasťou znakov textu:</source>
+        <translation>Byte %1 is part of these characters of the text:</translation>
+    </message>
+    <message>
+        <source>V strome nie je: %1</source>
+        <translation>Not in the tree: %1</translation>
+    </message>
+</context>
+</TS>
