@@ -15,33 +15,10 @@ tools/deps.sh compare
 runs=${RUNS:-7}
 cores=$(nproc)
 threads=${THREADS:-1 4 8 $cores}
-texts=$root/build/bench-texts
-out=$root/build/bench-out
 report=$root/build/bench-threads.md
-mkdir -p "$texts" "$out"
-
-bash "${HUFFKOD_TEXTS_SCRIPT:-../shared/data/make-bench-texts.sh}" "$texts" >/dev/null
-for lang in en sk; do
-    [ -s "$texts/$lang-1mb.txt" ] || head -c 1000000 "$texts/$lang-10mb.txt" >"$texts/$lang-1mb.txt"
-    if [ ! -s "$texts/$lang-100mb.txt" ]; then
-        for _ in 1 2 3 4 5 6 7 8 9 10; do cat "$texts/$lang-10mb.txt"; done >"$texts/$lang-100mb.txt"
-    fi
-done
-
-fse_src=${FSE_SOURCES:-$root/../shared/anchors/fse}
-fse_build=$root/build/anchors/fse
-if [ ! -x "$fse_build/programs/fse" ]; then
-    rm -rf "$fse_build"
-    mkdir -p "$(dirname "$fse_build")"
-    cp -r "$fse_src" "$fse_build"
-    make -C "$fse_build/programs" fse >/dev/null
-fi
-fse=$fse_build/programs/fse
-
-cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DHUFFKOD_BENCH=ON -DHUFFKOD_WINDOW=OFF \
-    -DHUFFKOD_TESTS=OFF >/dev/null
-cmake --build build/bench -j "${JOBS:-4}" --target huffkod-cli memcpy_measure >/dev/null
-cli=$root/build/bench/cli/huffkod-cli
+BENCH_TARGETS="huffkod-cli memcpy_measure"
+# shellcheck source=bench/setup.sh
+source bench/setup.sh
 memcpy=$root/build/bench/bench/memcpy_measure
 
 # Milliseconds of one run of a shell command.

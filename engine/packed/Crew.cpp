@@ -46,8 +46,9 @@ void* TCrew::Enter(void* crew) {
 
 void TCrew::Start(unsigned jobs, std::function<void(unsigned)> job) {
     jobs = std::min(jobs, FSize);
-    if (jobs <= 1) {
-        // Here and now: a text too small to share out starts no thread at all.
+    // Here and now: a text too small to share out starts no thread at all, and a crew the
+    // system gave no thread runs every job itself.
+    auto here = [&] {
         try {
             for (unsigned k = 0; k < jobs; ++k) {
                 job(k);
@@ -55,6 +56,9 @@ void TCrew::Start(unsigned jobs, std::function<void(unsigned)> job) {
         } catch (...) {
             FFault = std::current_exception();
         }
+    };
+    if (jobs <= 1) {
+        here();
         return;
     }
     if (FThreads.empty() && !FNoThreads) {
@@ -84,13 +88,7 @@ void TCrew::Start(unsigned jobs, std::function<void(unsigned)> job) {
         FNoThreads = FThreads.empty();
     }
     if (FThreads.empty()) {
-        try {
-            for (unsigned k = 0; k < jobs; ++k) {
-                job(k);
-            }
-        } catch (...) {
-            FFault = std::current_exception();
-        }
+        here();
         return;
     }
     {

@@ -54,21 +54,16 @@ TRun RunWithInput(const std::vector<std::string>& args, int fd,
                                      0600);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
-    std::vector<std::string> argv{HUFFKOD_CLI_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> argp;
-    for (std::string& a : argv) {
-        argp.push_back(a.data());
-    }
-    argp.push_back(nullptr);
+    CliTest::TArgv argv(args);
     std::string lcAll = "LC_ALL=C";
     char* envp[] = {lcAll.data(), nullptr};
     pid_t pid = 0;
     TRun run;
-    const int spawned = posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp);
+    const int spawned =
+        posix_spawn(&pid, argv.Pointers()[0], &actions, nullptr, argv.Pointers(), envp);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << argp[0];
+        ADD_FAILURE() << "cannot start " << HUFFKOD_CLI_PATH;
         return run;
     }
     return run.Status = pid, run;
@@ -123,13 +118,7 @@ TRun RunFromFile(const std::vector<std::string>& args, const std::string& path, 
 // input; standard output goes to /dev/null.
 TRun RunFromFileUnderLimit(const std::vector<std::string>& args, const std::string& path,
                            rlim_t limit, const std::filesystem::path& folder) {
-    std::vector<std::string> argv{HUFFKOD_CLI_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> argp;
-    for (std::string& a : argv) {
-        argp.push_back(a.data());
-    }
-    argp.push_back(nullptr);
+    CliTest::TArgv argv(args);
     const std::string errFile = (folder / ".stderr").string();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -141,7 +130,7 @@ TRun RunFromFileUnderLimit(const std::vector<std::string>& args, const std::stri
             ::dup2(err, 2) < 0 || ::setrlimit(RLIMIT_AS, &bound) != 0) {
             _exit(99);
         }
-        ::execv(argp[0], argp.data());
+        ::execv(argv.Pointers()[0], argv.Pointers());
         _exit(98);
     }
     TRun run;
