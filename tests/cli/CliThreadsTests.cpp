@@ -153,7 +153,7 @@ TEST_F(CliFixture, EveryThreadCountGivesTheSameFileAndTheTextBack) {
         const std::string dat = Make("book.dat", expected);
         for (const char* threads : {"1", "2", "3", "8", "0"}) {
             SCOPED_TRACE(testing::Message() << size << " bytes, -T " << threads);
-            const TRun encoded = Run({"encode", "-T", threads, "-o", "-", input});
+            const TRun encoded = Run({"encode", "-q", "-T", threads, "-o", "-", input});
             ASSERT_EQ(encoded.Status, 0) << encoded.Err;
             EXPECT_TRUE(encoded.Out == expected);
             const TRun decoded = Run({"decode", "--threads", threads, dat});
