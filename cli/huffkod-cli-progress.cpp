@@ -28,9 +28,9 @@ bool ErrorIsTerminal() {
 #endif
 }
 
-TProgress::TProgress(std::string what, std::uint64_t total, bool shown)
+TProgress::TProgress(std::string what, std::uint64_t total, bool shown, unsigned passes)
     : FWhat(std::move(what)), FTotal(total), FShown(shown && ErrorIsTerminal()),
-      FStart(std::chrono::steady_clock::now()), FLast(FStart) {}
+      FPasses(passes == 0 ? 1 : passes), FStart(std::chrono::steady_clock::now()), FLast(FStart) {}
 
 TProgress::~TProgress() {
     if (FWritten) {
@@ -52,8 +52,8 @@ void TProgress::At(std::uint64_t done) {
     FWritten = true;
     const unsigned percent = FTotal == 0 ? 100u : unsigned(done * 100 / FTotal);
     std::fprintf(stderr, "\r\033[K%s: %u %% (%llu of %llu MiB)", FWhat.c_str(), percent,
-                 static_cast<unsigned long long>(done >> 20),
-                 static_cast<unsigned long long>(FTotal >> 20));
+                 static_cast<unsigned long long>(done / FPasses >> 20),
+                 static_cast<unsigned long long>(FTotal / FPasses >> 20));
     std::fflush(stderr);
 }
 

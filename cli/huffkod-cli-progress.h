@@ -10,9 +10,10 @@ namespace HuffkodCli {
 
 class TProgress {
 public:
-    // what names the work ("encode"); total is how many bytes it goes through. shown false
-    // (-q) keeps it silent; so does a standard error that is no terminal.
-    TProgress(std::string what, std::uint64_t total, bool shown);
+    // what names the work ("encode"); total is how many bytes it goes through, in passes
+    // over the same bytes (encode reads its text twice), and the line counts the bytes of one.
+    // shown false (-q) keeps it silent; so does a standard error that is no terminal.
+    TProgress(std::string what, std::uint64_t total, bool shown, unsigned passes = 1);
     ~TProgress();
     TProgress(const TProgress&) = delete;
     TProgress& operator=(const TProgress&) = delete;
@@ -24,6 +25,7 @@ private:
     std::string FWhat;
     std::uint64_t FTotal;
     bool FShown;
+    unsigned FPasses;
     bool FWritten = false;
     std::chrono::steady_clock::time_point FStart;
     std::chrono::steady_clock::time_point FLast;

@@ -118,7 +118,7 @@ int RunEncode(const TCall& call) {
     // Counted first, then coded straight into the data bytes as they are written.
     TTextSource source(call.In);
     HuffUnit::TCrew crew(Threads(call));
-    TProgress progress("encode", 2 * source.Size(), !call.Has(kQuiet));
+    TProgress progress("encode", 2 * source.Size(), !call.Has(kQuiet), 2);
     const HuffUnit::TFrequencies counts = source.Count(crew, &progress);
     const HuffUnit::TAString codes = HuffUnit::BuildCodes(counts);
     const std::int64_t bits = HuffUnit::TotalBits(codes, counts);

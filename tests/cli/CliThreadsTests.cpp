@@ -168,7 +168,9 @@ TEST_F(CliFixture, EveryThreadCountGivesTheSameFileAndTheTextBack) {
 // a pipe is read as it comes. Both give the file of the same bytes named.
 TEST_F(CliFixture, StandardInputAsARegularFileOrAPipeGivesTheSameFile) {
 #ifdef _WIN32
-    GTEST_SKIP() << "the runner hands standard input over as a file only on POSIX systems here";
+    GTEST_SKIP() << "the pipe and the standard input left standing inside its file are made "
+                    "with posix_spawn; on Windows a regular file on standard input is read as "
+                    "it comes, not mapped";
 #else
     const std::string text = Book((std::size_t(2) << 20) + 99, 3);
     const std::string path = Make("book.txt", text);
