@@ -107,11 +107,13 @@ TInput ReadInput(const TCall& call, bool bits) {
     return input;
 }
 
-// The threads a call asks for: -T N, the cores for 0 or when not given.
+// The threads a call asks for: -T N, the cores for 0 or when not given; at most kMostThreads,
+// as zstd caps its own, since each thread's buffers are made before any work starts.
+constexpr unsigned kMostThreads = 256;
 unsigned Threads(const TCall& call) {
     const std::string value = call.Value(kThreads);
     const unsigned asked = value.empty() ? 0u : static_cast<unsigned>(std::stoul(value));
-    return asked == 0 ? HuffUnit::CoreCount() : asked;
+    return std::min(asked == 0 ? HuffUnit::CoreCount() : asked, kMostThreads);
 }
 
 int RunEncode(const TCall& call) {
@@ -270,8 +272,8 @@ int RunInspect(const TCall& call) {
 // The table
 
 const char* const kThreadsText =
-    "code on N threads (0: one a core, the default); a text or data under\n"
-    "a megabyte takes one, the output is the same for every N";
+    "code on N threads (0: one a core, the default; at most 256); a text or\n"
+    "data under a megabyte takes one, the output is the same for every N";
 const char* const kQuietText = "no progress line on a terminal for work over a second";
 
 // Adding a command takes a row here and its Run function above; the help, the parsing and the

@@ -151,7 +151,8 @@ TEST_F(CliFixture, EveryThreadCountGivesTheSameFileAndTheTextBack) {
         const std::string expected = HuffUnit::HuffmanEncodePacked(text);
         const std::string input = Make("book.txt", text);
         const std::string dat = Make("book.dat", expected);
-        for (const char* threads : {"1", "2", "3", "8", "0"}) {
+        // 999999 is taken as the most threads the tool starts.
+        for (const char* threads : {"1", "2", "3", "8", "0", "999999"}) {
             SCOPED_TRACE(testing::Message() << size << " bytes, -T " << threads);
             const TRun encoded = Run({"encode", "-q", "-T", threads, "-o", "-", input});
             ASSERT_EQ(encoded.Status, 0) << encoded.Err;
