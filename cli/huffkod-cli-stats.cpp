@@ -35,16 +35,16 @@ std::string StatsText(const HuffUnit::TStatistics& s, const TStatsRemarks& remar
     row("text bytes", std::to_string(s.TextBytes));
     row("distinct byte values", std::to_string(s.DistinctBytes));
     row("bits", std::to_string(s.Bits));
-    row("encoded file bytes",
-        remarks.NoFile ? "- (more bits than an encoded file holds)" : std::to_string(s.FileBytes));
+    row("encoded file bytes", remarks.NoFile ? "- (more bits than an encoded file holds)"
+                                             : std::to_string(s.FileBytes));
     row("ratio to the text", empty || remarks.NoFile ? "-" : Fixed(s.Ratio, 3));
     row("average code length", empty ? "-" : Fixed(s.AverageCodeLength, 3) + " bits per byte");
     if (remarks.DecodesNothing) {
         row("decoded text", "none: the bits complete no code of the table");
         return out;
     }
-    row("entropy bound",
-        Fixed(s.EntropyPerByte, 3) + " bits per byte, " + Fixed(s.EntropyBits, 2) + " bits in all");
+    row("entropy bound", Fixed(s.EntropyPerByte, 3) + " bits per byte, " +
+                             Fixed(s.EntropyBits, 2) + " bits in all");
     row("textbook Huffman", BitsWord(s.TextbookBits));
     if (s.Bits > s.TextbookBits) {
         row("longer than textbook", BitsWord(s.Bits - s.TextbookBits));
