@@ -2,6 +2,7 @@
 
 #include "huffkod-cli-inspect.h"
 
+#include "ErrorTexts.h"
 #include "Sentences.h"
 
 #include <cstdio>
@@ -84,8 +85,9 @@ std::string AnatomyJson(const HuffUnit::TFileAnatomy& a) {
            ", \"bits\": " + number(a.BitCount) + ", \"padding_bits\": " + number(a.PaddingBits) +
            ", \"surplus\": " + number(a.SurplusBytes) +
            ", \"text\": " + (a.TextBytes ? number(*a.TextBytes) : std::string("null")) + "},\n";
-    out +=
-        " \"damage\": " + (a.Damaged() ? JsonString(a.Damage, false) : std::string("null")) + "}\n";
+    out += " \"damage\": " +
+           (a.Damaged() ? JsonString(Words::ErrorText(a.Damage), false) : std::string("null")) +
+           "}\n";
     return out;
 }
 

@@ -35,6 +35,9 @@ std::string StatsText(const HuffUnit::TStatistics& s, const TStatsRemarks& remar
     row("text bytes", std::to_string(s.TextBytes));
     row("distinct byte values", std::to_string(s.DistinctBytes));
     row("bits", std::to_string(s.Bits));
+    if (s.RemainderBits > 0 && !remarks.DecodesNothing) {
+        row("dropped remainder", BitsWord(s.RemainderBits) + ", not in the average");
+    }
     row("encoded file bytes", remarks.NoFile ? "- (more bits than an encoded file holds)"
                                              : std::to_string(s.FileBytes));
     row("ratio to the text", empty || remarks.NoFile ? "-" : Fixed(s.Ratio, 3));
@@ -46,8 +49,8 @@ std::string StatsText(const HuffUnit::TStatistics& s, const TStatsRemarks& remar
     row("entropy bound", Fixed(s.EntropyPerByte, 3) + " bits per byte, " +
                              Fixed(s.EntropyBits, 2) + " bits in all");
     row("textbook Huffman", BitsWord(s.TextbookBits));
-    if (s.Bits > s.TextbookBits) {
-        row("longer than textbook", BitsWord(s.Bits - s.TextbookBits));
+    if (s.CodedBits > s.TextbookBits) {
+        row("longer than textbook", BitsWord(s.CodedBits - s.TextbookBits));
     }
     return out;
 }
@@ -57,7 +60,7 @@ std::string StatsJson(const HuffUnit::TStatistics& s, const TStatsRemarks& remar
     const std::string null = "null";
     auto ratio = [&](double value) { return empty ? null : Fixed(value, 6); };
     const bool compared = !remarks.DecodesNothing;
-    const std::int64_t longer = s.Bits > s.TextbookBits ? s.Bits - s.TextbookBits : 0;
+    const std::int64_t longer = s.CodedBits > s.TextbookBits ? s.CodedBits - s.TextbookBits : 0;
     std::vector<std::pair<const char*, std::string>> fields = {
         {"text_bytes", std::to_string(s.TextBytes)},
         {"distinct_bytes", std::to_string(s.DistinctBytes)},
@@ -70,6 +73,9 @@ std::string StatsJson(const HuffUnit::TStatistics& s, const TStatsRemarks& remar
         {"textbook_bits", compared ? std::to_string(s.TextbookBits) : null},
         {"longer_than_textbook_bits", compared ? std::to_string(longer) : null},
     };
+    if (s.RemainderBits > 0 && !remarks.DecodesNothing) {
+        fields.emplace_back("remainder_bits", std::to_string(s.RemainderBits));
+    }
     if (remarks.DecodesNothing) {
         fields.emplace_back("decodes_nothing", "true");
     }

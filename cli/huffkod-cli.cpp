@@ -14,6 +14,7 @@
 
 #include "BuildSteps.h"
 #include "ByteNames.h"
+#include "ErrorTexts.h"
 #include "FileStore.h"
 #include "HuffUnit.h"
 #include "Language.h"
@@ -416,8 +417,8 @@ int Main(const std::vector<std::string>& args) {
         Report("out of memory");
         return 1;
     } catch (const std::exception& e) {
-        // The engine's errors carry the very text the window shows; they go out unchanged.
-        Report(e.what());
+        // The engine's errors in the very words the window shows them in.
+        Report(Words::ErrorText(e.what()).c_str());
         return 1;
     }
 }

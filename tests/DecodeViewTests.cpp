@@ -45,6 +45,12 @@ const int kAbraNodes[23] = {1, 2, 3, 2, 4, 8, 1, 2, 4, 5, 6, 1, 2, 4, 5, 7, 1, 2
 const int kAbraDecoded[23] = {1, 1, 2, 2, 2, 3, 4, 4, 4, 4,  5, 6,
                               6, 6, 6, 7, 8, 8, 9, 9, 9, 10, 11};
 
+// The page's introduction of the bytes a save writes.
+QString WrittenIntro() {
+    return QStringLiteral("Bajty súboru, ktorý zapíše „Ulož zakódovaný text“: vľavo pozícia, v "
+                          "strede bajty šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.");
+}
+
 } // namespace
 
 class DecodeViewTests : public QObject {
@@ -463,6 +469,72 @@ private slots:
         Code("abracadabra");
         QTest::qWait(0);
         QCOMPARE(view->Bytes().size(), std::size_t{35});
+    }
+
+    // The introduction says whose bytes these are: what a save writes for a coded text, the
+    // file itself for one opened, bytes past its data or not.
+    void fileViewIntroducesWhatItShows_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("intro");
+        const QString written = WrittenIntro();
+        const QString opened = QStringLiteral(
+            "Bajty otvoreného súboru „t.dat“, ako ležia na disku: vľavo pozícia, v strede bajty "
+            "šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.");
+        const QByteArray ab = QByteArray("\x02\x00\x00\x00", 4) +
+                              "a\x01"
+                              "0"
+                              "b\x01"
+                              "1" +
+                              QByteArray("\x02\x00\x00\x00", 4) + "\x40";
+        QTest::newRow("a coded text") << QByteArray() << written;
+        QTest::newRow("a file as a save writes it") << ab << opened;
+        QTest::newRow("a file with bytes past its data") << ab + "zz" << opened;
+    }
+
+    void fileViewIntroducesWhatItShows() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, intro);
+        if (file.isEmpty()) {
+            Code("ab");
+        } else {
+            Open(file);
+        }
+        TDatView* view = DatView();
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(view->ViewHex));
+        QCOMPARE(view->LabelUvod->text(), intro);
+        if (!file.isEmpty()) {
+            QCOMPARE(QByteArray::fromStdString(view->Bytes()), file);
+        }
+        // A coding of a text after a file is introduced as a save's bytes again.
+        Code("abc");
+        QCOMPARE(view->LabelUvod->text(), WrittenIntro());
+    }
+
+    // A file of no codes and no bits decodes to nothing, yet it has its three fields, as
+    // huffkod-cli inspect lists them.
+    void fileViewShowsAFileOfNoCodesAndNoBits() {
+        const QByteArray bytes = QByteArray("\x00\x00\x00\x00", 4) + // no codes
+                                 QByteArray("\x00\x00\x00\x00", 4) + // no bits
+                                 QByteArray("\x00", 1);              // padding, no data
+        Open(bytes);
+        QVERIFY(Huff.Bits.empty());
+        TDatView* view = DatView();
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(view->ViewHex));
+        QVERIFY(!view->LabelPoznamka->isVisibleTo(view));
+        QCOMPARE(QByteArray::fromStdString(view->Bytes()), bytes);
+        QStringList names;
+        for (int offset : {0, 3, 4, 7, 8}) {
+            names << FromUtf8(view->FieldName(static_cast<std::uint64_t>(offset)));
+        }
+        QCOMPARE(names, (QStringList{"počet kódov", "počet kódov", "počet bitov", "počet bitov",
+                                     "výplň"}));
+        QVERIFY(!view->LabelSuhrn->text().isEmpty());
+        // Clearing the boxes leaves no file to show.
+        QTest::mouseClick(FForm->ButtonVymazat, Qt::LeftButton);
+        QVERIFY(view->Bytes().empty());
+        QVERIFY(view->LabelPoznamka->isVisibleTo(view));
     }
 
     // A data byte that holds a single bit of the string says so in the singular.

@@ -813,27 +813,50 @@ private slots:
         QCOMPARE(ReadFile(Path("out.txt")), text);
     }
 
-    void aTextThatIsNoUtf8IsRefused_data() {
+    void aTextThatIsNoUtf8KeepsItsBytes_data() {
         QTest::addColumn<QByteArray>("file");
+        // "Žltý kôň úpel ďábelské ódy." in Windows-1250, two lines ending in CR LF.
+        QTest::newRow("Slovak in Windows-1250") << QByteArray("\x8Elt\xFD k\xF4\xF2 \xFA"
+                                                              "pel\r\n\xEF\xE1"
+                                                              "belsk\xE9 \xF3"
+                                                              "dy.\r\n");
         QTest::newRow("Latin-2 letters") << QByteArray("\xBEiar"); // ž in ISO 8859-2
         QTest::newRow("a lone continuation byte") << QByteArray("a\x80z");
         QTest::newRow("a sequence cut at the end") << QByteArray("ok\xE2\x82");
         QTest::newRow("an overlong slash") << QByteArray("\xC0\xAF");
         QTest::newRow("a surrogate half") << QByteArray("\xED\xA0\x80");
         QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80");
+        QTest::newRow("UTF-8 with one stray byte") << QByteArray("\xC5\xBEiar \xFF\r\n");
     }
 
-    // Shown with substitute characters and saved back, the file would be silently altered.
-    void aTextThatIsNoUtf8IsRefused() {
+    // Opened as a decoded text is: the box shows replacement characters, while its size, a
+    // new coding and "Ulož" hold the file's own bytes, until the user edits the box.
+    void aTextThatIsNoUtf8KeepsItsBytes() {
         QFETCH(QByteArray, file);
         QVERIFY(WriteFile(Path("foreign.txt"), file));
         Code("abracadabra");
-        const TWindowState before = State(*FForm);
-        const std::vector<TSeen> seen =
-            Click(TCommand::OpenText, {ChooseFile(Path("foreign")), Press(QMessageBox::Ok)});
-        CheckError(seen, 1, WithName(kNotUtf8Text, Path("foreign.txt")));
-        CHECK_WINDOW(State(*FForm), before);
+        // The file dialog and nothing after it: no message refuses the file.
+        Click(TCommand::OpenText, {ChooseFile(Path("foreign"))});
+        QCOMPARE(Bytes(FForm->MemoText->Text()), file);
+        QVERIFY(FForm->MemoText->toPlainText().contains(QChar(QChar::ReplacementCharacter)));
+        QCOMPARE(FForm->LabelTextV->text(), QStringLiteral("Velkosť: %1 bajtov").arg(file.size()));
+
+        Open(TCommand::SaveText, Path("back"));
+        QCOMPARE(ReadFile(Path("back.txt")), file);
+        ClickButton("ButtonZakoduj", {});
+        QCOMPARE(Bytes(Huff.Bits), Bytes(HuffUnit::HuffmanEncode(file.toStdString()).Bits));
         QCOMPARE(ReadFile(Path("foreign.txt")), file);
+
+        // An edit makes the box's text what it shows: UTF-8, the replacement characters
+        // included.
+        QString shown = FForm->MemoText->toPlainText();
+        FForm->MemoText->setFocus();
+        FForm->MemoText->moveCursor(QTextCursor::End);
+        QTest::keyClicks(FForm->MemoText, QStringLiteral("x"));
+        const QByteArray edited = (shown.replace('\n', QStringLiteral("\r\n")) + 'x').toUtf8();
+        QCOMPARE(Bytes(FForm->MemoText->Text()), edited);
+        Open(TCommand::SaveText, Path("edited"));
+        QCOMPARE(ReadFile(Path("edited.txt")), edited);
     }
 
     void utf8Check_data() {

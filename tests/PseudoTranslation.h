@@ -1,6 +1,8 @@
 // What the pseudo-translation tests share: the pseudo catalogue, in which every translation is
 // its source between ⟦ and ⟧, Qt's own texts marked alike, and the collection of every text a
-// window shows, each checked for what it holds outside the markers.
+// window shows, each checked for what it holds outside the markers. Run with HUFFKOD_LANG=en,
+// the same tests install no pseudo catalogue and check instead that the windows in English
+// show no Slovak.
 #pragma once
 
 #include "WindowTestSupport.h"
@@ -26,6 +28,7 @@
 #include <QTextEdit>
 #include <QTranslator>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -294,6 +297,50 @@ inline void VerifyAllWrapped(const TTextCollector& texts, const QStringList& dat
              qPrintable(QStringLiteral("%1 texts outside the catalogue").arg(found.size())));
 }
 
+// Whether text, apart from dataWords, holds Slovak: a letter with a Slovak diacritic, or a
+// Slovak word that English does not share.
+inline bool HoldsSlovak(const QString& text, const QStringList& dataWords) {
+    static const QRegularExpression separators(QStringLiteral("[^\\p{L}\\p{N}_]+"));
+    static const QString diacritics = QStringLiteral("áäčďéíĺľňóôŕšťúýžÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ");
+    static const QStringList words = {
+        "alebo",   "je",     "sa",     "na",      "pre",      "ako",       "nie",       "strom",
+        "stromu",  "stromy", "znak",   "znaky",   "znakov",   "znaku",     "bajt",      "bajty",
+        "bajtov",  "bajtu",  "bity",   "bitov",   "bitu",     "kod",       "kody",      "kodov",
+        "subor",   "textu",  "zoznam", "zoznamu", "les",      "lesa",      "hlava",     "krok",
+        "kroky",   "krokov", "uzol",   "cesta",   "vaha",     "vahy",      "otvor",     "uloz",
+        "zakoduj", "spat",   "dalej",  "koniec",  "zaciatok", "hodnota",   "pocet",     "velkost",
+        "obrazok", "riadok", "stlpec", "tento",   "tieto",    "ktory",     "ktore",     "podla",
+        "lebo",    "preto",  "vsetky", "ziaden",  "uz",       "ani",       "iba",       "len",
+        "od",      "pri",    "zo",     "vo",      "ku",       "priecinok", "huffmanov",
+    };
+    for (const QString& word : text.split(separators, Qt::SkipEmptyParts)) {
+        if (dataWords.contains(word)) {
+            continue;
+        }
+        if (words.contains(word.toLower()) ||
+            std::any_of(word.begin(), word.end(), [](QChar c) { return diacritics.contains(c); })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Fails naming, one a line, each text of texts that holds Slovak apart from dataWords.
+inline void VerifyNoSlovak(const TTextCollector& texts, const QStringList& dataWords) {
+    QStringList found;
+    for (const TShownText& shown : texts.Texts) {
+        if (HoldsSlovak(shown.Text, dataWords)) {
+            found << shown.Where + QStringLiteral(": ") + shown.Text;
+        }
+    }
+    found.removeDuplicates();
+    for (const QString& line : found) {
+        qInfo().noquote() << "Slovak in English:" << line;
+    }
+    QVERIFY2(found.isEmpty(),
+             qPrintable(QStringLiteral("%1 texts with Slovak in English").arg(found.size())));
+}
+
 // Answers each modal widget that opens while the code under test runs, one answer after the
 // other, collecting the texts of each first. A dialog that no answer is left for is closed, so
 // a broken test fails instead of hanging.
@@ -382,8 +429,15 @@ struct TPseudoFixture {
     QTemporaryDir Folder;
     TTextCollector Texts;
 
+    // The windows in English (HUFFKOD_LANG=en), checked for Slovak left, with no pseudo
+    // catalogue.
+    static bool English() { return qgetenv("HUFFKOD_LANG") == "en"; }
+
     void Init() {
         Texts = TTextCollector();
+        if (English()) {
+            return;
+        }
         Pseudo = std::make_unique<TPseudoCatalogue>();
         QVERIFY2(Pseudo->Loaded(), HUFFKOD_PSEUDO_QM);
     }
@@ -406,10 +460,16 @@ struct TPseudoFixture {
     }
 
     // Fails naming each text collected with words outside the markers other than the coded
-    // text, the folder's path and dataWords (the test's other names, separated by spaces).
+    // text, the folder's path and dataWords (the test's other names, separated by spaces); in
+    // English, each text that holds Slovak apart from them.
     void VerifyAllWrapped(const QString& dataWords) const {
         static const QRegularExpression separators(QStringLiteral("[^\\p{L}\\p{N}_]+"));
-        ::VerifyAllWrapped(Texts, (Folder.path() + QStringLiteral(" abrakadabra ") + dataWords)
-                                      .split(separators, Qt::SkipEmptyParts));
+        const QStringList data = (Folder.path() + QStringLiteral(" abrakadabra ") + dataWords)
+                                     .split(separators, Qt::SkipEmptyParts);
+        if (English()) {
+            VerifyNoSlovak(Texts, data);
+        } else {
+            ::VerifyAllWrapped(Texts, data);
+        }
     }
 };

@@ -141,7 +141,8 @@ private slots:
                                                  << "Huffmanov strom";
         QTest::newRow("a page of the tree window") << "TBuildPlayer"
                                                    << "Stavba po krokoch";
-        QTest::newRow("a plural of the shared words") << "Words" << "%n bajtov";
+        QTest::newRow("a plural of the shared words") << "Words"
+                                                      << "%n bajtov";
         QTest::newRow("an error form of the engine")
             << "HandleException" << QStringLiteral("Súbor \"%1\" je poškodený: %2 (na pozícii %3)");
     }
@@ -232,9 +233,6 @@ private slots:
         QTest::newRow("a name holding a reason's form")
             << QByteArray(FileError(HuffUnit::kCreateFileText, "x\": Not a regular file").what())
             << QStringLiteral("⟦Unable to create file \"x\": Not a regular file\"⟧");
-        QTest::newRow("not UTF-8")
-            << QByteArray(FileError(kNotUtf8Text, "č.txt").what())
-            << QStringLiteral("⟦Súbor \"č.txt\" nie je textový súbor v kódovaní UTF-8.⟧");
         const QString damaged =
             QStringLiteral("⟦Súbor \"a.dat\" je poškodený: ⟦%1⟧ (na pozícii %2)⟧");
         QTest::newRow("damaged, no count of codes")
@@ -281,11 +279,10 @@ private slots:
 
     // Every dialog of the main window's commands: the timing reports, the file dialogs, the
     // missing file, the question before replacing, and the error handler's message for a
-    // damaged encoded file and for a text file that is no UTF-8.
+    // damaged encoded file.
     void mainWindowDialogs() {
         QVERIFY(F.OpenCodedWindow());
         QVERIFY(WriteBytes(F.Path("text.txt"), "abrakadabra"));
-        QVERIFY(WriteBytes(F.Path("binary.txt"), "\xff"));
         QVERIFY(WriteBytes(F.Path("bad.dat"), Int32(3)));
         // First, while the dialog opens in the program's folder: opened again over the test's
         // folder after the text files' dialogs, Qt's dialog here leaves the typed name of an
@@ -298,11 +295,13 @@ private slots:
         ClickAnswering(F.Form->ButtonOtvorTxt,
                        {ChooseFileSettled(F.Path("missing.txt")), PressEscape});
         ClickAnswering(F.Form->ButtonUlozTxt, {ChooseFileSettled(F.Path("text.txt")), PressEscape});
-        ClickAnswering(F.Form->ButtonOtvorTxt,
-                       {ChooseFileSettled(F.Path("binary.txt")), PressEscape});
         ClickAnswering(F.Form->ButtonUloz, {PressEscape});
         // Each message came, and said what it had to.
-        for (const char* said : {"poškodený", "Trvanie", "neexistuje", "nahradiť", "UTF-8"}) {
+        const std::vector<const char*> saids =
+            TPseudoFixture::English()
+                ? std::vector<const char*>{"damaged", "Time", "not exist", "replace"}
+                : std::vector<const char*>{"poškodený", "Trvanie", "neexistuje", "nahradiť"};
+        for (const char* said : saids) {
             const QString part = QString::fromUtf8(said);
             QVERIFY2(
                 std::any_of(F.Texts.Texts.begin(), F.Texts.Texts.end(),

@@ -178,3 +178,70 @@ TEST(ComputeStatistics, TypedWeightsGiveTheFiguresOfATextWithThoseCounts) {
         EXPECT_EQ(typed.Symbols[i].Code, text.Symbols[i].Code);
     }
 }
+
+// The break-even length against the file's own rule, tried length after length: the header and
+// the data bytes of n * codedBits / textBytes bits, at least one.
+TEST(PayoffBytes, IsTheShortestTextWhoseFileIsSmaller) {
+    struct Case {
+        const char* Name;
+        std::int64_t Header;
+        std::int64_t TextBytes;
+        std::int64_t CodedBits;
+    };
+    const Case cases[] = {
+        {"abracadabra", 32, 11, 23},
+        {"a lone value, 1 bit a byte", 11, 4, 4},
+        {"a text of 7 bits a byte", 20, 3, 21},
+        {"just under 8 bits a byte", 100, 1000, 7999},
+        {"a header of every value", 256 * 10 + 8, 1000, 7000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::int64_t found = PayoffBytes(c.Header, c.TextBytes, c.CodedBits);
+        auto fileOf = [&c](std::int64_t n) {
+            const std::int64_t bits = (n * c.CodedBits + c.TextBytes - 1) / c.TextBytes;
+            return c.Header + std::max<std::int64_t>(1, (bits + 7) / 8);
+        };
+        ASSERT_GT(found, 0);
+        EXPECT_LT(fileOf(found), found);
+        for (std::int64_t n = 1; n < found; ++n) {
+            ASSERT_GE(fileOf(n), n) << n;
+        }
+    }
+}
+
+TEST(PayoffBytes, NoLengthPaysOffForCodesOfEightBitsOrMore) {
+    EXPECT_EQ(PayoffBytes(2568, 256, 2048), 0) << "every byte value once, 8 bits each";
+    EXPECT_EQ(PayoffBytes(30, 10, 90), 0) << "9 bits a byte";
+    EXPECT_EQ(PayoffBytes(11, 0, 0), 0) << "an empty text";
+}
+
+TEST(ComputeStatistics, ShortTextsNameTheirBreakEven) {
+    EXPECT_EQ(StatsOf("abracadabra").PayoffBytes, 45);
+    EXPECT_EQ(StatsOf("aaaa").PayoffBytes, 14);
+    std::string every;
+    for (int v = 0; v < 256; ++v) {
+        every += static_cast<char>(v);
+    }
+    EXPECT_EQ(StatsOf(every).PayoffBytes, 0);
+}
+
+// A file's bits past its decoding: the one code is 1 bit long, the file holds 4 bits of which
+// the decoding takes 1 ('a') and drops "111".
+TEST(ComputeStatistics, TheDroppedRemainderStandsApartFromTheAverage) {
+    TAString codes;
+    codes['a'] = "0";
+    TFrequencies counts{};
+    counts['a'] = 1;
+    const TStatistics s = ComputeStatistics(counts, codes, 4);
+    EXPECT_EQ(s.Bits, 4);
+    EXPECT_EQ(s.CodedBits, 1);
+    EXPECT_EQ(s.RemainderBits, 3);
+    EXPECT_DOUBLE_EQ(s.AverageCodeLength, 1.0);
+    EXPECT_EQ(s.TextbookBits, 1);
+    EXPECT_EQ(s.Departure.Step, -1);
+    // A text's own coding has none.
+    const TStatistics text = StatsOf("abracadabra");
+    EXPECT_EQ(text.CodedBits, text.Bits);
+    EXPECT_EQ(text.RemainderBits, 0);
+}

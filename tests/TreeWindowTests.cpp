@@ -536,6 +536,104 @@ private slots:
         QCOMPARE(lengths, textbookLengths);
     }
 
+    // A text is coded, a file is opened; each note stands only where its figure needs it.
+    void statisticsExplainTheirOddFigures_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("average");
+        QTest::addColumn<QString>("textbook");
+        QTest::addColumn<QStringList>("notes");
+        const QString header = QStringLiteral(
+            "Súbor .dat je väčší ako text, lebo jeho hlavička má %1: 8 bajtov dvoch počtov a pri "
+            "každom kóde tabuľky 2 bajty (znak a dĺžka) a bajt na každý jeho bit. ");
+        const QString pays =
+            header +
+            QStringLiteral(
+                "To je viac, ako kódy ušetria na dátach; text s týmto rozdelením znakov by sa "
+                "oplatil od dĺžky %2.");
+        const QString lone = QStringLiteral(
+            "Text má jedinú hodnotu bajtu, preto je jeho entropia 0 bitov: nie je čo rozlišovať. "
+            "Každý kód však má aspoň 1 bit, a tak je účinnosť (entropia delená priemernou dĺžkou "
+            "kódu) 0 %.");
+        // 35 bytes of file for 11 of text; from 45 bytes on the file is smaller (44 + 12 data
+        // bytes at 23 bits in 11 bytes).
+        QTest::newRow("abracadabra: the header outweighs the data")
+            << QByteArray("abracadabra") << QByteArray() << QStringLiteral("2,091 bitu na bajt")
+            << QStringLiteral("23 bitov (tento kód: 23 bitov)")
+            << QStringList{pays.arg(QStringLiteral("32 bajtov"), QStringLiteral("45 bajtov")),
+                           QString(), QString()};
+        QTest::newRow("aaaa: one value, an efficiency of 0")
+            << QByteArray("aaaa") << QByteArray() << QStringLiteral("1,000 bitu na bajt")
+            << QStringLiteral("4 bity (tento kód: 4 bity)")
+            << QStringList{pays.arg(QStringLiteral("11 bajtov"), QStringLiteral("14 bajtov")), lone,
+                           QString()};
+        // The box holds LF and CR as CR LF: 258 bytes in 2 064 bits, 8 a byte, which no longer
+        // text of these shares makes smaller.
+        QTest::newRow("every byte value: no length pays off")
+            <<
+            [] {
+                QByteArray every;
+                for (int v = 0; v < 256; ++v) {
+                    every += static_cast<char>(v);
+                }
+                return every;
+            }()
+            << QByteArray() << QStringLiteral("8,000 bitu na bajt")
+            << QStringLiteral("2\u00A0064 bitov (tento kód: 2\u00A0064 bitov)")
+            << QStringList{header.arg(QStringLiteral("2\u00A0569 bajtov")) +
+                               QStringLiteral("Kódy tu majú v priemere 8,000 bitu na bajt, nie "
+                                              "menej ako 8 bitov bajtu textu, preto by sa "
+                                              "neoplatil ani dlhší text s týmto rozdelením "
+                                              "znakov."),
+                           QString(), QString()};
+        QString long_;
+        for (int i = 0; i < 20; ++i) {
+            long_ += QStringLiteral("abracadabra");
+        }
+        QTest::newRow("a longer text needs no note")
+            << long_.toUtf8() << QByteArray() << QStringLiteral("2,091 bitu na bajt")
+            << QStringLiteral("460 bitov (tento kód: 460 bitov)")
+            << QStringList{QString(), QString(), QString()};
+        // The one code is 1 bit long; of the 4 bits the decoding takes "0" and drops "111".
+        QTest::newRow("a file with a dropped remainder")
+            << QByteArray() << EncodedFile("0111", {{'a', "0"}})
+            << QStringLiteral("1,000 bitu na bajt") << QStringLiteral("1 bit (tento kód: 1 bit)")
+            << QStringList{pays.arg(QStringLiteral("11 bajtov"), QStringLiteral("14 bajtov")), lone,
+                           QStringLiteral("Posledné 3 bity súboru nepatria žiadnemu kódu: "
+                                          "dekódovanie ich zahodí, preto sa nerátajú do "
+                                          "priemernej dĺžky kódu ani do porovnania s učebnicovým "
+                                          "kódom.")};
+    }
+
+    void statisticsExplainTheirOddFigures() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, average);
+        QFETCH(QString, textbook);
+        QFETCH(QStringList, notes);
+        TTreeForm* tree = OpenTree();
+        QVERIFY(tree);
+        if (file.isEmpty()) {
+            Code(text.toStdString());
+        } else {
+            Open(QStringLiteral("in.dat"), file);
+        }
+        const TStatisticsPanel& panel = *tree->PanelStatistika;
+        QCOMPARE(panel.LabelPriemerV->text(), average);
+        QCOMPARE(panel.LabelUcebnicaV->text(), textbook);
+        const QList<QLabel*> labels{panel.LabelVelkost, panel.LabelJedinaHodnota,
+                                    panel.LabelZvysok};
+        for (int i = 0; i < labels.size(); ++i) {
+            QCOMPARE(labels[i]->text(), notes[i]);
+            QCOMPARE(labels[i]->isVisible(), !notes[i].isEmpty());
+        }
+        // Clearing takes every note away.
+        QTest::mouseClick(FForm->ButtonVymazat, Qt::LeftButton);
+        for (QLabel* label : labels) {
+            QVERIFY(label->isHidden());
+        }
+    }
+
     // -----------------------------------------------------------------------------------------
     // Tables that form no tree
 

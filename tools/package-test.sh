@@ -91,8 +91,11 @@ registered=$(BASH_COMPLETION_USER_DIR=$work/none XDG_DATA_DIRS=$root/usr/share b
     fail "bash-completion does not load the completion: $registered"
 
 echo "lintian:"
-# (Run as root, lintian adds a line of advice against it.)
-lintian --fail-on error --display-info --pedantic "$deb" 2>&1 |
+# (Run as root, lintian adds a line of advice against it.) The package's changelog has one
+# entry that closes no Debian bug, as a package made outside the archive's workflow has: the
+# warning that says so is expected and would only hide a real one in the output.
+lintian --fail-on error --display-info --pedantic --suppress-tags initial-upload-closes-no-bugs \
+    "$deb" 2>&1 |
     { grep -v 'root privileges' || true; } || fail "lintian reports errors"
 desktop-file-validate "$root/usr/share/applications/huffkod.desktop" ||
     fail "desktop-file-validate fails"

@@ -7,86 +7,6 @@
         <source>Unknown exception</source>
         <translation>Unknown exception</translation>
     </message>
-    <message>
-        <source>Arithmetic overflow</source>
-        <translation>Arithmetic overflow</translation>
-    </message>
-    <message>
-        <source>Range check error</source>
-        <translation>Range check error</translation>
-    </message>
-    <message>
-        <source>Unable to create file &quot;%1&quot;</source>
-        <translation>Unable to create file &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Unable to create file &quot;%1&quot;: %2</source>
-        <translation>Unable to create file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>Unable to open file &quot;%1&quot;</source>
-        <translation>Unable to open file &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Unable to open file &quot;%1&quot;: %2</source>
-        <translation>Unable to open file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>Unable to read file &quot;%1&quot;</source>
-        <translation>Unable to read file &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Unable to read file &quot;%1&quot;: %2</source>
-        <translation>Unable to read file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>Unable to write file &quot;%1&quot;</source>
-        <translation>Unable to write file &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Unable to write file &quot;%1&quot;: %2</source>
-        <translation>Unable to write file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>Súbor &quot;%1&quot; je poškodený: %2 (na pozícii %3)</source>
-        <translation>File &quot;%1&quot; is damaged: %2 (at position %3)</translation>
-    </message>
-    <message>
-        <source>Súbor &quot;%1&quot; nie je textový súbor v kódovaní UTF-8.</source>
-        <translation>File &quot;%1&quot; is not a text file in UTF-8.</translation>
-    </message>
-    <message>
-        <source>chýba počet kódov</source>
-        <translation>the number of codes is missing</translation>
-    </message>
-    <message>
-        <source>chýba %1. kód z %2</source>
-        <translation>code %1 of %2 is missing</translation>
-    </message>
-    <message>
-        <source>kód znaku %1 je neúplný</source>
-        <translation>the code of character %1 is incomplete</translation>
-    </message>
-    <message>
-        <source>dĺžka kódu znaku %1 je 0</source>
-        <translation>the code length of character %1 is 0</translation>
-    </message>
-    <message>
-        <source>chýba počet bitov</source>
-        <translation>the number of bits is missing</translation>
-    </message>
-    <message>
-        <source>počet bitov %1 presahuje dáta</source>
-        <translation>the number of bits %1 exceeds the data</translation>
-    </message>
-    <message>
-        <source>File is in use by another program</source>
-        <translation>File is in use by another program</translation>
-    </message>
-    <message>
-        <source>Not a regular file</source>
-        <translation>Not a regular file</translation>
-    </message>
 </context>
 <context>
     <name>QWidgetTextControl</name>
@@ -311,6 +231,30 @@
         <source>Spolu: tento program %1, učebnicový Huffmanov kód %2.</source>
         <translation>Total: this program %1, the textbook Huffman code %2.</translation>
     </message>
+    <message>
+        <source>najprv spojiť stromy</source>
+        <translation>merge the trees first</translation>
+    </message>
+    <message>
+        <source>spojiť dva listy</source>
+        <translation>pair two leaves</translation>
+    </message>
+    <message>
+        <source>pripojiť list k najľahšiemu stromu</source>
+        <translation>join a leaf to the lightest tree</translation>
+    </message>
+    <message>
+        <source>zoznam je prázdny, spojiť dva najľahšie stromy</source>
+        <translation>the list is empty: merge the two lightest trees</translation>
+    </message>
+    <message>
+        <source>jediný znak dostane vlastný koreň</source>
+        <translation>a single character gets a root of its own</translation>
+    </message>
+    <message>
+        <source>spojiť dva najľahšie stromy</source>
+        <translation>merge the two lightest trees</translation>
+    </message>
 </context>
 <context>
     <name>TDatView</name>
@@ -353,6 +297,15 @@
     <message>
         <source>Bajt dát č. %1 nesie bit %2 bitového reťazca: %3, za ním výplň %4.</source>
         <translation>Data byte %1 holds bit %2 of the bit string: %3, followed by the padding %4.</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <comment>a byte of two fields</comment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Bajty otvoreného súboru „%1“, ako ležia na disku: vľavo pozícia, v strede bajty šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.</source>
+        <translation>The bytes of the opened file “%1” as they are on the disk: on the left the offset, in the middle the bytes in hexadecimal, on the right their characters. The colour gives the field of the file.</translation>
     </message>
 </context>
 <context>

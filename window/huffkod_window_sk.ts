@@ -7,86 +7,6 @@
         <source>Unknown exception</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Arithmetic overflow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Range check error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to create file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to create file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to open file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to open file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to read file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to read file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to write file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to write file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Súbor &quot;%1&quot; je poškodený: %2 (na pozícii %3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Súbor &quot;%1&quot; nie je textový súbor v kódovaní UTF-8.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>chýba počet kódov</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>chýba %1. kód z %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kód znaku %1 je neúplný</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>dĺžka kódu znaku %1 je 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>chýba počet bitov</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>počet bitov %1 presahuje dáta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File is in use by another program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>QWidgetTextControl</name>
@@ -311,6 +231,30 @@
         <source>Spolu: tento program %1, učebnicový Huffmanov kód %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>najprv spojiť stromy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spojiť dva listy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pripojiť list k najľahšiemu stromu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zoznam je prázdny, spojiť dva najľahšie stromy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jediný znak dostane vlastný koreň</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spojiť dva najľahšie stromy</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDatView</name>
@@ -352,6 +296,15 @@
     </message>
     <message>
         <source>Bajt dát č. %1 nesie bit %2 bitového reťazca: %3, za ním výplň %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <comment>a byte of two fields</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajty otvoreného súboru „%1“, ako ležia na disku: vľavo pozícia, v strede bajty šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -312,25 +312,25 @@ std::string AnatomySummary(const HuffUnit::TFileAnatomy& a) {
 }
 
 std::string TextbookNote(const HuffUnit::TStatistics& s) {
-    if (s.Bits <= s.TextbookBits) {
+    if (s.CodedBits <= s.TextbookBits) {
         return "";
     }
     const HuffUnit::TTextbookDeparture& d = s.Departure;
     if (d.Step < 0) {
         return Arg(Tr("Statistics", "Učebnicový Huffmanov kód, ktorý vždy spojí dva najľahšie "
                                     "stromy, potrebuje %1, o %2 menej ako tento kód (%3)."),
-                   {Bits(s.TextbookBits), Bits(s.Bits - s.TextbookBits), Bits(s.Bits)});
+                   {Bits(s.TextbookBits), Bits(s.CodedBits - s.TextbookBits), Bits(s.CodedBits)});
     }
     return Arg(Tr("Statistics", "Učebnicový Huffmanov kód, ktorý vždy spojí dva najľahšie stromy, "
                                 "potrebuje %1, o %2 menej: v kroku %3 by spojil najmenšie váhy %4 "
                                 "a %5, kým pravidlá tohto programu spojili %6 a %7."),
-               {Bits(s.TextbookBits), Bits(s.Bits - s.TextbookBits), Number(d.Step + 1),
+               {Bits(s.TextbookBits), Bits(s.CodedBits - s.TextbookBits), Number(d.Step + 1),
                 Number(d.Smallest[0]), Number(d.Smallest[1]), Number(d.Joined[0]),
                 Number(d.Joined[1])});
 }
 
 std::string TextbookComparison(const HuffUnit::TStatistics& s) {
-    if (s.Bits == s.TextbookBits) {
+    if (s.CodedBits == s.TextbookBits) {
         return Tr("Statistics",
                   "Tento kód potrebuje rovnako veľa bitov ako učebnicový Huffmanov kód.");
     }

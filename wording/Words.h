@@ -6,8 +6,11 @@
 //     prefix clash, the fields of an encoded file and their summary, the textbook comparison,
 //     the codes that form no tree, the faults of typed weights), which the windows and huffkod-cli
 //     show alike;
-//   - the catalogue huffkod_words_sk.ts, which lupdate keeps and from which the build writes a
-//     table for the built-in translator (cmake/TsToCatalogue.cmake).
+//   - Language.h: the language chosen for the window and huffkod-cli, and its conventions;
+//   - ErrorTexts.h: the engine's error texts in that language;
+//   - the catalogues huffkod_words_<language>.ts (Slovak, with its plural forms, and English),
+//     which lupdate keeps and from each of which the build writes a table for the built-in
+//     translator (cmake/TsToCatalogue.cmake).
 //
 // How a text is translated:
 //   - Every text goes through Tr(context, source, disambiguation, n), shaped as Qt's

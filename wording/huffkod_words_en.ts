@@ -160,8 +160,8 @@
     <message numerus="yes">
         <source>Prečítaný bit %1: bity %2 ešte netvoria celý kód, čítanie pokračuje.</source>
         <translation>
-            <numerusform>Bit read: %1; the bit %2 is no whole code yet, reading goes on.</numerusform>
-            <numerusform>Bit read: %1; the bits %2 are no whole code yet, reading goes on.</numerusform>
+            <numerusform>Bit read: %1; the bit %2 does not make a whole code yet, reading goes on.</numerusform>
+            <numerusform>Bit read: %1; the bits %2 do not make a whole code yet, reading goes on.</numerusform>
         </translation>
     </message>
 </context>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Počet kódov je %1: nenasleduje žiaden kód.</source>
-        <translation>Number of codes %1: no code follows.</translation>
+        <translation>The number of codes is %1: no code follows.</translation>
     </message>
     <message>
         <source>Znak %1. kódu: bajt %2 s hodnotou %3.</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Počet bitov je %1: bitový reťazec je prázdny.</source>
-        <translation>Number of bits %1: the bit string is empty.</translation>
+        <translation>The number of bits is %1: the bit string is empty.</translation>
     </message>
     <message>
         <source>Dáta: %1 bitového reťazca po osem v bajte (%2), prvý bit v najvyššom ráde bajtu.</source>
@@ -269,6 +269,85 @@
     </message>
 </context>
 <context>
+    <name>HandleException</name>
+    <message>
+        <source>Arithmetic overflow</source>
+        <translation>Arithmetic overflow</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Range check error</translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;</source>
+        <translation>Unable to create file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;: %2</source>
+        <translation>Unable to create file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Unable to open file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>Unable to open file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;</source>
+        <translation>Unable to read file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation>Unable to read file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;</source>
+        <translation>Unable to write file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: %2</source>
+        <translation>Unable to write file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Súbor &quot;%1&quot; je poškodený: %2 (na pozícii %3)</source>
+        <translation>File &quot;%1&quot; is damaged: %2 (at position %3)</translation>
+    </message>
+    <message>
+        <source>chýba počet kódov</source>
+        <translation>the number of codes is missing</translation>
+    </message>
+    <message>
+        <source>chýba %1. kód z %2</source>
+        <translation>code %1 of %2 is missing</translation>
+    </message>
+    <message>
+        <source>kód znaku %1 je neúplný</source>
+        <translation>the code of character %1 is incomplete</translation>
+    </message>
+    <message>
+        <source>dĺžka kódu znaku %1 je 0</source>
+        <translation>the code length of character %1 is 0</translation>
+    </message>
+    <message>
+        <source>chýba počet bitov</source>
+        <translation>the number of bits is missing</translation>
+    </message>
+    <message>
+        <source>počet bitov %1 presahuje dáta</source>
+        <translation>the number of bits %1 exceeds the data</translation>
+    </message>
+    <message>
+        <source>File is in use by another program</source>
+        <translation>File is in use by another program</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Not a regular file</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>Učebnicový Huffmanov kód, ktorý vždy spojí dva najľahšie stromy, potrebuje %1, o %2 menej ako tento kód (%3).</source>
@@ -281,6 +360,28 @@
     <message>
         <source>Tento kód potrebuje rovnako veľa bitov ako učebnicový Huffmanov kód.</source>
         <translation>This code needs as many bits as the textbook Huffman code.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsNotes</name>
+    <message>
+        <source>Súbor .dat je väčší ako text, lebo jeho hlavička má %1: 8 bajtov dvoch počtov a pri každom kóde tabuľky 2 bajty (znak a dĺžka) a bajt na každý jeho bit. To je viac, ako kódy ušetria na dátach; text s týmto rozdelením znakov by sa oplatil od dĺžky %2.</source>
+        <translation>The .dat file is larger than the text because its header takes %1: 8 bytes for the two counts and, for each code of the table, 2 bytes (the character and the length) and a byte for each of its bits. That is more than the codes save on the data; a text with these shares of characters would pay off from a length of %2.</translation>
+    </message>
+    <message>
+        <source>Súbor .dat je väčší ako text, lebo jeho hlavička má %1: 8 bajtov dvoch počtov a pri každom kóde tabuľky 2 bajty (znak a dĺžka) a bajt na každý jeho bit. Kódy tu majú v priemere %2, nie menej ako 8 bitov bajtu textu, preto by sa neoplatil ani dlhší text s týmto rozdelením znakov.</source>
+        <translation>The .dat file is larger than the text because its header takes %1: 8 bytes for the two counts and, for each code of the table, 2 bytes (the character and the length) and a byte for each of its bits. The codes here take %2 on average, no fewer than the 8 bits of a byte of the text, so not even a longer text with these shares of characters would pay off.</translation>
+    </message>
+    <message>
+        <source>Text má jedinú hodnotu bajtu, preto je jeho entropia 0 bitov: nie je čo rozlišovať. Každý kód však má aspoň 1 bit, a tak je účinnosť (entropia delená priemernou dĺžkou kódu) 0 %.</source>
+        <translation>The text has a single byte value, so its entropy is 0 bits: there is nothing to tell apart. Yet every code has at least 1 bit, so the efficiency (the entropy divided by the average code length) is 0 %.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Posledných %n bitov súboru nepatrí žiadnemu kódu: dekódovanie ich zahodí, preto sa nerátajú do priemernej dĺžky kódu ani do porovnania s učebnicovým kódom.</source>
+        <translation>
+            <numerusform>The last %n bit of the file belongs to no code: the decoding drops it, so it counts neither in the average code length nor in the comparison with the textbook code.</numerusform>
+            <numerusform>The last %n bits of the file belong to no code: the decoding drops them, so they count neither in the average code length nor in the comparison with the textbook code.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

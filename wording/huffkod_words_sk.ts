@@ -278,6 +278,85 @@
     </message>
 </context>
 <context>
+    <name>HandleException</name>
+    <message>
+        <source>Arithmetic overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor &quot;%1&quot; je poškodený: %2 (na pozícii %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chýba počet kódov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chýba %1. kód z %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kód znaku %1 je neúplný</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dĺžka kódu znaku %1 je 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chýba počet bitov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>počet bitov %1 presahuje dáta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File is in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>Učebnicový Huffmanov kód, ktorý vždy spojí dva najľahšie stromy, potrebuje %1, o %2 menej ako tento kód (%3).</source>
@@ -290,6 +369,29 @@
     <message>
         <source>Tento kód potrebuje rovnako veľa bitov ako učebnicový Huffmanov kód.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsNotes</name>
+    <message>
+        <source>Súbor .dat je väčší ako text, lebo jeho hlavička má %1: 8 bajtov dvoch počtov a pri každom kóde tabuľky 2 bajty (znak a dĺžka) a bajt na každý jeho bit. To je viac, ako kódy ušetria na dátach; text s týmto rozdelením znakov by sa oplatil od dĺžky %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor .dat je väčší ako text, lebo jeho hlavička má %1: 8 bajtov dvoch počtov a pri každom kóde tabuľky 2 bajty (znak a dĺžka) a bajt na každý jeho bit. Kódy tu majú v priemere %2, nie menej ako 8 bitov bajtu textu, preto by sa neoplatil ani dlhší text s týmto rozdelením znakov.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text má jedinú hodnotu bajtu, preto je jeho entropia 0 bitov: nie je čo rozlišovať. Každý kód však má aspoň 1 bit, a tak je účinnosť (entropia delená priemernou dĺžkou kódu) 0 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Posledných %n bitov súboru nepatrí žiadnemu kódu: dekódovanie ich zahodí, preto sa nerátajú do priemernej dĺžky kódu ani do porovnania s učebnicovým kódom.</source>
+        <translation>
+            <numerusform>Posledný %n bit súboru nepatrí žiadnemu kódu: dekódovanie ho zahodí, preto sa neráta do priemernej dĺžky kódu ani do porovnania s učebnicovým kódom.</numerusform>
+            <numerusform>Posledné %n bity súboru nepatria žiadnemu kódu: dekódovanie ich zahodí, preto sa nerátajú do priemernej dĺžky kódu ani do porovnania s učebnicovým kódom.</numerusform>
+            <numerusform>Posledných %n bitov súboru nepatrí žiadnemu kódu: dekódovanie ich zahodí, preto sa nerátajú do priemernej dĺžky kódu ani do porovnania s učebnicovým kódom.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "BuildSteps.h"
 #include "EncodedFormatInternal.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace HuffUnit {
@@ -77,6 +78,19 @@ TTextbookDeparture Departure(const TFrequencies& counts, const TAString& codes, 
 
 } // namespace
 
+// With n bytes coded in y = n * C / (8 T) data bytes, the file is smaller when
+// H + ceil(y) < n, which for whole n is n - H - 1 >= y, that is n (8 T - C) >= 8 T (H + 1).
+// A text's total is at most 2^39 bytes and a header at most 256 * 257 + 8 bytes, so the
+// product stays well within 64 bits.
+std::int64_t PayoffBytes(std::int64_t headerBytes, std::int64_t textBytes, std::int64_t codedBits) {
+    const std::int64_t room = 8 * textBytes - codedBits;
+    if (textBytes <= 0 || room <= 0) {
+        return 0;
+    }
+    const std::int64_t need = 8 * textBytes * (headerBytes + 1);
+    return (need + room - 1) / room;
+}
+
 TStatistics ComputeStatistics(const TFrequencies& counts, const TAString& codes,
                               std::int64_t bitCount, std::optional<std::int64_t> fileBytes) {
     TStatistics s;
@@ -90,6 +104,9 @@ TStatistics ComputeStatistics(const TFrequencies& counts, const TAString& codes,
         }
     }
     s.Bits = bitCount;
+    // Each decoded byte took its own code's bits; whatever a file holds beyond them was dropped.
+    s.CodedBits = std::min(bitCount, TotalBits(codes, counts));
+    s.RemainderBits = bitCount - s.CodedBits;
     // The file of no bits, less its one data byte.
     s.HeaderBytes = Internal::EncodedSize(codes, 0) - 1;
     s.FileBytes = fileBytes ? *fileBytes : Internal::EncodedSize(codes, bitCount);
@@ -98,7 +115,8 @@ TStatistics ComputeStatistics(const TFrequencies& counts, const TAString& codes,
 
     const TBuildRecord textbook = RecordTextbookBuild(counts);
     s.TextbookBits = TotalBits(textbook.Codes, counts);
-    s.Departure = Departure(counts, codes, bitCount, s.TextbookBits);
+    s.Departure = Departure(counts, codes, s.CodedBits, s.TextbookBits);
+    s.PayoffBytes = PayoffBytes(s.HeaderBytes, s.TextBytes, s.CodedBits);
 
     std::int32_t fixed = 1;
     while ((std::int64_t(1) << fixed) < s.DistinctBytes) {
@@ -127,7 +145,7 @@ TStatistics ComputeStatistics(const TFrequencies& counts, const TAString& codes,
     }
     if (!s.Empty) {
         s.Ratio = static_cast<double>(s.FileBytes) / n;
-        s.AverageCodeLength = static_cast<double>(bitCount) / n;
+        s.AverageCodeLength = static_cast<double>(s.CodedBits) / n;
         s.EntropyBits = s.EntropyPerByte * n;
         s.Efficiency = s.AverageCodeLength > 0 ? s.EntropyPerByte / s.AverageCodeLength : 0;
     }

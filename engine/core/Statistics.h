@@ -35,6 +35,15 @@ struct TStatistics {
     std::int64_t TextBytes = 0;
     std::int64_t DistinctBytes = 0;
     std::int64_t Bits = 0;
+    // Of Bits, those the text is coded in (each byte's count times its code's length), and the
+    // rest: what decoding a file drops at its end, bits that complete no code. The averages, the
+    // efficiency and the textbook comparison take the coded bits alone.
+    std::int64_t CodedBits = 0;
+    std::int64_t RemainderBits = 0;
+    // The shortest text of the same distribution (each byte value's share, and so the same
+    // average code length) whose encoded file would be smaller than the text itself; 0 when no
+    // length would do, since the codes take 8 bits a byte or more on average.
+    std::int64_t PayoffBytes = 0;
     // The encoded file: its header (the two counts and the table), its data bytes, and the two
     // together; a file read from disk may hold surplus bytes after its data, which count in
     // FileBytes and DataBytes.
@@ -70,6 +79,11 @@ struct TStatistics {
 TStatistics ComputeStatistics(const TFrequencies& counts, const TAString& codes,
                               std::int64_t bitCount,
                               std::optional<std::int64_t> fileBytes = std::nullopt);
+
+// The shortest text of textBytes's distribution, coded in codedBits bits, whose encoded file of
+// headerBytes plus its data bytes is smaller than the text: a text of n bytes takes
+// n * codedBits / textBytes bits. 0 when no length pays off, or for an empty text.
+std::int64_t PayoffBytes(std::int64_t headerBytes, std::int64_t textBytes, std::int64_t codedBits);
 
 // The statistics of the engine's own coding of any text with these counts (BuildCodes), as
 // for weights the learner typed.

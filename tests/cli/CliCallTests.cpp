@@ -238,9 +238,8 @@ TEST_F(CliFixture, OutputHeldOpenByAnotherProgramIsAnErrorAndLeavesTheOldFile) {
              {PathOf("back.txt"), {"decode", "-o", PathOf("back.txt"), dat}}}) {
         SCOPED_TRACE(args.front());
         Make(std::filesystem::path(out).filename().string(), old);
-        const HANDLE holder =
-            ::CreateFileW(std::filesystem::path(out).c_str(), GENERIC_READ, 0, nullptr,
-                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE holder = ::CreateFileW(std::filesystem::path(out).c_str(), GENERIC_READ, 0,
+                                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(holder, INVALID_HANDLE_VALUE);
         const TRun run = Run(args);
         const std::string expected = "huffkod-cli: " + EngineSaveError(out) + "\n";

@@ -1,6 +1,7 @@
 // huffkod-cli inspect: the fields of an encoded file, a damaged one as far as it is sound with
 // the text opening it gives, and the JSON form.
 
+#include "AbacaFile.h"
 #include "CliRunner.h"
 
 #include "FileAnatomy.h"
@@ -12,15 +13,6 @@ using CliTest::CliFixture;
 using CliTest::TRun;
 
 namespace {
-
-// The three codes a 0, b 10, c 11 and the bits of abaca, 0100110: a file of 20 bytes.
-std::string AbacaFile() {
-    HuffUnit::TAString codes;
-    codes['a'] = "0";
-    codes['b'] = "10";
-    codes['c'] = "11";
-    return HuffUnit::SerializeEncoded("0100110", codes);
-}
 
 std::string DamageOf(const std::string& bytes, const std::string& name) {
     try {

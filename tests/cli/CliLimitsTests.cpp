@@ -39,10 +39,10 @@ constexpr bool kAddressSanitizer = false;
 #else
 constexpr bool kAddressSanitizer = false;
 #endif
-#define SKIP_UNDER_ADDRESS_SANITIZER()                                                          \
-    if (kAddressSanitizer) {                                                                    \
-        GTEST_SKIP() << "an address-space limit cannot be set on a program built with the "    \
-                        "address sanitizer";                                                    \
+#define SKIP_UNDER_ADDRESS_SANITIZER()                                                             \
+    if (kAddressSanitizer) {                                                                       \
+        GTEST_SKIP() << "an address-space limit cannot be set on a program built with the "        \
+                        "address sanitizer";                                                       \
     }
 
 // huffkod-cli with its address space limited to limit bytes. A command that unpacked two
@@ -96,7 +96,8 @@ TEST_F(CliFixture, TextWhoseBitsTheFormatCannotHoldIsRefusedBeforeCoding) {
     const TRun stats = RunWithAddressLimit({"stats", input}, 1024 * kMegabyte, Dir);
     EXPECT_EQ(stats.Status, 0) << stats.Err;
     EXPECT_EQ(StatsRow(stats.Out, "bits"), "2147483648");
-    EXPECT_EQ(StatsRow(stats.Out, "encoded file bytes"), "- (more bits than an encoded file holds)");
+    EXPECT_EQ(StatsRow(stats.Out, "encoded file bytes"),
+              "- (more bits than an encoded file holds)");
     EXPECT_EQ(StatsRow(stats.Out, "ratio to the text"), "-");
     const TRun json = RunWithAddressLimit({"stats", "--json", input}, 1024 * kMegabyte, Dir);
     EXPECT_NE(json.Out.find("\"encoded_bytes\": null,"), std::string::npos) << json.Out;
@@ -113,7 +114,12 @@ TEST_F(CliFixture, CommandsThatNeedNoBitStringRunInLittleMemory) {
 #else
     SKIP_UNDER_ADDRESS_SANITIZER();
     constexpr std::int32_t kBits = (1 << 28) + 3;
-    const std::string head = Int32(2) + "a\x01" "0" "b\x01" "1" + Int32(kBits);
+    const std::string head = Int32(2) +
+                             "a\x01"
+                             "0"
+                             "b\x01"
+                             "1" +
+                             Int32(kBits);
     const std::string path = Make("huge.dat", head);
     std::filesystem::resize_file(path, head.size() + (kBits + 7) / 8);
 
@@ -127,7 +133,8 @@ TEST_F(CliFixture, CommandsThatNeedNoBitStringRunInLittleMemory) {
     EXPECT_EQ(stats.Status, 0) << stats.Err;
     EXPECT_EQ(StatsRow(stats.Out, "text bytes"), std::to_string(kBits));
     EXPECT_EQ(StatsRow(stats.Out, "distinct byte values"), "1");
-    EXPECT_EQ(StatsRow(stats.Out, "encoded file bytes"), std::to_string(head.size() + (kBits + 7) / 8));
+    EXPECT_EQ(StatsRow(stats.Out, "encoded file bytes"),
+              std::to_string(head.size() + (kBits + 7) / 8));
     EXPECT_EQ(RunWithAddressLimit({"bits", "--dat", path}, 64 * kMegabyte, Dir).Err,
               "huffkod-cli: out of memory\n")
         << "the limit holds back the bit string";
@@ -162,8 +169,10 @@ TEST_F(CliFixture, StatsOfATableThatDecodesNothingSaySo) {
                         "  \"decodes_nothing\": true\n"
                         "}\n");
     // Codes of '0' and '1' whose bits stop short of completing one decode nothing either.
-    const std::string cut =
-        Make("cut.dat", Int32(1) + "a\x02" "00" + Int32(1) + std::string(1, '\0'));
+    const std::string cut = Make("cut.dat", Int32(1) +
+                                                "a\x02"
+                                                "00" +
+                                                Int32(1) + std::string(1, '\0'));
     EXPECT_NE(Run({"stats", "--dat", cut}).Out.find("decoded text          none"),
               std::string::npos);
 }
@@ -177,8 +186,8 @@ TEST_F(CliFixture, EncodeAndDecodeOfABookRunInLittleMemory) {
 #else
     SKIP_UNDER_ADDRESS_SANITIZER();
     std::mt19937 random(20);
-    const std::string words[] = {"Huffman ", "kód ", "strom ", "the ", "of ", "list\r\n",
-                                 "\xc4\x8d\x61sto ", "e", "0", "~"};
+    const std::string words[] = {"Huffman ",         "kód ", "strom ", "the ", "of ", "list\r\n",
+                                 "\xc4\x8d\x61sto ", "e",    "0",      "~"};
     std::string text;
     text.reserve(24 << 20);
     while (text.size() < (24u << 20)) {
@@ -203,8 +212,8 @@ TEST_F(CliFixture, EncodeGivesTheSameBytesForTextsEndingAtItsReadingBoundaries) 
     std::mt19937 random(31);
     const std::size_t view = std::size_t(1) << 21;
     const std::size_t piece = std::size_t(1) << 18;
-    for (const std::size_t size : {piece - 1, piece, piece + 1, view - 1, view, view + 1,
-                                   2 * view + piece + 3}) {
+    for (const std::size_t size :
+         {piece - 1, piece, piece + 1, view - 1, view, view + 1, 2 * view + piece + 3}) {
         std::string text(size, '\0');
         for (char& c : text) {
             // Skewed, with a few bytes rare enough for codes of 20 bits and more.

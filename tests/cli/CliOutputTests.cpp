@@ -230,6 +230,39 @@ TEST_F(CliFixture, TextbookTotalsOfTellingTexts) {
               std::string::npos);
 }
 
+// The one code is 1 bit long; of the file's 4 bits the decoding takes "0" and drops "111",
+// which the average and the comparison with the textbook code leave out.
+TEST_F(CliFixture, StatsOfAFileKeepItsDroppedRemainderApart) {
+    const std::string path = Make("rest.dat", Int32(1) +
+                                                  "a\x01"
+                                                  "0" +
+                                                  Int32(4) + "\x70"); // 0111, padding 0000
+    const TRun text = Run({"stats", "--dat", path});
+    EXPECT_EQ(text.Status, 0) << text.Err;
+    EXPECT_EQ(text.Out, "text bytes            1\n"
+                        "distinct byte values  1\n"
+                        "bits                  4\n"
+                        "dropped remainder     3 bits, not in the average\n"
+                        "encoded file bytes    12\n"
+                        "ratio to the text     12.000\n"
+                        "average code length   1.000 bits per byte\n"
+                        "entropy bound         0.000 bits per byte, 0.00 bits in all\n"
+                        "textbook Huffman      1 bit\n");
+    const TRun json = Run({"stats", "--json", "--dat", path});
+    EXPECT_EQ(json.Status, 0) << json.Err;
+    EXPECT_EQ(JsonNumber(json.Out, "bits"), 4);
+    EXPECT_EQ(JsonNumber(json.Out, "remainder_bits"), 3);
+    EXPECT_NEAR(JsonNumber(json.Out, "average_code_length"), 1.0, 1e-9);
+    EXPECT_EQ(JsonNumber(json.Out, "longer_than_textbook_bits"), 0);
+    // A file that its decoding takes whole says nothing of a remainder.
+    const std::string whole = Make("whole.dat", Int32(1) +
+                                                    "a\x01"
+                                                    "0" +
+                                                    Int32(4) + std::string(1, '\0'));
+    EXPECT_EQ(Run({"stats", "--dat", whole}).Out.find("remainder"), std::string::npos);
+    EXPECT_EQ(Run({"stats", "--json", "--dat", whole}).Out.find("remainder"), std::string::npos);
+}
+
 TEST_F(CliFixture, StatsOfAnEmptyTextLeaveTheRatiosOpen) {
     const TRun json = Run({"stats", "--json"}, "");
     EXPECT_EQ(json.Status, 0) << json.Err;

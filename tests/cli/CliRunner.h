@@ -125,7 +125,10 @@ protected:
         return PathOf(name);
     }
 
-    // Runs huffkod-cli with args, input on its standard input, in the "C" locale with no other
+    // The locale of the runs: the "C" locale unless a test sets another (ASCII "NAME=value").
+    std::vector<std::string> Locale{"LC_ALL=C"};
+
+    // Runs huffkod-cli with args, input on its standard input, in Locale with no other
     // environment, so nothing of the developer's shell leaks in.
 #ifdef _WIN32
     TRun Run(const std::vector<std::string>& args, const std::string& input = "") const {
@@ -155,8 +158,11 @@ protected:
         }
         // The same pinned environment as on POSIX; SystemRoot is what every Windows program
         // may expect to find.
-        std::wstring environment = L"LC_ALL=C";
-        environment.push_back(L'\0');
+        std::wstring environment;
+        for (const std::string& variable : Locale) {
+            environment += std::wstring(variable.begin(), variable.end());
+            environment.push_back(L'\0');
+        }
         for (const wchar_t* name : {L"TMP", L"TEMP", L"TMPDIR"}) {
             environment += std::wstring(name) + L"=" + Dir.wstring();
             environment.push_back(L'\0');
@@ -244,12 +250,16 @@ protected:
             argp.push_back(a.data());
         }
         argp.push_back(nullptr);
-        std::string lcAll = "LC_ALL=C";
-        std::string tmp = "TMPDIR=" + Dir.string();
-        char* envp[] = {lcAll.data(), tmp.data(), nullptr};
+        std::vector<std::string> variables = Locale;
+        variables.push_back("TMPDIR=" + Dir.string());
+        std::vector<char*> envp;
+        for (std::string& variable : variables) {
+            envp.push_back(variable.data());
+        }
+        envp.push_back(nullptr);
         pid_t pid = 0;
         const int spawned =
-            posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, argp.data(), envp);
+            posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, argp.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         TRun run;
         if (spawned != 0) {

@@ -52,17 +52,17 @@ const char* RuleWords(HuffUnit::TBuildRule rule) {
     using HuffUnit::TBuildRule;
     switch (rule) {
     case TBuildRule::MergeFirst:
-        return "najprv spojiť stromy";
+        return QT_TRANSLATE_NOOP("TBuildPlayer", "najprv spojiť stromy");
     case TBuildRule::Pair:
-        return "spojiť dva listy";
+        return QT_TRANSLATE_NOOP("TBuildPlayer", "spojiť dva listy");
     case TBuildRule::Join:
-        return "pripojiť list k najľahšiemu stromu";
+        return QT_TRANSLATE_NOOP("TBuildPlayer", "pripojiť list k najľahšiemu stromu");
     case TBuildRule::FinalMerge:
-        return "zoznam je prázdny, spojiť dva najľahšie stromy";
+        return QT_TRANSLATE_NOOP("TBuildPlayer", "zoznam je prázdny, spojiť dva najľahšie stromy");
     case TBuildRule::Single:
-        return "jediný znak dostane vlastný koreň";
+        return QT_TRANSLATE_NOOP("TBuildPlayer", "jediný znak dostane vlastný koreň");
     case TBuildRule::Textbook:
-        return "spojiť dva najľahšie stromy";
+        return QT_TRANSLATE_NOOP("TBuildPlayer", "spojiť dva najľahšie stromy");
     }
     return "";
 }
@@ -303,7 +303,7 @@ void TBuildPlayer::DrawOurs() {
 }
 
 QString TBuildPlayer::RuleHeading(const HuffUnit::TBuildStep* step) const {
-    return step ? tr(kRuleText).arg(FromUtf8(RuleWords(step->Rule))) : tr(kStartRule);
+    return step ? tr(kRuleText).arg(tr(RuleWords(step->Rule))) : tr(kStartRule);
 }
 
 void TBuildPlayer::DrawTextbook() {

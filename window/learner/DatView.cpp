@@ -3,11 +3,13 @@
 #include "DatView.h"
 
 #include "EncodedMatch.h"
+#include "ErrorTexts.h"
 #include "FileStore.h"
 #include "Platform.h"
 #include "Sentences.h"
 #include "Words.h"
 
+#include <QFileInfo>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -22,6 +24,11 @@ constexpr const char* kEmptyNote = QT_TRANSLATE_NOOP(
 constexpr const char* kPointHint = QT_TRANSLATE_NOOP(
     "TDatView", "Ukážte myšou na bajt alebo naň kliknite: vysvetlí sa jeho pole.");
 constexpr const char* kDamagedName = QT_TRANSLATE_NOOP("TDatView", "poškodené");
+// For a coding opened from a file whose bytes are shown as they are: they may hold entries in
+// another order, set padding bits or bytes past the data, which a save would never write.
+constexpr const char* kOpenedIntro = QT_TRANSLATE_NOOP(
+    "TDatView", "Bajty otvoreného súboru „%1“, ako ležia na disku: vľavo pozícia, v strede bajty "
+                "šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.");
 
 std::string Hex2(unsigned char b) {
     const char* digits = "0123456789ABCDEF";
@@ -37,6 +44,7 @@ std::string Number(std::uint64_t n) {
 TDatView::TDatView(const TCurrentCoding& coding, TTreeDrawingSource drawing, QWidget* parent)
     : QWidget(parent), FCoding(coding), FDrawing(std::move(drawing)) {
     setupUi(this);
+    FWrittenIntro = LabelUvod->text();
     FLeafOf.fill(-1);
     FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewStromSuboru->SetTreeScene(&FScene);
@@ -95,14 +103,16 @@ void TDatView::Rebuild() {
     }
     FScene.SetNodes(drawn.Scene.Nodes());
     QString note;
-    if (FCoding.Empty()) {
+    QString intro = FWrittenIntro;
+    // A file of no bits is still a file: its counts and its data byte are shown.
+    FBytes = OpenedBytes();
+    if (!FBytes.empty()) {
+        intro = tr(kOpenedIntro).arg(QFileInfo(FromUtf8(FCoding.FileName())).fileName());
+    } else if (FCoding.Empty()) {
         note = tr(kEmptyNote);
     } else {
         try {
-            FBytes = OpenedBytes();
-            if (FBytes.empty()) {
-                FBytes = HuffUnit::SerializeEncoded(FCoding.Bits(), FCoding.Codes());
-            }
+            FBytes = HuffUnit::SerializeEncoded(FCoding.Bits(), FCoding.Codes());
         } catch (const HuffUnit::EHuffError& e) {
             // A table with a code too long for its length byte, or too many bits: no file.
             note = tr("Tento súbor sa nedá zapísať: %1").arg(FromUtf8(e.what()));
@@ -113,6 +123,7 @@ void TDatView::Rebuild() {
         FAnatomy.TextBytes = static_cast<std::uint64_t>(FCoding.Text().Bytes);
         ViewHex->SetFile(&FBytes, &FAnatomy);
     }
+    LabelUvod->setText(intro);
     LabelPoznamka->setText(note);
     LabelPoznamka->setVisible(!note.isEmpty());
     LabelSuhrn->setText(FBytes.empty() ? QString() : FromUtf8(Words::AnatomySummary(FAnatomy)));
@@ -150,7 +161,8 @@ std::string TDatView::FieldName(std::uint64_t offset) const {
     std::string name = Words::FieldLabel(f.Kind);
     if (f.Kind == TFieldKind::DataBytes && FAnatomy.PaddingBits > 0 &&
         offset + 1 == f.Offset + f.Length) {
-        name += " a " + Words::FieldLabel(TFieldKind::Padding);
+        name = ToUtf8(tr("%1 a %2", "a byte of two fields")
+                          .arg(FromUtf8(name), FromUtf8(Words::FieldLabel(TFieldKind::Padding))));
     }
     return name;
 }
@@ -175,7 +187,7 @@ void TDatView::Explain(std::uint64_t offset, int field) {
     FScene.ClearHighlights();
     LabelBity->clear();
     if (field < 0) {
-        LabelPole->setText(FromUtf8(text + FAnatomy.Damage));
+        LabelPole->setText(FromUtf8(text + Words::ErrorText(FAnatomy.Damage)));
         return;
     }
     const HuffUnit::TFileField& f = FAnatomy.Fields[static_cast<std::size_t>(field)];

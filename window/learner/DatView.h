@@ -2,10 +2,11 @@
 // coding: the bytes "Ulož zakódovaný text" writes for it (for a coding opened from a file, the
 // same table and bits written anew), in a THexView, each field in its colour and named in the
 // legend; for a coding just opened from a file, that file's own bytes, as long as they still
-// hold that coding. Pointing at a byte or clicking it explains its field in one Slovak sentence and
-// lights what it describes: the leaf of an entry's byte in the tree beside, all leaves for the
-// number of codes, the bits of the bit string a data byte holds. A summary sets the bytes of
-// header, data and padding against the text's size.
+// hold that coding, introduced as that file (a file of no codes and no bits too). Pointing at a
+// byte or clicking it explains its field in one Slovak sentence and lights what it describes: the
+// leaf of an entry's byte in the tree beside, all leaves for the number of codes, the bits of the
+// bit string a data byte holds. A summary sets the bytes of header, data and padding against the
+// text's size.
 //
 // The tree is the tree window's own drawing, node for node. The file is made and described only
 // when the mode is shown, and only the rows in sight are painted. Controls and texts are in
@@ -57,6 +58,8 @@ private:
 
     const TCurrentCoding& FCoding;
     TTreeDrawingSource FDrawing;
+    // The introduction of the bytes a save writes, as DatView.ui words it.
+    QString FWrittenIntro;
     std::array<int, 256> FLeafOf{};
     bool FStale = true;
 

@@ -1,5 +1,6 @@
 #include "StatisticsPanel.h"
 #include "Sentences.h"
+#include "StatisticsNotes.h"
 #include "Words.h"
 #include "WordsQt.h"
 
@@ -17,6 +18,12 @@ QString Bytes(std::int64_t n) {
     return FromUtf8(Words::Bytes(n));
 }
 
+// A note stands only while it has something to say, so that an empty one takes no line.
+void SetNote(QLabel* label, const std::string& note) {
+    label->setText(FromUtf8(note));
+    label->setVisible(!note.empty());
+}
+
 } // namespace
 
 TStatisticsPanel::TStatisticsPanel(QWidget* parent) : QGroupBox(parent) {
@@ -31,6 +38,9 @@ void TStatisticsPanel::Clear() {
         value->setText(QStringLiteral("–"));
     }
     LabelRozdiel->clear();
+    for (QLabel* note : {LabelVelkost, LabelJedinaHodnota, LabelZvysok}) {
+        SetNote(note, std::string());
+    }
 }
 
 void TStatisticsPanel::Show(const HuffUnit::TStatistics& s) {
@@ -48,6 +58,9 @@ void TStatisticsPanel::Show(const HuffUnit::TStatistics& s) {
     LabelPevnaV->setText(
         tr("%1 na bajt, spolu %2").arg(Bits(s.FixedLength), Bits(s.FixedLengthBits)));
     LabelOsemV->setText(Bits(s.PlainBits));
-    LabelUcebnicaV->setText(tr("%1 (tento kód: %2)").arg(Bits(s.TextbookBits), Bits(s.Bits)));
+    LabelUcebnicaV->setText(tr("%1 (tento kód: %2)").arg(Bits(s.TextbookBits), Bits(s.CodedBits)));
     LabelRozdiel->setText(FromUtf8(Words::TextbookComparison(s)));
+    SetNote(LabelVelkost, Words::FileSizeNote(s));
+    SetNote(LabelJedinaHodnota, Words::LoneSymbolNote(s));
+    SetNote(LabelZvysok, Words::RemainderNote(s));
 }

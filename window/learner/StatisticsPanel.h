@@ -1,6 +1,8 @@
 // StatisticsPanel: the tree window's box "Štatistika", the figures of one coding as the learner
 // reads them: sizes, entropy, code lengths and the two yardsticks (a fixed-length code and the
-// textbook Huffman code). It shows what it is handed and reads nothing itself.
+// textbook Huffman code), with a sentence under them where a figure would puzzle (a file larger
+// than its text, an efficiency of 0 %, bits a file's decoding drops). It shows what it is handed
+// and reads nothing itself.
 //
 // Its labels and their captions are in StatisticsPanel.ui.
 #pragma once

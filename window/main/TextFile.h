@@ -13,14 +13,13 @@ inline constexpr const char* kTextOpenText = HuffUnit::kOpenFileText;
 inline constexpr const char* kTextReadText = HuffUnit::kReadFileText;
 inline constexpr const char* kTextCreateText = HuffUnit::kCreateFileText;
 inline constexpr const char* kTextWriteText = HuffUnit::kWriteFileText;
-inline constexpr const char* kNotUtf8Text = "Súbor \"%s\" nie je textový súbor v kódovaní UTF-8.";
 
 // The whole content of the regular file fileName, exactly as stored, read under the file
-// layer's shared lock like an encoded file. Throws HuffUnit::EFileError with kTextOpenText when
-// it cannot be opened, is no regular file or another instance holds it, kTextReadText when
-// reading fails, and kNotUtf8Text when its bytes are no valid UTF-8: such a file is refused
-// rather than shown with substitute characters, which a later save would write over the
-// original.
+// layer's shared lock like an encoded file. Bytes that are no valid UTF-8 (a text saved in
+// Windows-1250, say) are returned as they are: the text box shows them as replacement
+// characters but keeps the bytes, so that a save writes them back unchanged. Throws
+// HuffUnit::EFileError with kTextOpenText when it cannot be opened, is no regular file or
+// another instance holds it, and kTextReadText when reading fails.
 std::string LoadTextFile(const std::string& fileName);
 
 // Replaces fileName by exactly the bytes of text (an empty text gives an empty file), under the

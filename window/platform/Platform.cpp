@@ -1,4 +1,5 @@
 #include "Platform.h"
+#include "ErrorTexts.h"
 #include "Language.h"
 #include "Words.h"
 #include "WordsQt.h"
@@ -20,7 +21,6 @@
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSpacerItem>
@@ -30,7 +30,6 @@
 #include <QTreeView>
 #include <QWindow>
 #include <algorithm>
-#include <array>
 #include <exception>
 
 QString FromUtf8(const std::string& text) {
@@ -203,123 +202,13 @@ private:
 // Shown for an exception that is no std::exception and so carries no text of its own.
 constexpr const char* kUnknownErrorText = QT_TRANSLATE_NOOP("HandleException", "Unknown exception");
 
-// What stands in place of a %1, %2 or %3 of an error form: the file's name or a number, taken
-// over as they are; a fault's detail or the reason after a file text, which are offered to the
-// catalogue in their turn.
-enum class TPart { None, Name, Number, Detail, Reason };
-
-// One error text as the program makes it, in Qt's form: %1 to %3 where its parts go.
-struct TErrorForm {
-    const char* Source;
-    std::array<TPart, 3> Parts;
-};
-
-// The texts of the engine (HuffUnit.h, FileStore.h, EncodedFile.cpp) and of the text files
-// (TextFile.h), with %1 in place of their %s and %d. FileError puts ": " and the reason after
-// a file text, hence the second form of each.
-constexpr TErrorForm kErrorForms[] = {
-    {QT_TRANSLATE_NOOP("HandleException", "Arithmetic overflow"), {}},
-    {QT_TRANSLATE_NOOP("HandleException", "Range check error"), {}},
-    {QT_TRANSLATE_NOOP("HandleException", "Unable to create file \"%1\""), {TPart::Name}},
-    {QT_TRANSLATE_NOOP("HandleException", "Unable to create file \"%1\": %2"),
-     {TPart::Name, TPart::Reason}},
-    {QT_TRANSLATE_NOOP("HandleException", "Unable to open file \"%1\""), {TPart::Name}},
-    {QT_TRANSLATE_NOOP("HandleException", "Unable to open file \"%1\": %2"),
-     {TPart::Name, TPart::Reason}},
-    {QT_TRANSLATE_NOOP("HandleException", "Unable to read file \"%1\""), {TPart::Name}},
-    {QT_TRANSLATE_NOOP("HandleException", "Unable to read file \"%1\": %2"),
-     {TPart::Name, TPart::Reason}},
-    {QT_TRANSLATE_NOOP("HandleException", "Unable to write file \"%1\""), {TPart::Name}},
-    {QT_TRANSLATE_NOOP("HandleException", "Unable to write file \"%1\": %2"),
-     {TPart::Name, TPart::Reason}},
-    {QT_TRANSLATE_NOOP("HandleException", "Súbor \"%1\" je poškodený: %2 (na pozícii %3)"),
-     {TPart::Name, TPart::Detail, TPart::Number}},
-    {QT_TRANSLATE_NOOP("HandleException", "Súbor \"%1\" nie je textový súbor v kódovaní UTF-8."),
-     {TPart::Name}},
-};
-
-// What an encoded file lacks or holds wrong, in the damaged file's text.
-constexpr TErrorForm kErrorDetails[] = {
-    {QT_TRANSLATE_NOOP("HandleException", "chýba počet kódov"), {}},
-    {QT_TRANSLATE_NOOP("HandleException", "chýba %1. kód z %2"), {TPart::Number, TPart::Number}},
-    {QT_TRANSLATE_NOOP("HandleException", "kód znaku %1 je neúplný"), {TPart::Number}},
-    {QT_TRANSLATE_NOOP("HandleException", "dĺžka kódu znaku %1 je 0"), {TPart::Number}},
-    {QT_TRANSLATE_NOOP("HandleException", "chýba počet bitov"), {}},
-    {QT_TRANSLATE_NOOP("HandleException", "počet bitov %1 presahuje dáta"), {TPart::Number}},
-};
-
-// The reasons of the file layer's own after a file text; the system's words stay as they are.
-constexpr TErrorForm kErrorReasons[] = {
-    {QT_TRANSLATE_NOOP("HandleException", "File is in use by another program"), {}},
-    {QT_TRANSLATE_NOOP("HandleException", "Not a regular file"), {}},
-};
-
-// The pattern that matches the whole of a text of form: its fixed parts literally, each part a
-// group. A name takes any text, so that the name of a file can hold anything.
-QRegularExpression PatternOf(const TErrorForm& form) {
-    static const QRegularExpression placeholder(QStringLiteral("%([1-3])"));
-    const QString source = QString::fromUtf8(form.Source);
-    QString pattern = QStringLiteral("^");
-    qsizetype at = 0;
-    for (auto match = placeholder.globalMatch(source); match.hasNext();) {
-        const QRegularExpressionMatch next = match.next();
-        pattern += QRegularExpression::escape(source.mid(at, next.capturedStart() - at));
-        const TPart part = form.Parts[static_cast<std::size_t>(next.captured(1).toInt() - 1)];
-        pattern += part == TPart::Number ? QStringLiteral("(-?\\d+)") : QStringLiteral("(.*)");
-        at = next.capturedEnd();
-    }
-    pattern += QRegularExpression::escape(source.mid(at)) + QStringLiteral("$");
-    return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
-}
-
-// text worded by the first form of forms whose pattern it matches, or an empty string when it
-// matches none. Put back into an untranslated form, the parts give text again exactly.
-template <std::size_t Count>
-QString Reworded(const QString& text, const TErrorForm (&forms)[Count]) {
-    for (const TErrorForm& form : forms) {
-        const QRegularExpressionMatch match = PatternOf(form).match(text);
-        if (!match.hasMatch()) {
-            continue;
-        }
-        const int count = match.regularExpression().captureCount();
-        std::array<QString, 3> parts;
-        for (std::size_t k = 0; k < parts.size() && k < static_cast<std::size_t>(count); ++k) {
-            parts[k] = match.captured(static_cast<int>(k) + 1);
-            QString inner;
-            if (form.Parts[k] == TPart::Detail) {
-                inner = Reworded(parts[k], kErrorDetails);
-            } else if (form.Parts[k] == TPart::Reason) {
-                inner = Reworded(parts[k], kErrorReasons);
-            }
-            if (!inner.isEmpty()) {
-                parts[k] = inner;
-            }
-        }
-        // One pass over the translation: a part that holds "%2" itself stays as it is.
-        const QString shown = QCoreApplication::translate("HandleException", form.Source);
-        switch (count) {
-        case 0:
-            return shown;
-        case 1:
-            return shown.arg(parts[0]);
-        case 2:
-            return shown.arg(parts[0], parts[1]);
-        default:
-            return shown.arg(parts[0], parts[1], parts[2]);
-        }
-    }
-    return QString();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The default error handler
 
 QString ErrorTextShown(const std::string& what) {
-    const QString text = FromUtf8(what);
-    const QString shown = Reworded(text, kErrorForms);
-    return shown.isEmpty() ? text : shown;
+    return FromUtf8(Words::ErrorText(what));
 }
 
 void HandleException() noexcept {
@@ -461,15 +350,35 @@ void TForm::showEvent(QShowEvent* event) {
     // window manager keeps the frame's corner where it is asked to be.
     if (!Placed && !event->spontaneous()) {
         Placed = true;
-        QWindow* native = windowHandle();
-        const QScreen* where = screen();
-        if (native && where) {
-            QRect frame = geometry().marginsAdded(native->frameMargins());
-            frame.moveCenter(where->availableGeometry().center());
-            native->setFramePosition(frame.topLeft());
+        if (QWindow* native = windowHandle()) {
+            // Margins still unknown: the frame is centred again once the window manager has
+            // framed the window and said how thick the frame is.
+            FrameToCentre = native->frameMargins().isNull();
         }
+        CentreFrame();
     }
     QWidget::showEvent(event);
+}
+
+void TForm::CentreFrame() {
+    QWindow* native = windowHandle();
+    const QScreen* where = screen();
+    if (native && where) {
+        QRect frame = geometry().marginsAdded(native->frameMargins());
+        frame.moveCenter(where->availableGeometry().center());
+        native->setFramePosition(frame.topLeft());
+    }
+}
+
+// The window manager frames the window after it is mapped, without moving it, and says how
+// thick the frame is a moment later: by the window's first paint the margins are known here.
+// The frame is centred then, once; a move by the user comes later and is left alone.
+bool TForm::event(QEvent* event) {
+    if (FrameToCentre && windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        FrameToCentre = false;
+        CentreFrame();
+    }
+    return QWidget::event(event);
 }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {

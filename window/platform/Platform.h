@@ -125,9 +125,14 @@ signals:
 protected:
     void DoCreate();
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // Puts the window's frame, as far as its margins are known, at the centre of its screen.
+    void CentreFrame();
+
     bool Placed = false;
+    bool FrameToCentre = false;
 };
 
 // Lets Space press the focused button, radio button or check box of page, as it does
