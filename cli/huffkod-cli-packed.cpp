@@ -4,6 +4,7 @@
 
 #include "huffkod-cli-io.h"
 
+#include "BuildSteps.h"
 #include "PackedCoding.h"
 
 #include <algorithm>
@@ -20,13 +21,15 @@ namespace HuffkodCli {
 
 namespace {
 
-// Pieces small enough to stay in the cache between reading and coding them.
-constexpr std::size_t kTextPiece = std::size_t(1) << 18;
-constexpr std::size_t kDataPiece = std::size_t(1) << 16;
-// A regular file is read through mapped views of this size, in place rather than copied
-// into a buffer, twice (counting and coding): the copies took a third of the encoding's
-// time. Its pages count in the memory held while a view is mapped.
-constexpr std::size_t kViewBytes = std::size_t(1) << 21;
+using HuffUnit::TTextPiece;
+
+// The data bytes of a named encoded file are mapped in views of at least this size; a piped
+// one is read in pieces of a round.
+constexpr std::size_t kDataView = std::size_t(1) << 21;
+// Views of a text hold this many pieces at least: fewer mappings for a single thread.
+constexpr unsigned kViewPieces = 4;
+// The largest text: its counts and sizes stay within 32 bits.
+constexpr std::uint64_t kMaxTextBytes = 2147483647;
 
 constexpr const char* kChangedReason = "File changed while it was read";
 
@@ -35,20 +38,21 @@ constexpr const char* kChangedReason = "File changed while it was read";
 }
 
 #ifndef _WIN32
-// A file cut short while mapped raises SIGBUS at the first read of a page it lost. While a
-// guard stands, that signal returns to the reading's start, which reports the file changed as
-// a shorter read would; any other SIGBUS ends the program as it always did.
-sigjmp_buf gFaultReturn;
-volatile std::sig_atomic_t gReading = 0;
+// A file cut short while mapped raises SIGBUS at the first read of a page it lost, on the
+// thread that read it. While a guard stands, that signal returns to the start of that thread's
+// reading, which reports the file changed as a shorter read would; any other SIGBUS ends the
+// program as it always did.
+thread_local sigjmp_buf tFaultReturn;
+thread_local volatile std::sig_atomic_t tReading = 0;
 
 extern "C" void OnBusFault(int signal) {
-    if (gReading == 0) {
+    if (tReading == 0) {
         std::signal(signal, SIG_DFL);
         std::raise(signal);
         return;
     }
-    gReading = 0;
-    siglongjmp(gFaultReturn, 1);
+    tReading = 0;
+    siglongjmp(tFaultReturn, 1);
 }
 
 class TBusFaultGuard {
@@ -63,8 +67,8 @@ public:
         sigaction(SIGBUS, &action, &FBefore);
     }
     ~TBusFaultGuard() {
-        // A use that threw (a failed write) left the flag standing.
-        gReading = 0;
+        // A reading that threw (a failed write) left the flag standing.
+        tReading = 0;
         sigaction(SIGBUS, &FBefore, nullptr);
     }
     TBusFaultGuard(const TBusFaultGuard&) = delete;
@@ -74,73 +78,88 @@ private:
     struct sigaction FBefore {};
 };
 
-// use over mapped bytes; false when the file lost them on the way. Between the jump's start
-// and the fault lie only use's frames, which hold no object to destroy: the counter's Add and
-// the encoder's Code, and the lambdas that call them.
-bool UseMapped(const TPieceUse& use, const char* piece, std::size_t size) {
-    if (sigsetjmp(gFaultReturn, 0) != 0) {
+// read over mapped bytes; false when the file lost them on the way. Between the jump's start
+// and the fault lie only read's frames, which hold no object to destroy: the counter's Add,
+// the encoder's Code and the decoder's Put, and the lambdas that call them.
+bool ReadMapped(const std::function<void()>& read) {
+    if (sigsetjmp(tFaultReturn, 0) != 0) {
         return false;
     }
-    gReading = 1;
-    use(piece, size);
-    gReading = 0;
+    tReading = 1;
+    read();
+    tReading = 0;
     return true;
 }
 #else
-bool UseMapped(const TPieceUse& use, const char* piece, std::size_t size) {
-    use(piece, size);
+bool ReadMapped(const std::function<void()>& read) {
+    read();
     return true;
 }
 #endif
 
+const HuffUnit::TReadGuard kGuard = ReadMapped;
+
 } // namespace
+
+ETooLong::ETooLong(const std::string& name, std::uint64_t size)
+    : std::runtime_error("the text \"" + name + "\" has " + std::to_string(size) +
+                         " bytes, more than the 2147483647 a text may have") {}
 
 TTextSource::TTextSource(const std::string& name) : FName(name) {
     HuffUnit::TInputFile file = name == kStdName
                                     ? HuffUnit::TInputFile::StandardInput(kStdinName)
                                     : HuffUnit::TInputFile(name, HuffUnit::TInputKind::AnyFile);
-    if (name != kStdName && file.HasSize()) {
+    if (file.HasSize()) {
         FSize = file.Size();
+        if (FSize > kMaxTextBytes) {
+            throw ETooLong(file.Name(), FSize);
+        }
         FFile.emplace(std::move(file));
     } else {
         FHeld = file.ReadRest();
         FSize = FHeld.size();
+        if (FSize > kMaxTextBytes) {
+            throw ETooLong(file.Name(), FSize);
+        }
     }
 }
 
-void TTextSource::Scan(std::size_t pieceSize, const TPieceUse& use) {
-    if (!FFile) {
-        for (std::size_t at = 0; at < FHeld.size(); at += pieceSize) {
-            use(FHeld.data() + at, std::min(pieceSize, FHeld.size() - at));
+void TTextSource::Scan(unsigned threads,
+                       const std::function<void(const std::vector<TTextPiece>&)>& round) {
+    const std::size_t piece = HuffUnit::kTextPieceBytes;
+    std::vector<TTextPiece> pieces;
+    // The pieces of bytes, handed on threads at a time.
+    auto share = [&](const char* bytes, std::size_t size) {
+        for (std::size_t at = 0; at < size;) {
+            pieces.clear();
+            for (unsigned k = 0; k < threads && at < size; ++k, at += piece) {
+                pieces.push_back({bytes + at, std::min(piece, size - at), 0});
+            }
+            round(pieces);
         }
+    };
+    if (!FFile) {
+        share(FHeld.data(), FHeld.size());
         return;
     }
 #ifndef _WIN32
     const TBusFaultGuard guard;
 #endif
-    std::vector<char> buffer; // only for pieces the system would not map
+    const std::size_t viewBytes = std::size_t(std::max(threads, kViewPieces)) * piece;
+    std::vector<char> buffer; // only for views the system would not map
     for (std::uint64_t at = 0; at < FSize;) {
-        const auto want =
-            static_cast<std::size_t>(std::min<std::uint64_t>(kViewBytes, FSize - at));
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(viewBytes, FSize - at));
         const HuffUnit::TFileView view = FFile->ViewAt(at, want);
         if (view) {
-            for (std::size_t done = 0; done < want;) {
-                const std::size_t n = std::min(pieceSize, want - done);
-                if (!UseMapped(use, view.Data() + done, n)) {
-                    ThrowChanged(FFile->Name());
-                }
-                done += n;
+            share(view.Data(), want);
+        } else {
+            buffer.resize(want);
+            if (FFile->ReadAt(at, buffer.data(), want) < want) {
+                ThrowChanged(FFile->Name());
             }
-            at += want;
-            continue;
+            share(buffer.data(), want);
         }
-        const std::size_t n = std::min<std::size_t>(std::min(pieceSize, want), kTextPiece);
-        buffer.resize(std::max(buffer.size(), n));
-        if (FFile->ReadAt(at, buffer.data(), n) < n) {
-            ThrowChanged(FFile->Name());
-        }
-        use(buffer.data(), n);
-        at += n;
+        at += want;
     }
     // A mapping reads a lost part of its last page as zeros, without a fault: a file that
     // has become shorter shows here.
@@ -150,35 +169,65 @@ void TTextSource::Scan(std::size_t pieceSize, const TPieceUse& use) {
     }
 }
 
-HuffUnit::TFrequencies TTextSource::Count() {
-    HuffUnit::TByteCounter counter;
-    Scan(kViewBytes, [&](const char* piece, std::size_t size) { counter.Add(piece, size); });
+HuffUnit::TFrequencies TTextSource::Count(HuffUnit::TCrew& crew, TProgress* progress) {
+    // Below a size where threads do not pay, one piece a round.
+    FThreads = FSize < HuffUnit::kParallelFrom ? 1 : crew.Size();
+    HuffUnit::TParallelCounter counter(crew);
+    std::uint64_t done = 0;
+    Scan(FThreads, [&](const std::vector<TTextPiece>& pieces) {
+        if (!counter.Count(pieces, kGuard)) {
+            ThrowChanged(FFile->Name());
+        }
+        for (const TTextPiece& piece : pieces) {
+            done += piece.Size;
+        }
+        if (progress != nullptr) {
+            progress->At(done);
+        }
+    });
+    FPieces = counter.Pieces();
     return counter.Counts();
 }
 
-void TTextSource::ForEachPiece(std::size_t pieceSize, const TPieceUse& use) {
-    Scan(pieceSize, use);
+void TTextSource::ForEachRound(const HuffUnit::TAString& codes,
+                               const std::function<void(const std::vector<TTextPiece>&)>& round) {
+    std::size_t index = 0;
+    std::vector<TTextPiece> counted;
+    Scan(FThreads, [&](const std::vector<TTextPiece>& pieces) {
+        counted = pieces;
+        for (TTextPiece& piece : counted) {
+            if (index >= FPieces.size()) {
+                ThrowChanged(FName);
+            }
+            piece.Bits = static_cast<std::uint64_t>(HuffUnit::TotalBits(codes, FPieces[index++]));
+        }
+        round(counted);
+    });
 }
 
 void WriteEncoded(TTextSource& source, const HuffUnit::TAString& codes, std::int64_t bitCount,
-                  HuffUnit::TOutputFile& out) {
+                  HuffUnit::TOutputFile& out, HuffUnit::TCrew& crew, TProgress* progress) {
     out.Write(HuffUnit::EncodedHead(codes, static_cast<std::uint64_t>(bitCount)));
-    HuffUnit::TPackedEncoder encoder(codes);
-    std::size_t longest = 1;
-    for (const std::string& code : codes) {
-        longest = std::max(longest, code.size());
-    }
-    // About a megabyte of data bytes a piece, however long the codes.
-    const std::size_t piece = std::max<std::size_t>(
-        1, std::min(kTextPiece, (std::size_t(1) << 23) / longest));
-    // Left uncleared: the encoder writes every byte it hands on.
-    const std::unique_ptr<char[]> data(new char[encoder.Room(piece)]);
-    source.ForEachPiece(piece, [&](const char* text, std::size_t size) {
-        out.Write(data.get(), encoder.Code(text, size, data.get()));
+    HuffUnit::TParallelEncoder encoder(codes, crew);
+    const HuffUnit::TBytesUse write = [&](const char* bytes, std::size_t size) {
+        out.Write(bytes, size);
+    };
+    std::uint64_t done = 0;
+    source.ForEachRound(codes, [&](const std::vector<TTextPiece>& pieces) {
+        encoder.Code(pieces, write, kGuard);
+        // The text changed between counting and coding: the header would not fit the data.
+        if (!encoder.Intact()) {
+            throw HuffUnit::FileError(HuffUnit::kReadFileText, source.Name(), kChangedReason);
+        }
+        for (const TTextPiece& piece : pieces) {
+            done += piece.Size;
+        }
+        if (progress != nullptr) {
+            progress->At(source.Size() + done);
+        }
     });
-    out.Write(data.get(), encoder.Finish(data.get()));
-    // The text changed between counting and coding: the header would not fit the data.
-    if (encoder.BitCount() != static_cast<std::uint64_t>(bitCount)) {
+    encoder.Finish(write);
+    if (!encoder.Intact() || encoder.BitCount() != static_cast<std::uint64_t>(bitCount)) {
         throw HuffUnit::FileError(HuffUnit::kReadFileText, source.Name(), kChangedReason);
     }
 }
@@ -189,36 +238,74 @@ HuffUnit::TInputFile OpenEncoded(const std::string& name) {
 }
 
 HuffUnit::TEncodedHead DecodeEncoded(const std::string& name, const TPieceUse& use,
-                                     const std::function<void()>& ready,
-                                     std::int64_t* fileBytes) {
+                                     HuffUnit::TCrew& crew, const std::function<void()>& ready,
+                                     std::int64_t* fileBytes, bool progress) {
     HuffUnit::TInputFile in = OpenEncoded(name);
     HuffUnit::TEncodedReader reader(in);
     const HuffUnit::TEncodedHead head = reader.Head();
     if (ready) {
         ready();
     }
-    HuffUnit::TPackedDecoder decoder(head.Codes, head.BitCount);
-    std::vector<unsigned char> data(kDataPiece);
-    std::vector<char> text(decoder.Room(8 * std::uint64_t{kDataPiece}));
+    HuffUnit::TParallelDecoder decoder(head.Codes, head.BitCount, crew);
+    TProgress shown("decode", (head.BitCount + 7) / 8, progress);
+    const HuffUnit::TBytesUse give = [&](const char* text, std::size_t size) {
+        if (size > 0) {
+            use(text, size);
+        }
+    };
+    const std::size_t round = decoder.RoundBytes();
     std::uint64_t left = head.BitCount;
-    for (std::size_t got; (got = reader.ReadData(data.data(), data.size())) > 0;) {
-        const std::uint64_t bits = std::min<std::uint64_t>(left, 8 * std::uint64_t{got});
-        left -= bits;
-        // Once nothing can match any more the rest is only checked to be there, which a file
-        // of known size already was.
-        if (decoder.Dead()) {
-            if (!in.HasSize()) {
-                reader.SkipData();
+    std::uint64_t done = 0;
+    if (in.HasSize()) {
+        // The data bytes read where they lie, in views: the reader has found them all there.
+#ifndef _WIN32
+        const TBusFaultGuard guard;
+#endif
+        const std::uint64_t dataBytes = (head.BitCount + 7) / 8;
+        const std::size_t viewBytes = std::max(kDataView, round);
+        std::vector<unsigned char> buffer; // only for views the system would not map
+        for (std::uint64_t at = 0; at < dataBytes && !decoder.Dead();) {
+            const auto n =
+                static_cast<std::size_t>(std::min<std::uint64_t>(viewBytes, dataBytes - at));
+            const std::uint64_t bits = std::min<std::uint64_t>(left, 8 * std::uint64_t(n));
+            const HuffUnit::TFileView view = in.ViewAt(head.DataOffset + at, n);
+            const unsigned char* data = reinterpret_cast<const unsigned char*>(view.Data());
+            if (!view) {
+                buffer.resize(n);
+                if (in.ReadAt(head.DataOffset + at, reinterpret_cast<char*>(buffer.data()), n) <
+                    n) {
+                    ThrowChanged(in.Name());
+                }
+                data = buffer.data();
             }
-            break;
+            decoder.Put(data, n, bits, give, kGuard);
+            if (decoder.Lost()) {
+                ThrowChanged(in.Name());
+            }
+            left -= bits;
+            at += n;
+            shown.At(at);
         }
-        if (const std::size_t n = decoder.Put(data.data(), bits, text.data())) {
-            use(text.data(), n);
+        char last;
+        if (dataBytes > 0 && in.ReadAt(head.DataOffset + dataBytes - 1, &last, 1) < 1) {
+            ThrowChanged(in.Name());
+        }
+    } else {
+        std::vector<unsigned char> data(round);
+        for (std::size_t got; (got = reader.ReadData(data.data(), data.size())) > 0;) {
+            const std::uint64_t bits = std::min<std::uint64_t>(left, 8 * std::uint64_t{got});
+            left -= bits;
+            // Once nothing can match any more the rest is only checked to be there.
+            if (decoder.Dead()) {
+                reader.SkipData();
+                break;
+            }
+            decoder.Put(data.data(), got, bits, give);
+            done += got;
+            shown.At(done);
         }
     }
-    if (const std::size_t n = decoder.Finish(text.data())) {
-        use(text.data(), n);
-    }
+    decoder.Finish(give);
     if (fileBytes != nullptr) {
         // The size of the file that was read, not of one that may have taken its name since;
         // the rest of a pipe is counted, not kept.

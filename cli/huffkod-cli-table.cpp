@@ -237,6 +237,10 @@ bool ParseArguments(const TTool& tool, const TCommand& command, const TOption& h
             throw EUsage(a.Name + " must be " + ChoiceList(*option) + ", not \"" + value + "\"",
                          &command);
         }
+        if (option->Number && !value.empty() &&
+            (value.size() > 6 || value.find_first_not_of("0123456789") != std::string::npos)) {
+            throw EUsage(a.Name + " must be a whole number, not \"" + value + "\"", &command);
+        }
         call.Options[option->Long] = std::move(value);
     }
     // Checked once every option is read, so that a later option may still be the fault named.

@@ -28,6 +28,8 @@ struct TOption {
     // For an option with a Value: the words shell completion offers for it, any value being
     // allowed ("limited=" stands for "limited=L").
     std::vector<const char*> Suggestions = {};
+    // The value is a whole number of decimal digits (--threads).
+    bool Number = false;
 };
 
 // One line of a command's help: the option, or one of its choices, and what it does there.
@@ -114,7 +116,7 @@ private:
 // options, values given as "--name=value", "--name value", "-xVALUE" or "-x VALUE". Returns
 // false when help was asked for (help names the option that asks). Throws EUsage for an
 // option of another command ("does not take"), one of no command, a missing, surplus, empty
-// or unknown value, or a second input.
+// or unknown value, a value that is no whole number where one is asked, or a second input.
 bool ParseArguments(const TTool& tool, const TCommand& command, const TOption& help,
                     const std::vector<std::string>& args, TCall& call);
 

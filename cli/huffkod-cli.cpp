@@ -7,6 +7,7 @@
 #include "huffkod-cli-inspect.h"
 #include "huffkod-cli-io.h"
 #include "huffkod-cli-packed.h"
+#include "huffkod-cli-progress.h"
 #include "huffkod-cli-stats.h"
 #include "huffkod-cli-steps.h"
 #include "huffkod-cli-table.h"
@@ -69,6 +70,8 @@ const TOption kTies{nullptr, "--ties", "T", {}, "the number of ties is empty"};
 const TOption kWords{nullptr, "--words", nullptr, {}, nullptr};
 const TOption kRules{nullptr, "--rules", nullptr, {"program", "textbook"}, nullptr};
 const TOption kAnswer{nullptr, "--answer", nullptr, {}, nullptr};
+const TOption kThreads{"-T", "--threads", "N", {}, "the thread count is empty", false, {}, true};
+const TOption kQuiet{"-q", "--quiet", nullptr, {}, nullptr};
 // The tool's own.
 const TOption kHelp{"-h", "--help", nullptr, {}, nullptr};
 const TOption kVersion{nullptr, "--version", nullptr, {}, nullptr};
@@ -123,10 +126,21 @@ TInput ReadInput(const TCall& call, bool bits) {
     return input;
 }
 
+// The threads a call asks for: -T N, the cores for 0 or when not given; at most kMostThreads,
+// as zstd caps its own, since each thread's buffers are made before any work starts.
+constexpr unsigned kMostThreads = 256;
+unsigned Threads(const TCall& call) {
+    const std::string value = call.Value(kThreads);
+    const unsigned asked = value.empty() ? 0u : static_cast<unsigned>(std::stoul(value));
+    return std::min(asked == 0 ? HuffUnit::CoreCount() : asked, kMostThreads);
+}
+
 int RunEncode(const TCall& call) {
     // Counted first, then coded straight into the data bytes as they are written.
     TTextSource source(call.In);
-    const HuffUnit::TFrequencies counts = source.Count();
+    HuffUnit::TCrew crew(Threads(call));
+    TProgress progress("encode", 2 * source.Size(), !call.Has(kQuiet), 2);
+    const HuffUnit::TFrequencies counts = source.Count(crew, &progress);
     const HuffUnit::TAString codes = HuffUnit::BuildCodes(counts);
     const std::int64_t bits = HuffUnit::TotalBits(codes, counts);
     if (bits > kMaxBits) {
@@ -141,7 +155,7 @@ int RunEncode(const TCall& call) {
     HuffUnit::TOutputFile out = name == kStdName
                                     ? HuffUnit::TOutputFile::StandardOutput(kStdoutName)
                                     : HuffUnit::TOutputFile(name);
-    WriteEncoded(source, codes, bits, out);
+    WriteEncoded(source, codes, bits, out, crew, &progress);
     out.Commit();
     return 0;
 }
@@ -151,18 +165,20 @@ int RunDecode(const TCall& call) {
     // decoded; a file that ends too soon leaves no output behind.
     std::optional<HuffUnit::TOutputFile> out;
     const std::string name = call.Has(kOutput) ? call.Value(kOutput) : kStdName;
+    HuffUnit::TCrew crew(Threads(call));
     DecodeEncoded(
-        call.In, [&](const char* text, std::size_t size) { out->Write(text, size); },
+        call.In, [&](const char* text, std::size_t size) { out->Write(text, size); }, crew,
         [&] {
             out.emplace(name == kStdName ? HuffUnit::TOutputFile::StandardOutput(kStdoutName)
                                          : HuffUnit::TOutputFile(name));
-        });
+        },
+        nullptr, !call.Has(kQuiet));
     out->Commit();
     return 0;
 }
 
 extern const TTool kTool;
-HuffUnit::TAString CountDecoded(const std::string& name, HuffUnit::TFrequencies& counts,
+HuffUnit::TAString CountDecoded(const TCall& call, HuffUnit::TFrequencies& counts,
                                 std::int64_t& bits, std::int64_t& fileBytes);
 
 // The code table --method names, made from the counts of IN's text (for an encoded file, of
@@ -193,9 +209,10 @@ HuffUnit::TAString CodesByMethod(const TCall& call, const TCommand* command) {
     if (call.Has(kDat)) {
         std::int64_t bits = 0;
         std::int64_t fileBytes = 0;
-        CountDecoded(call.In, counts, bits, fileBytes);
+        CountDecoded(call, counts, bits, fileBytes);
     } else {
-        counts = TTextSource(call.In).Count();
+        HuffUnit::TCrew crew(Threads(call));
+        counts = TTextSource(call.In).Count(crew);
     }
     if (*kind == HuffUnit::TConstructionKind::Limited) {
         const std::int32_t smallest = HuffUnit::SmallestLimit(counts);
@@ -238,17 +255,18 @@ int RunBits(const TCall& call) {
 
 // The counts of the text an encoded file decodes to, decoded from its data bytes as they are
 // read: neither the bit string nor the text is ever held whole. Gives the file's codes.
-HuffUnit::TAString CountDecoded(const std::string& name, HuffUnit::TFrequencies& counts,
+HuffUnit::TAString CountDecoded(const TCall& call, HuffUnit::TFrequencies& counts,
                                 std::int64_t& bits, std::int64_t& fileBytes) {
+    HuffUnit::TCrew crew(Threads(call));
     std::array<std::uint64_t, 256> tally{};
     const HuffUnit::TEncodedHead head = DecodeEncoded(
-        name,
+        call.In,
         [&](const char* text, std::size_t size) {
             for (std::size_t i = 0; i < size; ++i) {
                 ++tally[static_cast<unsigned char>(text[i])];
             }
         },
-        nullptr, &fileBytes);
+        crew, nullptr, &fileBytes, !call.Has(kQuiet));
     bits = static_cast<std::int64_t>(head.BitCount);
     // Every byte of the text takes at least one of the at most 2147483647 bits.
     for (int v = 0; v < 256; ++v) {
@@ -265,9 +283,12 @@ int RunStats(const TCall& call) {
     TStatsRemarks remarks;
     if (call.Has(kDat)) {
         // An encoded file's text is its decoding, and its size is the file's own.
-        codes = CountDecoded(call.In, counts, bits, fileBytes);
+        codes = CountDecoded(call, counts, bits, fileBytes);
     } else {
-        counts = TTextSource(call.In).Count();
+        TTextSource source(call.In);
+        HuffUnit::TCrew crew(Threads(call));
+        TProgress progress("stats", source.Size(), !call.Has(kQuiet));
+        counts = source.Count(crew, &progress);
         codes = HuffUnit::BuildCodes(counts);
         bits = HuffUnit::TotalBits(codes, counts);
         // No size for a file that encode would refuse to write.
@@ -399,6 +420,11 @@ int RunCheck(const TCall& call) {
 // ---------------------------------------------------------------------------------------------
 // The table
 
+const char* const kThreadsText =
+    "code on N threads (0: one a core, the default; at most 256); a text or\n"
+    "data under a megabyte takes one, the output is the same for every N";
+const char* const kQuietText = "no progress line on a terminal for work over a second";
+
 // Adding a command takes a row here and its Run function above; the help, the parsing and the
 // bash completion follow from the row. A command whose IN is always an encoded file ends its
 // row with true (EncodedIn), so that completion offers ".dat" files for it.
@@ -408,12 +434,16 @@ const std::vector<TCommand> kCommands = {
      "Codes the bytes of IN, whatever they are, and writes the encoded file the window writes.\n",
      {{&kOutput, nullptr,
        "the encoded file; IN with \".dat\" appended when not given, standard\n"
-       "output when IN is standard input or OUT is \"-\""}},
+       "output when IN is standard input or OUT is \"-\""},
+      {&kThreads, nullptr, kThreadsText},
+      {&kQuiet, nullptr, kQuietText}},
      RunEncode},
     {"decode",
      "decode an encoded file into the text's bytes",
      "Decodes the encoded file IN and writes the text's bytes exactly.\n",
-     {{&kOutput, nullptr, "the text file; standard output when not given or \"-\""}},
+     {{&kOutput, nullptr, "the text file; standard output when not given or \"-\""},
+      {&kThreads, nullptr, kThreadsText},
+      {&kQuiet, nullptr, kQuietText}},
      RunDecode,
      true},
     {"codes",
@@ -446,7 +476,9 @@ const std::vector<TCommand> kCommands = {
      "textbook Huffman code (always merging the two lightest trees) needs, with the difference\n"
      "when this program's code is longer.\n",
      {{&kJson, nullptr, "one JSON object instead of aligned lines"},
-      {&kDat, nullptr, "IN is an encoded file: its text is its decoding"}},
+      {&kDat, nullptr, "IN is an encoded file: its text is its decoding"},
+      {&kThreads, nullptr, kThreadsText},
+      {&kQuiet, nullptr, kQuietText}},
      RunStats},
     {"steps",
      "the steps of the loop that builds the tree",

@@ -88,7 +88,8 @@ private:
         Clock.start();
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) {
-            Seen.push_back({modal->windowTitle(), QStringLiteral("<no message box>"), {}, {}, {}, {}});
+            Seen.push_back(
+                {modal->windowTitle(), QStringLiteral("<no message box>"), {}, {}, {}, {}});
             modal->close();
             return;
         }
@@ -236,6 +237,45 @@ private slots:
         ReadClock = LocalClockNow;
         OnListing = nullptr;
         OnClock = nullptr;
+    }
+
+    // The cursor while the coding and the filling of the boxes work, and while each timing
+    // message stands: busy for a text of a megabyte, never under a message, and given back at
+    // the end; a short text never changes it.
+    void busyCursorWhileTheWorkLastsAndNeverUnderAMessage_data() {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("a megabyte") << (1 << 20) << true;
+        QTest::newRow("a byte short of it") << (1 << 20) - 1 << false;
+    }
+    void busyCursorWhileTheWorkLastsAndNeverUnderAMessage() {
+        QFETCH(int, bytes);
+        QFETCH(bool, busy);
+        auto shape = [] {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            return cursor == nullptr ? QStringLiteral("none")
+                                     : QString::number(int(cursor->shape()));
+        };
+        const QString wait = QString::number(int(Qt::WaitCursor));
+        QStringList seen;
+        // The clock is read at the start and at the end of the coding, then of the filling.
+        OnClock = [&](int) { seen << QStringLiteral("working ") + shape(); };
+        TMessageAnswers answers(
+            [&](const TSeenMessage&) { seen << QStringLiteral("message ") + shape(); });
+        SetTimings(true);
+        // Lines of 64 bytes with their CR LF, as the box counts them.
+        std::string text;
+        while (text.size() < std::size_t(bytes)) {
+            text += std::string(62, 'a') + "\r\n";
+        }
+        text.erase(text.size() - 3, text.size() - std::size_t(bytes));
+        FForm->MemoText->SetText(text);
+        QCOMPARE(FForm->MemoText->Length(), bytes);
+        Encode();
+        const QString working = QStringLiteral("working ") + (busy ? wait : QStringLiteral("none"));
+        const QString message = QStringLiteral("message none");
+        QCOMPARE(seen, (QStringList{working, working, message, working, working, message}));
+        QCOMPARE(shape(), QStringLiteral("none"));
     }
 
     // abracadabra coded end to end, with no message in between.
@@ -741,10 +781,12 @@ private slots:
     // is set with many lines to a block, and edits there cross lines inside blocks as well.
     void randomEditsKeepTheTextExact_data() {
         QTest::addColumn<std::string>("text");
-        QTest::newRow("a few lines") << std::string("first line\r\nsecond \xC3\xA1 line\r\n\r\nlast");
+        QTest::newRow("a few lines")
+            << std::string("first line\r\nsecond \xC3\xA1 line\r\n\r\nlast");
         std::string book;
         for (int line = 0; line < 6000; ++line) {
-            book += "line " + std::to_string(line) + (line % 7 == 0 ? " \xE2\x80\xA8 " : " \xC3\xA1") +
+            book += "line " + std::to_string(line) +
+                    (line % 7 == 0 ? " \xE2\x80\xA8 " : " \xC3\xA1") +
                     (line % 11 == 0 ? "\r\n\r\n" : "\r\n");
         }
         QTest::newRow("a book, many lines to a block") << book;

@@ -95,6 +95,7 @@ void TBitStreamDecoder::Reset() {
     FPos = 0;
     FAt = 0;
     FHave = 0;
+    FDropped = 0;
     FDead = false;
 }
 
@@ -421,6 +422,7 @@ std::size_t TBitStreamDecoder::Put(const unsigned char* data, std::uint64_t bitC
         FBytes -= first;
         FPos -= 8 * std::uint64_t(first);
         FHave -= 8 * std::uint64_t(first);
+        FDropped += 8 * std::uint64_t(first);
 
         const std::uint64_t bits = std::min<std::uint64_t>(bitCount, 8 * (kStageBytes - FBytes));
         const std::size_t bytes = std::size_t((bits + 7) / 8);

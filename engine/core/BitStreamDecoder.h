@@ -41,6 +41,9 @@ public:
     bool Dead() const { return FDead; }
     // Forgets the stream, to start a new one at the root.
     void Reset();
+    // How many bits of the stream the walk has gone through: the codes given and the bits of
+    // one under way. Between calls of Put the walk stands on a code boundary, unless it died.
+    std::uint64_t Position() const { return FDropped + FPos; }
     // Names the memory the caller reads once Put returns, its next piece still to be packed:
     // the table steps ask for it a few cache lines at a time, so that fetching it from memory
     // overlaps their work instead of following it. Only a hint; nothing of it is read here.
@@ -66,6 +69,7 @@ private:
     std::uint64_t FPos = 0;     // bit position of the next bit in FBuffer
     std::int32_t FAt = 0;       // the trie node the bits before FPos lead to; 0 at a boundary
     std::uint64_t FHave = 0;    // bits of the stream held in FBuffer
+    std::uint64_t FDropped = 0; // bits of the stream dropped from the front of FBuffer
     bool FDead = false;
     const char* FAhead = nullptr; // what the caller reads next, not yet asked for
     const char* FAheadEnd = nullptr;

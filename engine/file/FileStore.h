@@ -97,7 +97,9 @@ public:
     // that kind refuses (kNotRegularReason; a folder always is), or another instance holds it
     // exclusively (kInUseReason).
     explicit TInputFile(const std::string& fileName, TInputKind kind = TInputKind::RegularFile);
-    // The standard input, named shownName in error texts. Not locked.
+    // The standard input, named shownName in error texts. Not locked. A regular file there
+    // (a shell's "< book.txt") has a size and is read at positions, and mapped, like a named
+    // one, its offsets counted from where the input stood.
     static TInputFile StandardInput(const std::string& shownName);
     ~TInputFile();
     TInputFile(TInputFile&& other) noexcept;

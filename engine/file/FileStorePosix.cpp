@@ -264,6 +264,7 @@ struct TInputFile::TImpl {
     bool HasSize = false;
     std::uint64_t Size = 0;
     std::uint64_t Position = 0;
+    std::uint64_t Base = 0; // where offset 0 lies: standard input may stand inside its file
 };
 
 TInputFile::TInputFile(std::unique_ptr<TImpl> impl) : FImpl(std::move(impl)) {}
@@ -295,6 +296,17 @@ TInputFile TInputFile::StandardInput(const std::string& shownName) {
     auto impl = std::make_unique<TImpl>();
     impl->File.Reset(STDIN_FILENO, false);
     impl->Name = shownName;
+    // A regular file given as standard input ("< book.txt") is read like a named one, with its
+    // size and at given positions, from where the shell left it standing.
+    struct stat info;
+    if (::fstat(STDIN_FILENO, &info) == 0 && S_ISREG(info.st_mode)) {
+        const off_t at = ::lseek(STDIN_FILENO, 0, SEEK_CUR);
+        if (at >= 0 && at <= info.st_size) {
+            impl->HasSize = true;
+            impl->Base = static_cast<std::uint64_t>(at);
+            impl->Size = static_cast<std::uint64_t>(info.st_size - at);
+        }
+    }
     return TInputFile(std::move(impl));
 }
 
@@ -341,7 +353,7 @@ std::size_t TInputFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t c
     std::size_t done = 0;
     while (done < count) {
         const ssize_t got = ::pread(FImpl->File.Get(), buffer + done, count - done,
-                                    static_cast<off_t>(offset + done));
+                                    static_cast<off_t>(FImpl->Base + offset + done));
         if (got == 0) {
             break;
         }
@@ -362,6 +374,7 @@ TFileView TInputFile::ViewAt(std::uint64_t offset, std::size_t count) {
         return view;
     }
     static const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    offset += FImpl->Base;
     const std::uint64_t start = offset - offset % page;
     const auto length = static_cast<std::size_t>(offset - start) + count;
     void* mapping = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, FImpl->File.Get(),

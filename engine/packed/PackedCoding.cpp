@@ -189,6 +189,13 @@ std::size_t TPackedEncoder::Code(const char* text, std::size_t size, char* out) 
     return std::size_t(at - out);
 }
 
+void TPackedEncoder::StartAt(unsigned phase) {
+    FAcc = 0;
+    FHeld = phase & 7u;
+    FBitCount = 0;
+    FFinished = false;
+}
+
 std::size_t TPackedEncoder::Finish(char* out) {
     if (FFinished) {
         return 0;

@@ -37,6 +37,26 @@
 
 namespace CliTest {
 
+// The argument vector of a run of huffkod-cli with args: the strings, and the pointers to them
+// that exec takes, ended by a null one. Pointers() stays valid while the object lives.
+class TArgv {
+public:
+    explicit TArgv(const std::vector<std::string>& args) : FArgs{HUFFKOD_CLI_PATH} {
+        FArgs.insert(FArgs.end(), args.begin(), args.end());
+        for (std::string& a : FArgs) {
+            FPointers.push_back(a.data());
+        }
+        FPointers.push_back(nullptr);
+    }
+    TArgv(const TArgv&) = delete;
+    TArgv& operator=(const TArgv&) = delete;
+    char* const* Pointers() { return FPointers.data(); }
+
+private:
+    std::vector<std::string> FArgs;
+    std::vector<char*> FPointers;
+};
+
 struct TRun {
     int Status = -1; // the exit status; -1 when the program did not exit normally
     std::string Out;

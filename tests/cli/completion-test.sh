@@ -72,7 +72,7 @@ cases=(
     "canonical,canonical-textbook,fixed,limited,limited=,program,shannon-fano,textbook|codes --method ''"
     "canonical,canonical-textbook|codes --method can"
     "shannon-fano|codes --method = s"
-    "--help,--output,-h,-o|encode -"
+    "--help,--output,--quiet,--threads,-T,-h,-o,-q|encode -"
     "--dat|stats --d"
     "dot,svg|tree --format ''"
     "svg|tree --format s"

@@ -2,6 +2,7 @@
 // explained.
 #include "DatView.h"
 
+#include "EncodedMatch.h"
 #include "ErrorTexts.h"
 #include "FileStore.h"
 #include "Platform.h"
@@ -157,9 +158,11 @@ std::string TDatView::OpenedBytes() const {
     // The file may hold its entries in any order, bytes past its data or padding bits that are
     // set; it is shown as it is, unless it changed since it was opened or cannot be read now.
     try {
+        // Set against the coding in its packed bytes: unpacked, a book's file took eight times
+        // its size.
         std::string bytes = HuffUnit::ReadWholeFile(fileName);
-        const HuffUnit::THuffK held = HuffUnit::ParseEncoded(bytes.data(), bytes.size(), fileName);
-        if (held.Bits == FCoding.Bits() && held.Codes == FCoding.Codes()) {
+        if (HuffUnit::EncodedHolds(bytes.data(), bytes.size(), fileName, FCoding.Codes(),
+                                   FCoding.Bits())) {
             return bytes;
         }
     } catch (const HuffUnit::EHuffError&) {

@@ -1,4 +1,5 @@
 // The coding workflow: the encoding command, the clearing command and the size labels.
+#include "BusyCursor.h"
 #include "ElapsedTime.h"
 #include "Engine.h"
 #include "MainUnit.h"
@@ -41,15 +42,18 @@ void TMainForm::ButtonZakodujClick() {
     if (MemoText->Length() == 0) {
         return;
     }
+    TBusyCursor coding(static_cast<std::uint64_t>(MemoText->Length()));
     double start = ReadClock();
     HuffUnit::THuffK coded = Engine::HuffmanEncode(MemoText->Text());
     Huff = std::move(coded);
     CurrentCoding.Replaced();
     double end = ReadClock();
+    coding.Release();
     if (CheckBoxTrvanie->isChecked()) {
         ShowElapsed(kCodingTimeText, start, end);
     }
 
+    TBusyCursor filling(static_cast<std::uint64_t>(MemoText->Length()));
     start = ReadClock();
     MemoZakodovane->SetText(Huff.Bits);
     const std::string listing = Engine::CodesToText(Huff.Codes);
@@ -58,6 +62,7 @@ void TMainForm::ButtonZakodujClick() {
     // Outside both timings, and before the second message, so the tree shows the new coding
     // together with the boxes.
     CurrentCoding.Publish(MemoText->Text());
+    filling.Release();
     if (CheckBoxTrvanie->isChecked()) {
         ShowElapsed(kListingTimeText, start, end);
     }

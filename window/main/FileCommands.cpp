@@ -2,12 +2,15 @@
 // lets the user choose a name, gives the name its extension where needed, checks for the file
 // (missing on open, present on save) and then performs exactly one file operation. An error
 // of that operation ends the command and reaches the user through the default error handler.
+#include "BusyCursor.h"
 #include "ByteNames.h"
 #include "EncodedFile.h"
 #include "FileStore.h"
 #include "MainUnit.h"
 #include "TextFile.h"
 #include "Words.h"
+
+#include <QFileInfo>
 
 #include <cstdint>
 #include <string>
@@ -146,6 +149,8 @@ void TMainForm::ButtonOtvorClick() {
         return;
     }
     CheckOpenable(target);
+    // Given back as the handler ends, or unwinds to the message of a file that cannot be read.
+    const TBusyCursor busy(static_cast<std::uint64_t>(QFileInfo(FromUtf8(target)).size()));
     HuffUnit::THuffK loaded = HuffUnit::LoadEncoded(target);
     Huff = std::move(loaded);
     CurrentCoding.Replaced();

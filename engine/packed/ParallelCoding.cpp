@@ -1,0 +1,492 @@
+// The packed path on every core: pieces of text coded into place, sections of data bytes
+// decoded apart and joined where their walks fall into step.
+
+#include "ParallelCoding.h"
+
+#include "BitStreamDecoder.h"
+#include "BuildSteps.h"
+#include "CodeTrie.h"
+#include "EncodedFormat.h"
+#include "EncodedFormatInternal.h"
+#include "Internal.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace HuffUnit {
+
+namespace {
+
+// A reading under the guard, when there is one.
+bool Guarded(const TReadGuard& guard, const std::function<void()>& read) {
+    if (guard) {
+        return guard(read);
+    }
+    read();
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Counting
+
+TParallelCounter::TParallelCounter(TCrew& crew) : FCrew(crew), FBefore(crew.Size()) {
+    for (unsigned k = 0; k < crew.Size(); ++k) {
+        FCounters.push_back(std::make_unique<TByteCounter>());
+        FBefore[k].fill(0);
+    }
+}
+
+TParallelCounter::~TParallelCounter() = default;
+
+bool TParallelCounter::Count(const std::vector<TTextPiece>& pieces, const TReadGuard& guard) {
+    const auto n = static_cast<unsigned>(pieces.size());
+    std::vector<TFrequencies> counts(n);
+    std::vector<char> lost(n, 0);
+    FCrew.Run(n, [&](unsigned k) {
+        TByteCounter& counter = *FCounters[k];
+        if (!Guarded(guard, [&] { counter.Add(pieces[k].Text, pieces[k].Size); })) {
+            lost[k] = 1;
+            return;
+        }
+        // A counter goes on from piece to piece; a piece's counts are what it added.
+        const TFrequencies now = counter.Counts();
+        for (std::size_t v = 0; v < 256; ++v) {
+            counts[k][v] = now[v] - FBefore[k][v];
+        }
+        FBefore[k] = now;
+    });
+    if (std::find(lost.begin(), lost.end(), 1) != lost.end()) {
+        return false;
+    }
+    FPieces.insert(FPieces.end(), counts.begin(), counts.end());
+    return true;
+}
+
+TFrequencies TParallelCounter::Counts() const {
+    std::array<std::int64_t, 256> total{};
+    for (const TFrequencies& before : FBefore) {
+        for (std::size_t v = 0; v < 256; ++v) {
+            total[v] += before[v];
+        }
+    }
+    TFrequencies counts;
+    for (std::size_t v = 0; v < 256; ++v) {
+        if (total[v] > INT32_MAX) {
+            throw EIntOverflow();
+        }
+        counts[v] = static_cast<std::int32_t>(total[v]);
+    }
+    return counts;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Coding
+
+namespace {
+
+// The text a piece's coding takes at a time, between checks of its room.
+constexpr std::size_t kCodeStep = std::size_t(1) << 16;
+
+} // namespace
+
+//
+// A piece's codes start at the bit where the pieces before it end, which their counts give
+// before any of them is coded. So each thread codes its piece into bytes of its own from that
+// bit's place within its first byte on, the bits before it left clear, and only the byte at
+// each border is joined: the last byte of one piece and the first of the next share it.
+
+struct TParallelEncoder::TSlot {
+    explicit TSlot(const TAString& codes) : Encoder(codes) {}
+
+    TPackedEncoder Encoder;
+    std::unique_ptr<char[]> Out; // left uncleared: the encoder writes every byte it hands on
+    std::size_t Room = 0;
+    std::size_t Size = 0;
+    std::uint64_t Bits = 0;  // the bits the piece claims
+    std::uint64_t Coded = 0; // the bits its text coded to
+    unsigned Phase = 0;      // where in its first byte the piece's first bit lands
+    bool Lost = false;
+};
+
+TParallelEncoder::TParallelEncoder(const TAString& codes, TCrew& crew) : FCrew(crew) {
+    for (unsigned k = 0; k < 2 * crew.Size(); ++k) {
+        FSlots.push_back(std::make_unique<TSlot>(codes));
+    }
+}
+
+TParallelEncoder::~TParallelEncoder() = default;
+
+void TParallelEncoder::Code(const std::vector<TTextPiece>& pieces, const TBytesUse& write,
+                            const TReadGuard& guard) {
+    const auto n = static_cast<unsigned>(std::min<std::size_t>(pieces.size(), FCrew.Size()));
+    std::uint64_t bits = FCodedBits;
+    for (unsigned k = 0; k < n; ++k) {
+        TSlot& slot = *FSlots[std::size_t(FRound) * FCrew.Size() + k];
+        slot.Phase = unsigned(bits & 7u);
+        slot.Bits = pieces[k].Bits;
+        bits += pieces[k].Bits;
+        // Room for the bits the piece claims and one step's worst more: the piece is coded a
+        // step at a time, each checked to fit, so a text that changed since it was counted
+        // cannot write past the end. Made here rather than on the crew's threads, which would
+        // each open an allocator's arena.
+        slot.Encoder.StartAt(slot.Phase);
+        const std::size_t room = std::size_t((slot.Phase + slot.Bits) / 8) +
+                                 slot.Encoder.Room(std::min(pieces[k].Size, kCodeStep)) + 8;
+        if (slot.Room < room) {
+            slot.Out.reset(new char[room]);
+            slot.Room = room;
+        }
+    }
+    const unsigned round = FRound;
+    FCrew.Start(n, [&, round](unsigned k) {
+        TSlot& slot = *FSlots[std::size_t(round) * FCrew.Size() + k];
+        const TTextPiece& piece = pieces[k];
+        slot.Size = 0;
+        slot.Lost = false;
+        slot.Lost = !Guarded(guard, [&] {
+            for (std::size_t at = 0; at < piece.Size && !slot.Lost; at += kCodeStep) {
+                const std::size_t step = std::min(kCodeStep, piece.Size - at);
+                if (slot.Size + slot.Encoder.Room(step) + 8 > slot.Room) {
+                    slot.Lost = true; // more bits than claimed
+                    break;
+                }
+                slot.Size += slot.Encoder.Code(piece.Text + at, step, slot.Out.get() + slot.Size);
+            }
+        }) || slot.Lost;
+        if (slot.Lost) {
+            return;
+        }
+        slot.Size += slot.Encoder.Finish(slot.Out.get() + slot.Size);
+        slot.Coded = slot.Encoder.BitCount();
+    });
+    try {
+        WriteWaiting(write);
+    } catch (...) {
+        // The round's threads still use the text and the slots: they end first.
+        try {
+            FCrew.Wait();
+        } catch (...) {
+        }
+        throw;
+    }
+    FCrew.Wait();
+    FWaiting = n;
+    FRound ^= 1u;
+    FCodedBits = bits;
+}
+
+void TParallelEncoder::WriteWaiting(const TBytesUse& write) {
+    const unsigned waiting = FWaiting;
+    FWaiting = 0;
+    const std::size_t base = std::size_t(FRound ^ 1u) * FCrew.Size();
+    for (unsigned k = 0; k < waiting && FIntact; ++k) {
+        TSlot& slot = *FSlots[base + k];
+        if (slot.Lost || slot.Coded != slot.Bits) {
+            FIntact = false;
+            return;
+        }
+        if (slot.Bits == 0) {
+            continue; // an empty piece: its one byte of nothing is no byte of the file
+        }
+        char* bytes = slot.Out.get();
+        if (slot.Phase != 0) {
+            bytes[0] = static_cast<char>(bytes[0] | FCarry);
+        }
+        std::size_t size = slot.Size;
+        if (((slot.Phase + slot.Bits) & 7u) != 0) {
+            FCarry = bytes[--size];
+        } else {
+            FCarry = 0;
+        }
+        write(bytes, size);
+        FJoinedBits += slot.Bits;
+    }
+}
+
+void TParallelEncoder::Finish(const TBytesUse& write) {
+    WriteWaiting(write);
+    if (!FIntact) {
+        return;
+    }
+    if ((FJoinedBits & 7u) != 0) {
+        write(&FCarry, 1);
+    } else if (FJoinedBits == 0) {
+        const char none = 0;
+        write(&none, 1);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Decoding
+//
+// Each thread decodes a section of the data bytes, the first from where the stream stands,
+// the others from their first byte, most likely inside a code. A walk through a Huffman code
+// from a wrong place falls into step with the true walk within a few codes: once both stand on
+// the same code boundary they are the same walk. So each walk goes on a little past the start
+// of the next section, and the first boundary the two share joins them. A table whose walks
+// keep out of step (codes all of one length that a section's start does not divide, or a
+// table some bits lead nowhere in) leaves no shared boundary within that overlap: the true
+// walk then simply goes on alone over the rest of the stream, on one thread, rather than each
+// round spending its threads' work only to throw it away.
+
+namespace {
+
+// How far a walk goes past the start of the next section: well beyond the bits a table step
+// keeps back at the end of what it was given.
+constexpr std::size_t kOverlapBytes = 512;
+// The alone walk's pieces.
+constexpr std::size_t kAlonePiece = std::size_t(1) << 16;
+
+} // namespace
+
+struct TParallelDecoder::TWalk {
+    TWalk(const TCodeTrie& trie, bool table) : Decoder(trie, table) {}
+
+    Internal::TBitStreamDecoder Decoder;
+    std::vector<char> Out;
+    std::uint64_t Origin = 0;  // the stream's bit where the decoder started
+    std::uint64_t MarkPos = 0; // the boundary it stood on at its section's end
+    std::size_t MarkOut = 0;   // the bytes it had given there
+    std::size_t End = 0;       // the bytes it gave in all
+    std::size_t FedTo = 0;     // the first byte of the stretch it was not given
+    bool DeadAtMark = false;
+    bool Lost = false;
+};
+
+TParallelDecoder::TParallelDecoder(const TAString& codes, std::uint64_t bitCount, TCrew& crew,
+                                   std::size_t sectionBytes)
+    : FCrew(crew), FTrie(std::make_unique<TCodeTrie>(codes)) {
+    const std::size_t shortest = FTrie->ShortestBinary();
+    FAlone = crew.Size() == 1 || shortest == 0 ||
+             (sectionBytes == 0 && bitCount < 8 * std::uint64_t(kParallelFrom));
+    // As TPackedDecoder: the table takes about as long to build as some ten thousand bits take
+    // one at a time.
+    const bool table = bitCount >= (1u << 16);
+    const unsigned walks = FAlone ? 1 : crew.Size();
+    for (unsigned k = 0; k < walks; ++k) {
+        FWalks.push_back(std::make_unique<TWalk>(*FTrie, table));
+    }
+    // Sections that decode to about two megabytes at the most.
+    FSectionBytes =
+        sectionBytes != 0
+            ? std::max(sectionBytes, kOverlapBytes)
+            : std::clamp<std::size_t>(shortest << 18, std::size_t(1) << 16, std::size_t(1) << 20);
+    FChunk.resize(
+        std::max<std::size_t>(FWalks[0]->Decoder.Room(8 * std::uint64_t(kAlonePiece)), 1));
+}
+
+TParallelDecoder::~TParallelDecoder() = default;
+
+std::size_t TParallelDecoder::RoundBytes() const {
+    return FAlone ? std::size_t(1) << 20 : FCrew.Size() * FSectionBytes;
+}
+
+bool TParallelDecoder::Dead() const {
+    return FWalks[FTrue]->Decoder.Dead();
+}
+
+void TParallelDecoder::PutAlone(const unsigned char* data, std::uint64_t bits, const TBytesUse& use,
+                                const TReadGuard& guard) {
+    Internal::TBitStreamDecoder& decoder = FWalks[FTrue]->Decoder;
+    while (bits > 0 && !decoder.Dead() && !FLost) {
+        const std::uint64_t take = std::min<std::uint64_t>(bits, 8 * std::uint64_t(kAlonePiece));
+        std::size_t n = 0;
+        FLost = !Guarded(guard, [&] { n = decoder.Put(data, take, FChunk.data()); });
+        if (FLost) {
+            return;
+        }
+        if (n > 0) {
+            use(FChunk.data(), n);
+        }
+        data += take / 8;
+        bits -= take;
+    }
+}
+
+void TParallelDecoder::Put(const unsigned char* data, std::size_t bytes, std::uint64_t bits,
+                           const TBytesUse& use, const TReadGuard& guard) {
+    bits = std::min<std::uint64_t>(bits, 8 * std::uint64_t(bytes));
+    while (bits > 0 && !Dead() && !FLost) {
+        if (FAlone) {
+            PutAlone(data, bits, use, guard);
+            return;
+        }
+        const std::size_t round = std::min(bytes, RoundBytes());
+        const std::uint64_t roundBits = std::min<std::uint64_t>(bits, 8 * std::uint64_t(round));
+        PutRound(data, round, roundBits, use, guard);
+        data += round;
+        bytes -= round;
+        bits -= roundBits;
+        FStreamBits += roundBits;
+    }
+}
+
+void TParallelDecoder::PutRound(const unsigned char* data, std::size_t bytes, std::uint64_t bits,
+                                const TBytesUse& use, const TReadGuard& guard) {
+    const auto n = static_cast<unsigned>(
+        std::min<std::size_t>(FCrew.Size(), (bytes + FSectionBytes - 1) / FSectionBytes));
+    if (n <= 1) {
+        PutAlone(data, bits, use, guard);
+        return;
+    }
+    std::vector<std::size_t> start(n + 1);
+    for (unsigned k = 0; k <= n; ++k) {
+        start[k] = bytes * k / n;
+    }
+    // The true walk takes the first section; the others take the rest in turn.
+    std::vector<unsigned> walk(n);
+    walk[0] = FTrue;
+    for (unsigned k = 1, w = 0; k < n; ++w) {
+        if (w != FTrue) {
+            walk[k++] = w;
+        }
+    }
+    FCrew.Run(n, [&](unsigned k) {
+        TWalk& w = *FWalks[walk[k]];
+        if (k > 0) {
+            w.Decoder.Reset();
+            w.Origin = FStreamBits + 8 * std::uint64_t(start[k]);
+        }
+        const std::uint64_t first =
+            k + 1 < n ? 8 * std::uint64_t(start[k + 1] - start[k]) : bits - 8 * start[k];
+        const std::size_t overlapEnd =
+            k + 1 < n ? std::min(bytes, start[k + 1] + kOverlapBytes) : start[k + 1];
+        const std::uint64_t overlap =
+            k + 1 < n ? std::min<std::uint64_t>(bits, 8 * std::uint64_t(overlapEnd)) -
+                            8 * std::uint64_t(start[k + 1])
+                      : 0;
+        const std::size_t room = w.Decoder.Room(first) + w.Decoder.Room(overlap);
+        if (w.Out.size() < room) {
+            w.Out.resize(room);
+        }
+        w.End = 0;
+        w.FedTo = overlapEnd;
+        w.Lost = !Guarded(guard, [&] {
+            w.MarkOut = w.Decoder.Put(data + start[k], first, w.Out.data());
+            w.MarkPos = w.Origin + w.Decoder.Position();
+            w.DeadAtMark = w.Decoder.Dead();
+            w.End = w.MarkOut;
+            if (overlap > 0) {
+                w.End += w.Decoder.Put(data + start[k + 1], overlap, w.Out.data() + w.End);
+            }
+        });
+    });
+    for (unsigned k = 0; k < n; ++k) {
+        if (FWalks[walk[k]]->Lost) {
+            FLost = true;
+            return;
+        }
+    }
+    // Join each walk to the true one before it: step along both, always the one behind, until
+    // they stand on the same boundary. Every byte given took exactly its code's length.
+    unsigned truth = walk[0];
+    std::size_t from = 0; // the true walk's first byte not yet handed on
+    for (unsigned k = 1; k < n; ++k) {
+        TWalk& a = *FWalks[truth];
+        TWalk& b = *FWalks[walk[k]];
+        bool met = false;
+        std::size_t ia = a.MarkOut;
+        std::size_t ib = 0;
+        if (!a.DeadAtMark) {
+            std::uint64_t pa = a.MarkPos;
+            std::uint64_t pb = b.Origin;
+            for (;;) {
+                if (pa == pb) {
+                    met = true;
+                    break;
+                }
+                if (pa < pb) {
+                    if (ia == a.End) {
+                        break;
+                    }
+                    pa += FTrie->Length(static_cast<unsigned char>(a.Out[ia++]));
+                } else {
+                    if (ib == b.End) {
+                        break;
+                    }
+                    pb += FTrie->Length(static_cast<unsigned char>(b.Out[ib++]));
+                }
+            }
+        }
+        if (!met) {
+            use(a.Out.data() + from, (a.DeadAtMark ? a.MarkOut : a.End) - from);
+            FTrue = truth;
+            if (!a.Decoder.Dead()) {
+                // Out of step: the true walk goes on alone from where it was fed to.
+                FAlone = true;
+                PutAlone(data + a.FedTo, bits - 8 * std::uint64_t(a.FedTo), use, guard);
+            }
+            return;
+        }
+        use(a.Out.data() + from, ia - from);
+        truth = walk[k];
+        from = ib;
+    }
+    TWalk& last = *FWalks[truth];
+    use(last.Out.data() + from, last.End - from);
+    FTrue = truth;
+}
+
+void TParallelDecoder::Finish(const TBytesUse& use) {
+    if (FLost) {
+        return;
+    }
+    const std::size_t n = FWalks[FTrue]->Decoder.Finish(FChunk.data());
+    if (n > 0) {
+        use(FChunk.data(), n);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Whole buffers
+
+std::string HuffmanEncodeParallel(const std::string& text, TCrew& crew, std::size_t pieceBytes) {
+    const std::size_t threads = text.size() < kParallelFrom && pieceBytes == 0 ? 1 : crew.Size();
+    const std::size_t piece = pieceBytes != 0 ? pieceBytes : kTextPieceBytes;
+    auto round = [&](std::size_t at, std::size_t size) {
+        std::vector<TTextPiece> pieces;
+        for (std::size_t k = 0; k < threads && at < text.size(); ++k, at += size) {
+            pieces.push_back({text.data() + at, std::min(size, text.size() - at), 0});
+        }
+        return pieces;
+    };
+    TParallelCounter counter(crew);
+    for (std::size_t at = 0; at < text.size(); at += threads * piece) {
+        counter.Count(round(at, piece));
+    }
+    const TFrequencies counts = counter.Counts();
+    const TAString codes = BuildCodes(counts);
+    const auto bits = static_cast<std::uint64_t>(TotalBits(codes, counts));
+    std::string file = EncodedHead(codes, bits);
+    file.reserve(
+        static_cast<std::size_t>(Internal::EncodedSize(codes, static_cast<std::int64_t>(bits))));
+    TParallelEncoder encoder(codes, crew);
+    // The pieces as they were counted: their counts give their bits.
+    const TBytesUse write = [&](const char* bytes, std::size_t size) { file.append(bytes, size); };
+    std::size_t index = 0;
+    for (std::size_t at = 0; at < text.size(); at += threads * piece) {
+        std::vector<TTextPiece> pieces = round(at, piece);
+        for (TTextPiece& p : pieces) {
+            p.Bits = static_cast<std::uint64_t>(TotalBits(codes, counter.Pieces()[index++]));
+        }
+        encoder.Code(pieces, write);
+    }
+    encoder.Finish(write);
+    return file;
+}
+
+std::string HuffmanDecodeParallel(const unsigned char* data, std::size_t size,
+                                  std::uint64_t bitCount, const TAString& codes, TCrew& crew,
+                                  std::size_t sectionBytes) {
+    bitCount = std::min<std::uint64_t>(bitCount, 8 * std::uint64_t(size));
+    TParallelDecoder decoder(codes, bitCount, crew, sectionBytes);
+    std::string text;
+    const TBytesUse use = [&](const char* bytes, std::size_t n) { text.append(bytes, n); };
+    decoder.Put(data, std::size_t((bitCount + 7) / 8), bitCount, use);
+    decoder.Finish(use);
+    return text;
+}
+
+} // namespace HuffUnit
