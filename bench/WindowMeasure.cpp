@@ -27,10 +27,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
@@ -470,8 +470,8 @@ public:
     TFileAnswer() {
         QObject::connect(&Timer, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            auto* edit = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-                                : nullptr;
+            auto* edit =
+                dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
             if (!edit || dialog == Last) {
                 return;
             }
@@ -585,8 +585,7 @@ void MeasureOpenings(const std::string& book) {
         hundred += book;
     }
     const double hundredTimes = MeasureOpening("100 MB", hundred, 3);
-    std::printf("opening the .txt: 100 MB takes %.1f x the time of 10 MB\n",
-                hundredTimes / ten);
+    std::printf("opening the .txt: 100 MB takes %.1f x the time of 10 MB\n", hundredTimes / ten);
 }
 
 // ---------------------------------------------------------------------------------------------

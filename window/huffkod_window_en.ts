@@ -870,26 +870,6 @@
         <translation>Tas&amp;k:</translation>
     </message>
     <message>
-        <source>Stavba stromu</source>
-        <translation>Build the tree</translation>
-    </message>
-    <message>
-        <source>Tabuľka kódov</source>
-        <translation>Code table</translation>
-    </message>
-    <message>
-        <source>Dekódovanie</source>
-        <translation>Decoding</translation>
-    </message>
-    <message>
-        <source>Kódovanie</source>
-        <translation>Encoding</translation>
-    </message>
-    <message>
-        <source>Veľkosť súboru</source>
-        <translation>File size</translation>
-    </message>
-    <message>
         <source>&amp;Pravidlá:</source>
         <translation>&amp;Rules:</translation>
     </message>

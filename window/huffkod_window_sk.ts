@@ -870,26 +870,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stavba stromu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tabuľka kódov</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dekódovanie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kódovanie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Veľkosť súboru</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Pravidlá:</source>
         <translation type="unfinished"></translation>
     </message>

@@ -36,6 +36,12 @@ QString Html(const std::string& text) {
 
 TPracticePage::TPracticePage(QWidget* parent) : QWidget(parent) {
     setupUi(this);
+    // The kinds in the engine's order, named as the command-line tool names them.
+    for (const TExerciseKind kind :
+         {TExerciseKind::Build, TExerciseKind::Codes, TExerciseKind::Decode, TExerciseKind::Encode,
+          TExerciseKind::Size}) {
+        ComboUloha->addItem(FromUtf8(Words::ExerciseKindWords(kind)));
+    }
     ViewCvicenie->SetTreeScene(&FScene);
     connect(ViewCvicenie, &TTreeView::NodeClicked, this,
             [this](int node) { CallHandler([this, node] { ViewCvicenieNodeClick(node); }); });
