@@ -4,6 +4,8 @@
 // and read the exercise, the verdict and the score the page shows. What the page says is
 // compared with the words made here from the engine's own check of the same answer.
 #include "BuildPlayer.h"
+#include "ByteNames.h"
+#include "DecodePlayer.h"
 #include "ExerciseCheck.h"
 #include "Exercises.h"
 #include "MainUnit.h"
@@ -267,6 +269,142 @@ private slots:
         // A new exercise starts unmarked.
         page->ComboUloha->setCurrentIndex(kind == 2 ? 3 : 2);
         QVERIFY(page->EditOdpoved->extraSelections().isEmpty());
+    }
+
+    void aDecodingExerciseDrawsItsCodeTree_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("rules");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("litLeaf");
+        // 4711 under the program's rules: "dkdek" is 100 000 100 101 000, so a wrong last symbol
+        // came from 000, the path to k.
+        QTest::newRow("decode, program's rules, a wrong last symbol") << 2 << 0 << "dkdez"
+                                                                      << "k";
+        QTest::newRow("decode, program's rules, right: nothing lit") << 2 << 0 << "dkdek"
+                                                                     << "";
+        QTest::newRow("decode, textbook rule, not yet answered") << 2 << 1 << ""
+                                                                 << "";
+        QTest::newRow("build: no code tree") << 0 << 0 << ""
+                                             << "";
+        QTest::newRow("codes: no code tree") << 1 << 0 << ""
+                                             << "";
+        QTest::newRow("encode: no code tree") << 3 << 0 << ""
+                                              << "";
+        QTest::newRow("size: no code tree") << 4 << 1 << ""
+                                            << "";
+    }
+
+    void aDecodingExerciseDrawsItsCodeTree() {
+        QFETCH(int, kind);
+        QFETCH(int, rules);
+        QFETCH(QString, answer);
+        QFETCH(QString, litLeaf);
+        TPracticePage* page = OpenPage();
+        QVERIFY(page);
+        TypeNumber(page, 4711);
+        page->ComboUloha->setCurrentIndex(kind);
+        page->ComboPravidla->setCurrentIndex(rules);
+        if (!answer.isEmpty()) {
+            TypeAnswer(page, answer);
+        }
+        const TTreeScene& scene = page->CodeScene();
+        const HuffUnit::TExercise& e = page->Exercise();
+        if (kind != 2) {
+            QVERIFY(page->ViewStrom->isHidden());
+            QCOMPARE(scene.NodeCount(), 0);
+            return;
+        }
+        QVERIFY(page->ViewStrom->isVisible());
+        // Every symbol of the exercise is a leaf at the path its given code spells.
+        QStringList leaves;
+        QStringList wanted;
+        for (const HuffUnit::TListItem& s : e.Symbols()) {
+            wanted << FromUtf8(HuffUnit::ByteName(s.Symbol)) + QLatin1Char(' ') +
+                          FromUtf8(e.Codes[s.Symbol]);
+        }
+        QStringList lit;
+        for (int i = 0; i < scene.NodeCount(); ++i) {
+            const TSceneNode& node = scene.Node(i);
+            if (node.Leaf) {
+                leaves << node.Title + QLatin1Char(' ') + node.ToolTip;
+                if (scene.IsLit(i)) {
+                    lit << node.Title;
+                }
+            }
+        }
+        leaves.sort();
+        wanted.sort();
+        QCOMPARE(leaves, wanted);
+        QCOMPARE(scene.NodeCount(), 2 * static_cast<int>(e.Symbols().size()) - 1);
+        QCOMPARE(lit.join(QLatin1Char(' ')), litLeaf);
+        if (!litLeaf.isEmpty()) {
+            // The path down to it is lit too: the root and one node a bit.
+            int litNodes = 0;
+            for (int i = 0; i < scene.NodeCount(); ++i) {
+                litNodes += scene.IsLit(i) ? 1 : 0;
+            }
+            QCOMPARE(litNodes, 4);
+            QVERIFY(scene.IsLit(0));
+        }
+        // A new exercise starts unlit.
+        TypeNumber(page, 4712);
+        for (int i = 0; i < scene.NodeCount(); ++i) {
+            QVERIFY(!scene.IsLit(i));
+        }
+    }
+
+    void aDecodingsModelAnswerPlaysOnTheDecodingPage_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("rules");
+        QTest::newRow("4711: ends with a code") << 4711 << 0;
+        QTest::newRow("4711, textbook rule") << 4711 << 1;
+        QTest::newRow("1: ends with a code") << 1 << 0;
+        QTest::newRow("2: a remainder dropped") << 2 << 0;
+        QTest::newRow("3: padding, textbook rule") << 3 << 1;
+        QTest::newRow("8: padding") << 8 << 0;
+    }
+
+    void aDecodingsModelAnswerPlaysOnTheDecodingPage() {
+        QFETCH(int, number);
+        QFETCH(int, rules);
+        CodeText(*FForm, "abrakadabra");
+        TPracticePage* page = OpenPage();
+        QVERIFY(page);
+        TypeNumber(page, number);
+        page->ComboUloha->setCurrentIndex(2);
+        page->ComboPravidla->setCurrentIndex(rules);
+        const HuffUnit::TExercise e = page->Exercise();
+        QTest::mouseClick(page->ButtonRiesenie, Qt::LeftButton);
+        auto* player = qobject_cast<TDecodePlayer*>(TreeForm->TabRezimy->currentWidget());
+        QVERIFY(player);
+        QVERIFY(player->PlaysGiven());
+        // The exercise's padding closes the row; its other bits are read, a remainder dropped.
+        const std::size_t padding =
+            e.Ending == HuffUnit::TDecodeEnding::Padding ? static_cast<std::size_t>(e.EndBits) : 0;
+        QCOMPARE(player->BitCount(), e.Bits.size() - padding);
+        QCOMPARE(player->StripBity->Padding(), e.Bits.substr(e.Bits.size() - padding));
+        // The tree is the exercise's, not the coding's.
+        QStringList leaves;
+        QStringList wanted;
+        for (const TSceneNode& node : player->Scene().Nodes()) {
+            if (node.Leaf) {
+                leaves << node.Title;
+            }
+        }
+        for (const HuffUnit::TListItem& s : e.Symbols()) {
+            wanted << FromUtf8(HuffUnit::ByteName(s.Symbol));
+        }
+        leaves.sort();
+        wanted.sort();
+        QCOMPARE(leaves, wanted);
+        QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
+        QCOMPARE(player->MemoDekodovane->toPlainText(), FromUtf8(e.Word));
+        QCOMPARE(page->LabelSkore->text(), QStringLiteral("Správne na prvý pokus: 0 z 1"));
+        // The next coding brings the coding's own bits back.
+        CodeText(*FForm, "mama");
+        QVERIFY(!player->PlaysGiven());
+        QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
+        QCOMPARE(player->MemoDekodovane->toPlainText(), QStringLiteral("mama"));
     }
 
     void theBuildsModelAnswerPlaysOnTheBuildPage() {

@@ -950,10 +950,6 @@
         <translation>&amp;Model answer</translation>
     </message>
     <message>
-        <source>Ukáže správnu odpoveď; stavbu prehrá na stránke „Stavba po krokoch“.</source>
-        <translation>Shows the right answer; a build is played on the page “Build step by step”.</translation>
-    </message>
-    <message>
         <source>Správne na prvý pokus: 0 z 0</source>
         <translation>Right at the first try: 0 of 0</translation>
     </message>
@@ -980,6 +976,14 @@
     <message>
         <source>Vyberte práve dva prvky: kliknutím na obrázok alebo v zozname vedľa neho.</source>
         <translation>Choose exactly two elements: click them in the picture or pick them in the list beside it.</translation>
+    </message>
+    <message>
+        <source>Strom kódov zadania: kód znaku je cesta od koreňa k jeho listu.</source>
+        <translation>The exercise&apos;s code tree: a symbol&apos;s code is the path from the root to its leaf.</translation>
+    </message>
+    <message>
+        <source>Ukáže správnu odpoveď; stavbu prehrá na stránke „Stavba po krokoch“, dekódovanie na stránke „Dekódovanie po krokoch“.</source>
+        <translation>Shows the right answer; a build is played on the page “Build step by step”, a decoding on the page “Decode step by step”.</translation>
     </message>
 </context>
 <context>

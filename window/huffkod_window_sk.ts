@@ -950,10 +950,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ukáže správnu odpoveď; stavbu prehrá na stránke „Stavba po krokoch“.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Správne na prvý pokus: 0 z 0</source>
         <translation type="unfinished"></translation>
     </message>
@@ -979,6 +975,14 @@
     </message>
     <message>
         <source>Vyberte práve dva prvky: kliknutím na obrázok alebo v zozname vedľa neho.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom kódov zadania: kód znaku je cesta od koreňa k jeho listu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukáže správnu odpoveď; stavbu prehrá na stránke „Stavba po krokoch“, dekódovanie na stránke „Dekódovanie po krokoch“.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

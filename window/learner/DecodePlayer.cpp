@@ -6,6 +6,7 @@
 #include "WordsQt.h"
 
 #include "ByteNames.h"
+#include "CodeTreeScene.h"
 #include "EncodedFormat.h"
 #include "Platform.h"
 #include "PlayerSentences.h"
@@ -51,6 +52,7 @@ TDecodePlayer::TDecodePlayer(const TCurrentCoding& coding, TTreeDrawingSource dr
 // The walk of the coding before is let go at once: it holds a copy of its bit string.
 void TDecodePlayer::CodingChange() {
     FTimeline->Pause();
+    FGiven.reset();
     FStale = true;
     if (isVisible()) {
         Rebuild();
@@ -72,14 +74,24 @@ void TDecodePlayer::Rebuild() {
     FTimeline->Pause();
     StripBity->SetSteps(nullptr);
     FSteps.reset();
-    const TTreeDrawing drawn = FDrawing();
-    FTree = drawn.Tree;
-    if (!FCoding.Empty()) {
-        FSteps = std::make_unique<HuffUnit::TDecodeSteps>(FCoding.Bits(), FCoding.Codes(), FTree);
+    std::string padding;
+    if (FGiven) {
+        FTree = HuffUnit::BuildCodeTree(FGiven->Codes, &FGiven->Counts);
+        FSteps = std::make_unique<HuffUnit::TDecodeSteps>(FGiven->Bits, FGiven->Codes, FTree);
+        FScene.SetNodes(CodeTreeSceneNodes(FTree));
+        padding = FGiven->Padding;
+    } else {
+        const TTreeDrawing drawn = FDrawing();
+        FTree = drawn.Tree;
+        if (!FCoding.Empty()) {
+            FSteps =
+                std::make_unique<HuffUnit::TDecodeSteps>(FCoding.Bits(), FCoding.Codes(), FTree);
+        }
+        FScene.SetNodes(drawn.Scene.Nodes());
+        padding = FSteps ? PaddingBits() : std::string();
     }
-    FScene.SetNodes(drawn.Scene.Nodes());
     StripBity->SetSteps(FSteps.get());
-    StripBity->SetPadding(FSteps ? PaddingBits() : std::string());
+    StripBity->SetPadding(padding);
     LabelVypln->setText(FromUtf8(Words::PaddingSentence(StripBity->Padding())));
     LabelVypln->setVisible(!LabelVypln->text().isEmpty());
     const QString note =
@@ -115,6 +127,15 @@ std::string TDecodePlayer::PaddingBits() const {
     } catch (const HuffUnit::EHuffError&) {
     }
     return padding;
+}
+
+void TDecodePlayer::PlayGiven(TGivenDecoding given) {
+    FTimeline->Pause();
+    FGiven = std::move(given);
+    FStale = true;
+    if (isVisible()) {
+        Rebuild();
+    }
 }
 
 bool TDecodePlayer::ByCode() const {

@@ -14,6 +14,9 @@
 // The tree is the tree window's own drawing, node for node (the same layout and labels). The
 // controls, their texts and their bindings are in DecodePlayer.ui; the buttons, the speed and
 // the keys are a TStepTimeline (StepTimeline.h), as in the build player.
+//
+// A practice exercise's table and bit string can be played instead of the coding's (PlayGiven);
+// the tree is then drawn from that table, and the next change of the coding brings back its own.
 #pragma once
 
 #include "CodeTree.h"
@@ -28,8 +31,18 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+// A table and bit string to play that are not the coding's. Padding closes the row as the
+// padding of an encoded file's last byte does.
+struct TGivenDecoding {
+    std::string Bits;
+    HuffUnit::TAString Codes;
+    HuffUnit::TFrequencies Counts{};
+    std::string Padding;
+};
 
 class TDecodePlayer : public QWidget, public Ui::TDecodePlayer {
     Q_OBJECT
@@ -51,6 +64,9 @@ public:
     const TTreeScene& Scene() const { return FScene; }
     // Jumps to read bits, as a click on the bit before does.
     void ShowPosition(std::size_t read);
+    // Plays given from its first bit, now or when the player is next shown.
+    void PlayGiven(TGivenDecoding given);
+    bool PlaysGiven() const { return FGiven.has_value(); }
 
     // The decoded bytes as the text box shows them: valid UTF-8 characters as they are, line
     // breaks as breaks, every other byte by its name in brackets ([0xC3], [CR]).
@@ -77,6 +93,7 @@ private:
     TTreeDrawingSource FDrawing;
     HuffUnit::TCodeTree FTree;
     bool FStale = true;
+    std::optional<TGivenDecoding> FGiven;
 
     std::unique_ptr<HuffUnit::TDecodeSteps> FSteps;
     TTreeScene FScene;

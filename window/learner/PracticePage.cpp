@@ -5,6 +5,7 @@
 #include "WordsQt.h"
 
 #include "ByteNames.h"
+#include "CodeTreeScene.h"
 #include "Platform.h"
 #include "TreeView.h"
 
@@ -43,6 +44,8 @@ TPracticePage::TPracticePage(QWidget* parent) : QWidget(parent) {
         ComboUloha->addItem(FromUtf8(Words::ExerciseKindWords(kind)));
     }
     ViewCvicenie->SetTreeScene(&FScene);
+    FCodeScene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    ViewStrom->SetTreeScene(&FCodeScene);
     connect(ViewCvicenie, &TTreeView::NodeClicked, this,
             [this](int node) { CallHandler([this, node] { ViewCvicenieNodeClick(node); }); });
     auto renew = [this] { CallHandler([this] { NewExercise(); }); };
@@ -106,7 +109,41 @@ void TPracticePage::NewExercise() {
     }
     EditOdpoved->setPlainText(answer);
     MarkAnswer(-1, -1);
+    DrawCodeTree();
     ShowExercise();
+}
+
+void TPracticePage::DrawCodeTree() {
+    const bool decode = FExercise.Kind == TExerciseKind::Decode;
+    ViewStrom->setVisible(decode);
+    FCodeTree = decode ? HuffUnit::BuildCodeTree(FExercise.Codes, &FExercise.Counts)
+                       : HuffUnit::TCodeTree{};
+    std::vector<TSceneNode> nodes = CodeTreeSceneNodes(FCodeTree);
+    for (const HuffUnit::TCodeTreeNode& node : FCodeTree.Nodes) {
+        nodes[static_cast<std::size_t>(node.Index)].ToolTip = FromUtf8(node.Code);
+    }
+    FCodeScene.SetNodes(std::move(nodes));
+    if (decode) {
+        ViewStrom->FitToWindow();
+    }
+}
+
+void TPracticePage::LightCodePath(std::int64_t from, std::int64_t to) {
+    std::int32_t node = HuffUnit::kNoNode;
+    if (from >= 0 && !FCodeTree.Nodes.empty()) {
+        // The walk from the root, as a decoder reads those bits; a bit with no branch ends it.
+        node = 0;
+        const std::string& bits = FExercise.Bits;
+        for (std::int64_t i = from; i < to && i < static_cast<std::int64_t>(bits.size()); ++i) {
+            const std::int32_t next = FCodeTree.Nodes[static_cast<std::size_t>(node)]
+                                          .Child[bits[static_cast<std::size_t>(i)] == '1' ? 1 : 0];
+            if (next == HuffUnit::kNoNode) {
+                break;
+            }
+            node = next;
+        }
+    }
+    FCodeScene.LightPath(node);
 }
 
 void TPracticePage::ShowExercise(std::int64_t markFrom, std::int64_t markTo) {
@@ -302,6 +339,9 @@ void TPracticePage::ButtonSkontrolovatClick() {
     MarkAnswer(markFrom, markTo);
     Score(right);
     ShowExercise(from, to);
+    if (FExercise.Kind == TExerciseKind::Decode) {
+        LightCodePath(from, to);
+    }
     // A right answer's sentence begins with "Správne" itself.
     ShowVerdict(right ? QString() : tr(kWrongHeading), sentence);
 }
@@ -326,6 +366,20 @@ void TPracticePage::ButtonRiesenieClick() {
     if (FExercise.Kind == TExerciseKind::Build) {
         emit PlayBuild(FromUtf8(Words::ExerciseWeights(FExercise)),
                        FExercise.Rules == HuffUnit::TExerciseRules::Textbook);
+    }
+    if (FExercise.Kind == TExerciseKind::Decode) {
+        TGivenDecoding given;
+        given.Bits = FExercise.Bits;
+        given.Codes = FExercise.Codes;
+        given.Counts = FExercise.Counts;
+        // The padding is the file's: the player shows it closing the row, not as bits to read.
+        if (FExercise.Ending == HuffUnit::TDecodeEnding::Padding) {
+            const std::size_t kept =
+                given.Bits.size() - static_cast<std::size_t>(FExercise.EndBits);
+            given.Padding = given.Bits.substr(kept);
+            given.Bits.resize(kept);
+        }
+        emit PlayDecode(given);
     }
 }
 

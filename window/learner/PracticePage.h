@@ -4,12 +4,17 @@
 // huffkod-cli check writes. The build exercise is drawn as "Stavba po krokoch" draws a step:
 // the frequency list in a row, the forest below; the learner clicks two elements (or selects
 // them in the list beside it) to merge them. The page keeps a score while the window is open:
-// the exercises answered right at the first try, out of those tried.
+// the exercises answered right at the first try, out of those tried. A decoding exercise draws
+// its code table's tree beside the answer, as the other pages draw a tree of codes; the bits of
+// the first wrong symbol light their path there. The model answer of a build or a decoding plays
+// on "Stavba po krokoch" or "Dekódovanie po krokoch".
 //
 // The controls, their texts and their bindings are in PracticePage.ui.
 #pragma once
 
 #include "BuildPlayer.h"
+#include "CodeTree.h"
+#include "DecodePlayer.h"
 #include "ExerciseCheck.h"
 #include "Exercises.h"
 #include "TreeScene.h"
@@ -28,6 +33,8 @@ public:
 
     const HuffUnit::TExercise& Exercise() const { return FExercise; }
     const TTreeScene& Scene() const { return FScene; }
+    // The tree of the decoding exercise's codes; empty for the other kinds.
+    const TTreeScene& CodeScene() const { return FCodeScene; }
     // The element each node of the picture stands for (a tree's nodes all stand for the tree).
     const std::vector<HuffUnit::TBuildPick>& PickOfNode() const { return FPickOf; }
     int RightAtFirstTry() const { return FRight; }
@@ -37,6 +44,8 @@ signals:
     // The model answer of a build: its weights in the typed form, for "Stavba po krokoch" to
     // build and play, with the textbook procedure beside it when textbook is true.
     void PlayBuild(const QString& weights, bool textbook);
+    // The model answer of a decoding: its table and bits, for "Dekódovanie po krokoch" to play.
+    void PlayDecode(const TGivenDecoding& given);
 
 public slots:
     void ButtonDalsieClick();
@@ -53,6 +62,9 @@ private:
     void NewExercise();
     void ShowExercise(std::int64_t markFrom = -1, std::int64_t markTo = -1);
     void DrawBuild(std::int32_t newNode);
+    void DrawCodeTree();
+    // Lights the path the bits [from, to) of the exercise's bit string walk; -1 for none.
+    void LightCodePath(std::int64_t from, std::int64_t to);
     void ViewCvicenieNodeClick(int node);
     // Tries the step of picks; heading is what a right step is shown under.
     void TryPicks(const std::vector<HuffUnit::TBuildPick>& picks, const char* heading);
@@ -67,6 +79,8 @@ private:
     std::optional<HuffUnit::TBuildPractice> FBuild;
     TTreeScene FScene;
     TForestLayouts FLayouts;
+    TTreeScene FCodeScene;
+    HuffUnit::TCodeTree FCodeTree;
     std::vector<HuffUnit::TBuildPick> FPickOf;
     // The elements of ListPrvky's rows, in order.
     std::vector<HuffUnit::TBuildPick> FRows;

@@ -88,6 +88,13 @@ TTreeForm::TTreeForm(const TCurrentCoding& coding, QWidget* owner)
                     TabRezimy->setCurrentWidget(FBuildPlayer);
                 });
             });
+    // A decoding's model answer plays on "Dekódovanie po krokoch", the exercise's table and bits.
+    connect(FPracticePage, &TPracticePage::PlayDecode, this, [this](const TGivenDecoding& given) {
+        CallHandler([this, given] {
+            FDecodePlayer->PlayGiven(given);
+            TabRezimy->setCurrentWidget(FDecodePlayer);
+        });
+    });
     FSortedSymbols.setSourceModel(&FSymbols);
     FSortedSymbols.setSortRole(TSymbolTableModel::SortRole);
     TableZnaky->setModel(&FSortedSymbols);
