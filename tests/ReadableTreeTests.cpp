@@ -142,6 +142,14 @@ QString CutInPicture(TTreeScene& scene) {
     return QString();
 }
 
+// What a view shows: its zoom and how far it is scrolled.
+QString ViewState(const TTreeView* view) {
+    return QStringLiteral("zoom %1, scrolled %2, %3")
+        .arg(view->Zoom())
+        .arg(view->horizontalScrollBar()->value())
+        .arg(view->verticalScrollBar()->value());
+}
+
 } // namespace
 
 class ReadableTreeTests : public QObject {
@@ -318,12 +326,7 @@ private slots:
         TTreeView* view = player->ViewKroky;
         QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
         QCoreApplication::processEvents();
-        const auto state = [view] {
-            return QStringLiteral("zoom %1, scrolled %2, %3")
-                .arg(view->Zoom())
-                .arg(view->horizontalScrollBar()->value())
-                .arg(view->verticalScrollBar()->value());
-        };
+        const auto state = [view] { return ViewState(view); };
         const QString fresh = state();
         view->SetZoom(TTreeView::kMaxZoom, QPoint(0, 0));
         view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
@@ -351,12 +354,7 @@ private slots:
         QVERIFY(page);
         TTreeView* view = page->ViewStromSuboru;
         QCoreApplication::processEvents();
-        const auto state = [view] {
-            return QStringLiteral("zoom %1, scrolled %2, %3")
-                .arg(view->Zoom())
-                .arg(view->horizontalScrollBar()->value())
-                .arg(view->verticalScrollBar()->value());
-        };
+        const auto state = [view] { return ViewState(view); };
         const QString fresh = state();
         QVERIFY(view->Fitted());
         QVERIFY(view->Zoom() >= TTreeView::kLegibleZoom - 1e-9);
