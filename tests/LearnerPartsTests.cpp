@@ -314,6 +314,26 @@ private slots:
         QCOMPARE(Column(model, TSymbolTableModel::ColumnTextbookLength), QStringList({"1", "–"}));
     }
 
+    // Each construction's column holds that construction's code lengths: on a text whose
+    // textbook code is shorter than this program's, its column is not this program's lengths.
+    void eachConstructionColumnHoldsItsOwnLengths() {
+        const HuffUnit::TStatistics s = StatisticsOf("ccbacfce");
+        TSymbolTableModel model;
+        model.SetSymbols(s.Symbols, s.TextBytes, {});
+        for (std::size_t i = 0; i < kLengthColumns.size(); ++i) {
+            const HuffUnit::TConstruction& made =
+                HuffUnit::FindConstruction(s.Constructions, kLengthColumns[i].Kind);
+            QStringList lengths;
+            for (const HuffUnit::TSymbolStats& row : s.Symbols) {
+                lengths << QString::number(made.Codes[row.Symbol].size());
+            }
+            const int column = TSymbolTableModel::ColumnConstructions + static_cast<int>(i);
+            QCOMPARE(Column(model, column), lengths);
+        }
+        QVERIFY(Column(model, TSymbolTableModel::ColumnLength) !=
+                Column(model, TSymbolTableModel::ColumnTextbookLength));
+    }
+
     // Sorted through the proxy, the columns of numbers sort as numbers, not as their texts
     // ("1 000" after "9", "–" as 0), and the others by their texts.
     void sortsNumbersAsNumbers_data() {

@@ -245,3 +245,39 @@ TEST(ComputeStatistics, TheDroppedRemainderStandsApartFromTheAverage) {
     EXPECT_EQ(text.CodedBits, text.Bits);
     EXPECT_EQ(text.RemainderBits, 0);
 }
+
+// A view picks a construction's column by its kind alone: the lengths a row holds must be the
+// ones of the construction at that place of the list, and a byte a file's table codes without
+// it occurring has none in any construction.
+TEST(ComputeStatistics, EverySymbolHasItsLengthInEveryConstruction) {
+    struct Case {
+        const char* Name;
+        TStatistics Stats;
+    };
+    TFrequencies onlyA{};
+    onlyA['a'] = 3;
+    TAString withB;
+    withB['a'] = "0";
+    withB['b'] = "1";
+    const Case cases[] = {
+        {"abracadabra", StatsOf("abracadabra")},
+        {"skewed", StatsOf("aaaaaaaaaaaaaaaabbbbbbbbccccddef")},
+        {"lone value", StatsOf("aaaa")},
+        {"a code for a byte that does not occur", ComputeStatistics(onlyA, withB, 3)},
+    };
+    for (const Case& c : cases) {
+        for (const TSymbolStats& row : c.Stats.Symbols) {
+            for (TConstructionKind kind : kConstructionKinds) {
+                const TConstruction& made = FindConstruction(c.Stats.Constructions, kind);
+                EXPECT_EQ(row.Lengths[ConstructionIndex(kind)],
+                          static_cast<std::int32_t>(made.Codes[row.Symbol].size()))
+                    << c.Name << ", byte " << int(row.Symbol) << ", " << ConstructionName(kind);
+            }
+        }
+    }
+    const TStatistics& fromFile = cases[3].Stats;
+    ASSERT_EQ(fromFile.Symbols.size(), 2u);
+    for (std::int32_t length : fromFile.Symbols[1].Lengths) {
+        EXPECT_EQ(length, 0);
+    }
+}

@@ -32,6 +32,16 @@ inline constexpr std::array<TConstructionKind, 7> kConstructionKinds = {
     TConstructionKind::Fixed,
 };
 
+// Where kind stands in kConstructionKinds (and so in a list MakeConstructions made).
+constexpr std::size_t ConstructionIndex(TConstructionKind kind) {
+    for (std::size_t i = 0; i < kConstructionKinds.size(); ++i) {
+        if (kConstructionKinds[i] == kind) {
+            return i;
+        }
+    }
+    return kConstructionKinds.size();
+}
+
 // The kind's name as the command line writes it: "program", "textbook", "canonical",
 // "canonical-textbook", "limited", "shannon-fano", "fixed".
 const char* ConstructionName(TConstructionKind kind);

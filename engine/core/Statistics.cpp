@@ -138,6 +138,9 @@ TStatistics ComputeStatistics(const TFrequencies& counts, const TAString& codes,
         row.Code = codes[v];
         row.CodeLength = static_cast<std::int32_t>(codes[v].size());
         row.TextbookLength = static_cast<std::int32_t>(textbook.Codes[v].size());
+        for (std::size_t k = 0; k < s.Constructions.size(); ++k) {
+            row.Lengths[k] = static_cast<std::int32_t>(s.Constructions[k].Codes[v].size());
+        }
         if (counts[v] > 0) {
             s.EntropyPerByte -= row.Share * std::log2(row.Share);
         }

@@ -22,6 +22,9 @@ struct TSymbolStats {
     std::string Code; // as the table holds it (from a file, any characters)
     std::int32_t CodeLength = 0;
     std::int32_t TextbookLength = 0; // 0 for a byte that does not occur
+    // Its code's length in each construction, in the order of kConstructionKinds (0 for a
+    // byte that does not occur), so that a view shows any of them by its kind alone.
+    std::array<std::int32_t, kConstructionKinds.size()> Lengths{};
 };
 
 // A step of the engine's build (from 0) that joined Joined, the heavier first, where the

@@ -25,6 +25,31 @@ void SetNote(QLabel* label, const std::string& note) {
     label->setVisible(!note.empty());
 }
 
+// A construction the panel measures this program's code against: the label of its figure,
+// made from the construction, and the label of the sentence comparing the two, if it has one.
+struct TYardstick {
+    HuffUnit::TConstructionKind Kind;
+    QLabel* Ui::TStatisticsPanel::*Value;
+    QString (*Figure)(const HuffUnit::TConstruction& made, const HuffUnit::TStatistics& s);
+    QLabel* Ui::TStatisticsPanel::*Note;
+    std::string (*Sentence)(const HuffUnit::TStatistics& s);
+};
+
+const std::array<TYardstick, 2> kYardsticks{{
+    {HuffUnit::TConstructionKind::Fixed, &Ui::TStatisticsPanel::LabelPevnaV,
+     [](const HuffUnit::TConstruction& made, const HuffUnit::TStatistics&) {
+         return TStatisticsPanel::tr("%1 na bajt, spolu %2")
+             .arg(Bits(made.LargestLength), Bits(made.TotalBits));
+     },
+     nullptr, nullptr},
+    {HuffUnit::TConstructionKind::Textbook, &Ui::TStatisticsPanel::LabelUcebnicaV,
+     [](const HuffUnit::TConstruction& made, const HuffUnit::TStatistics& s) {
+         return TStatisticsPanel::tr("%1 (tento kód: %2)")
+             .arg(Bits(made.TotalBits), Bits(s.CodedBits));
+     },
+     &Ui::TStatisticsPanel::LabelRozdiel, &Words::TextbookComparison},
+}};
+
 } // namespace
 
 TStatisticsPanel::TStatisticsPanel(QWidget* parent) : QGroupBox(parent) {
@@ -32,13 +57,17 @@ TStatisticsPanel::TStatisticsPanel(QWidget* parent) : QGroupBox(parent) {
 }
 
 void TStatisticsPanel::Clear() {
-    const std::array<QLabel*, 10> values{LabelBajtyV,    LabelHodnotyV, LabelBityV,     LabelSuborV,
-                                         LabelEntropiaV, LabelPriemerV, LabelUcinnostV, LabelPevnaV,
-                                         LabelOsemV,     LabelUcebnicaV};
+    const std::array<QLabel*, 8> values{LabelBajtyV,    LabelHodnotyV, LabelBityV,     LabelSuborV,
+                                        LabelEntropiaV, LabelPriemerV, LabelUcinnostV, LabelOsemV};
     for (QLabel* value : values) {
         value->setText(QStringLiteral("–"));
     }
-    LabelRozdiel->clear();
+    for (const TYardstick& y : kYardsticks) {
+        (this->*y.Value)->setText(QStringLiteral("–"));
+        if (y.Note) {
+            (this->*y.Note)->clear();
+        }
+    }
     for (QLabel* note : {LabelVelkost, LabelJedinaHodnota, LabelZvysok}) {
         SetNote(note, std::string());
     }
@@ -58,11 +87,13 @@ void TStatisticsPanel::Show(const HuffUnit::TStatistics& s) {
                                      FromUtf8(Words::DecimalBits(s.EntropyBits, 2))));
     LabelPriemerV->setText(FromUtf8(Words::BitsPerByte(s.AverageCodeLength, 3)));
     LabelUcinnostV->setText(tr("%1 %").arg(FromUtf8(Words::Decimal(100 * s.Efficiency, 2))));
-    LabelPevnaV->setText(
-        tr("%1 na bajt, spolu %2").arg(Bits(s.FixedLength), Bits(s.FixedLengthBits)));
     LabelOsemV->setText(Bits(s.PlainBits));
-    LabelUcebnicaV->setText(tr("%1 (tento kód: %2)").arg(Bits(s.TextbookBits), Bits(s.CodedBits)));
-    LabelRozdiel->setText(FromUtf8(Words::TextbookComparison(s)));
+    for (const TYardstick& y : kYardsticks) {
+        (this->*y.Value)->setText(y.Figure(HuffUnit::FindConstruction(s.Constructions, y.Kind), s));
+        if (y.Note) {
+            (this->*y.Note)->setText(FromUtf8(y.Sentence(s)));
+        }
+    }
     SetNote(LabelVelkost, Words::FileSizeNote(s));
     SetNote(LabelJedinaHodnota, Words::LoneSymbolNote(s));
     SetNote(LabelZvysok, Words::RemainderNote(s));

@@ -11,15 +11,21 @@
 
 namespace {
 
-constexpr std::array<const char*, TSymbolTableModel::ColumnTotal> kHeadings{
+constexpr std::array<const char*, TSymbolTableModel::ColumnConstructions> kHeadings{
     QT_TRANSLATE_NOOP("TSymbolTableModel", "Bajt"),
     QT_TRANSLATE_NOOP("TSymbolTableModel", "Znak"),
     QT_TRANSLATE_NOOP("TSymbolTableModel", "Početnosť"),
     QT_TRANSLATE_NOOP("TSymbolTableModel", "Podiel"),
     QT_TRANSLATE_NOOP("TSymbolTableModel", "Kód"),
     QT_TRANSLATE_NOOP("TSymbolTableModel", "Dĺžka kódu"),
-    QT_TRANSLATE_NOOP("TSymbolTableModel", "Učebnicová dĺžka"),
 };
+
+// The length of symbol's code in the construction of a column from ColumnConstructions on.
+std::int32_t ConstructionLength(const HuffUnit::TSymbolStats& symbol, int column) {
+    const TLengthColumn& shown =
+        kLengthColumns[static_cast<std::size_t>(column - TSymbolTableModel::ColumnConstructions)];
+    return symbol.Lengths[HuffUnit::ConstructionIndex(shown.Kind)];
+}
 
 bool IsNumberColumn(int column) {
     return column != TSymbolTableModel::ColumnName && column != TSymbolTableModel::ColumnCode;
@@ -75,11 +81,14 @@ QString TSymbolTableModel::Text(const HuffUnit::TSymbolStats& symbol, int column
         return FromUtf8(HuffUnit::ShownCode(symbol.Code));
     case ColumnLength:
         return QString::number(symbol.CodeLength);
-    case ColumnTextbookLength:
-        // A code read from a file may give a byte that does not occur, which the textbook code
-        // has no length for.
-        return symbol.TextbookLength > 0 ? QString::number(symbol.TextbookLength)
-                                         : QStringLiteral("–");
+    default:
+        break;
+    }
+    if (column >= ColumnConstructions && column < ColumnTotal) {
+        // A code read from a file may give a byte that does not occur, which the other
+        // constructions have no length for.
+        const std::int32_t length = ConstructionLength(symbol, column);
+        return length > 0 ? QString::number(length) : QStringLiteral("–");
     }
     return QString();
 }
@@ -109,9 +118,10 @@ QVariant TSymbolTableModel::data(const QModelIndex& index, int role) const {
             return symbol.Share;
         case ColumnLength:
             return static_cast<double>(symbol.CodeLength);
-        case ColumnTextbookLength:
-            return static_cast<double>(symbol.TextbookLength);
         default:
+            if (column >= ColumnConstructions) {
+                return static_cast<double>(ConstructionLength(symbol, column));
+            }
             return FTexts[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(column)];
         }
     default:
@@ -124,8 +134,11 @@ QVariant TSymbolTableModel::headerData(int section, Qt::Orientation orientation,
         section >= ColumnTotal) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return QCoreApplication::translate("TSymbolTableModel",
-                                       kHeadings[static_cast<std::size_t>(section)]);
+    const char* heading =
+        section < ColumnConstructions
+            ? kHeadings[static_cast<std::size_t>(section)]
+            : kLengthColumns[static_cast<std::size_t>(section - ColumnConstructions)].Heading;
+    return QCoreApplication::translate("TSymbolTableModel", heading);
 }
 
 QString TSymbolTableModel::Percent(std::int64_t part, std::int64_t whole) {

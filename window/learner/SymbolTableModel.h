@@ -4,6 +4,7 @@
 // whatever their text ("1 234", "45,45 %", "–").
 #pragma once
 
+#include "ShownConstructions.h"
 #include "Statistics.h"
 
 #include <QAbstractTableModel>
@@ -24,8 +25,10 @@ public:
         ColumnShare,
         ColumnCode,
         ColumnLength,
-        ColumnTextbookLength,
-        ColumnTotal
+        // Then a column of code lengths for each construction of kLengthColumns, in its order.
+        ColumnConstructions,
+        ColumnTextbookLength = ColumnConstructions,
+        ColumnTotal = ColumnConstructions + static_cast<int>(kLengthColumns.size())
     };
     // What a cell sorts by: a number in the columns of numbers, the text in the others.
     static constexpr int SortRole = Qt::UserRole;
