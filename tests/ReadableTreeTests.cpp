@@ -5,6 +5,7 @@
 // decoding's bit row, the build's pseudocode with the lines of the step lit, and the coding
 // player, a symbol a step.
 #include "BuildPlayer.h"
+#include "DatView.h"
 #include "DecodePlayer.h"
 #include "EncodePlayer.h"
 #include "MainUnit.h"
@@ -139,6 +140,14 @@ QString CutInPicture(TTreeScene& scene) {
         return QStringLiteral("the picture is scaled down");
     }
     return QString();
+}
+
+// What a view shows: its zoom and how far it is scrolled.
+QString ViewState(const TTreeView* view) {
+    return QStringLiteral("zoom %1, scrolled %2, %3")
+        .arg(view->Zoom())
+        .arg(view->horizontalScrollBar()->value())
+        .arg(view->verticalScrollBar()->value());
 }
 
 } // namespace
@@ -277,10 +286,11 @@ private slots:
             {"Stavba po krokoch", tree->findChild<TBuildPlayer*>(),
              tree->findChild<TBuildPlayer*>()->ViewKroky},
             {"Dekódovanie po krokoch", tree->DecodePlayer(), tree->DecodePlayer()->ViewDekodovanie},
+            {"Súbor .dat", tree->DatView(), tree->DatView()->ViewStromSuboru},
         };
         for (const auto& page : pages) {
             tree->TabRezimy->setCurrentWidget(page.Widget);
-            if (page.View != tree->ViewStrom) {
+            if (page.Widget->findChild<QAbstractButton*>(QStringLiteral("ButtonKoniec"))) {
                 QTest::mouseClick(
                     page.Widget->findChild<QAbstractButton*>(QStringLiteral("ButtonKoniec")),
                     Qt::LeftButton);
@@ -316,12 +326,7 @@ private slots:
         TTreeView* view = player->ViewKroky;
         QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
         QCoreApplication::processEvents();
-        const auto state = [view] {
-            return QStringLiteral("zoom %1, scrolled %2, %3")
-                .arg(view->Zoom())
-                .arg(view->horizontalScrollBar()->value())
-                .arg(view->verticalScrollBar()->value());
-        };
+        const auto state = [view] { return ViewState(view); };
         const QString fresh = state();
         view->SetZoom(TTreeView::kMaxZoom, QPoint(0, 0));
         view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
@@ -337,6 +342,56 @@ private slots:
         QVERIFY(shown.top() <= player->Scene().DrawingRect().top() + 1 / view->Zoom());
         Code("abracadabra");
         QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(state(), fresh);
+    }
+
+    // On "Súbor .dat" the buttons zoom the file's tree, and the next coding opens it as a freshly
+    // opened page does, whatever the zoom and scroll of the one before.
+    void theFilesTreeZoomsAndANewCodingResetsIt() {
+        Code("abracadabra");
+        TDatView* page = OpenPage<TDatView>();
+        QVERIFY(page);
+        TTreeView* view = page->ViewStromSuboru;
+        QCoreApplication::processEvents();
+        const auto state = [view] { return ViewState(view); };
+        const QString fresh = state();
+        QVERIFY(view->Fitted());
+        QVERIFY(view->Zoom() >= TTreeView::kLegibleZoom - 1e-9);
+        const auto button = [page](const char* name) {
+            return page->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        };
+        const struct {
+            const char* Button;
+            double Factor;
+        } clicks[] = {
+            {"ButtonPriblizit", TTreeView::kZoomStep},
+            {"ButtonPriblizit", TTreeView::kZoomStep},
+            {"ButtonOddialit", 1 / TTreeView::kZoomStep},
+        };
+        for (const auto& click : clicks) {
+            QAbstractButton* pressed = button(click.Button);
+            QVERIFY2(pressed && pressed->isVisible(), click.Button);
+            const double before = view->Zoom();
+            QTest::mouseClick(pressed, Qt::LeftButton);
+            QVERIFY2(std::abs(view->Zoom() - before * click.Factor) < 1e-9, click.Button);
+            QVERIFY2(!view->Fitted(), click.Button);
+        }
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        QTest::mouseClick(button("ButtonPrisposobit"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(view->Fitted());
+        QVERIFY(view->AllInSight());
+        view->SetZoom(TTreeView::kMaxZoom, QPoint(0, 0));
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        Code("Kŕdeľ šťastných ďatľov učí pri ústí Váhu mĺkveho koňa obhrýzať kôru.");
+        QCoreApplication::processEvents();
+        QVERIFY(view->Fitted());
+        QVERIFY(view->Zoom() >= TTreeView::kLegibleZoom - 1e-9);
+        const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+        QVERIFY(shown.intersects(page->Scene().NodeRect(0)));
+        Code("abracadabra");
         QCoreApplication::processEvents();
         QCOMPARE(state(), fresh);
     }

@@ -1246,4 +1246,27 @@
         <translation>Not in the tree: %1</translation>
     </message>
 </context>
+<context>
+    <name>TZoomButtons</name>
+    <message>
+        <source>Priblížiť</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
+        <translation>Zoom in (Ctrl++ or the mouse wheel)</translation>
+    </message>
+    <message>
+        <source>Oddialiť</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
+        <translation>Zoom out (Ctrl+- or the mouse wheel)</translation>
+    </message>
+    <message>
+        <source>Prispôsobiť oknu</source>
+        <translation>Fit to window</translation>
+    </message>
+</context>
 </TS>

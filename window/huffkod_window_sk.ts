@@ -1246,4 +1246,27 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TZoomButtons</name>
+    <message>
+        <source>Priblížiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oddialiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prispôsobiť oknu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -66,6 +66,7 @@ TDatView::TDatView(const TCurrentCoding& coding, TTreeDrawingSource drawing, QWi
     FLeafOf.fill(-1);
     FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewStromSuboru->SetTreeScene(&FScene);
+    ZoomStromu->SetView(ViewStromSuboru);
     // The legend names each colour with the field's own name.
     QString legend;
     for (const TFieldKind kind :
@@ -147,7 +148,7 @@ void TDatView::Rebuild() {
     LabelSuhrn->setText(FBytes.empty() ? QString() : FromUtf8(Words::AnatomySummary(FAnatomy)));
     LabelPole->setText(FBytes.empty() ? QString() : tr(kPointHint));
     LabelBity->clear();
-    ViewStromSuboru->FitToWindow();
+    ViewStromSuboru->ResetView();
 }
 
 std::string TDatView::OpenedBytes() const {

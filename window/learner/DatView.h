@@ -8,9 +8,10 @@
 // bit string a data byte holds. A summary sets the bytes of header, data and padding against the
 // text's size.
 //
-// The tree is the tree window's own drawing, node for node. The file is made and described only
-// when the mode is shown, and only the rows in sight are painted. Controls and texts are in
-// DatView.ui.
+// The tree is the tree window's own drawing, node for node, zoomed by the same row of buttons
+// as the other pages' trees and opened at a legible size at each new coding. The file is made and
+// described only when the mode is shown, and only the rows in sight are painted. Controls and texts
+// are in DatView.ui.
 #pragma once
 
 #include "CodeTree.h"
