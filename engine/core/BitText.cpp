@@ -96,6 +96,35 @@ bool TBitText::SetText(std::string&& text) {
     return true;
 }
 
+// The packed forms are compared bit for bit, the padding of the last byte left out; an
+// unpacked text equals the new one only when it holds the same digits.
+bool TBitText::SetPacked(std::string&& bytes, std::size_t bitCount) {
+    bytes.resize((bitCount + 7) / 8);
+    if (bitCount % 8 != 0) {
+        // Cleared, so that equal bit strings have equal bytes whatever padding they came with.
+        bytes.back() = static_cast<char>(static_cast<unsigned char>(bytes.back()) &
+                                         (0xFF00u >> (bitCount % 8)));
+    }
+    if (bitCount == FLength) {
+        if (FPacked) {
+            if (bytes == FBits) {
+                return false;
+            }
+        } else {
+            std::string packed;
+            if (BitPacking::TryPack(FText.data(), FText.size(), packed) && packed == bytes) {
+                return false;
+            }
+        }
+    }
+    if (bitCount == 0) {
+        Replace(std::string(), std::string(), 0);
+        return true;
+    }
+    Replace(std::string(), std::move(bytes), bitCount);
+    return true;
+}
+
 void TBitText::Replace(std::string&& text, std::string&& packed, std::size_t length) {
     FPacked = !packed.empty();
     FBits = std::move(packed);

@@ -32,6 +32,12 @@ public:
     // The same, taking over the buffer of text when it has no lone line break; never packed,
     // since keeping a moved string costs nothing.
     bool SetText(std::string&& text);
+    // Replaces the text with the bitCount bits packed in bytes, first bit in the high bit of
+    // the first byte, as the encoded file stores them: the bytes are taken over as they are,
+    // never unpacked for showing (bits past bitCount in the last byte are ignored). True when
+    // the result differs from the text before; otherwise nothing changes at all. bytes must
+    // hold at least (bitCount + 7) / 8 bytes.
+    bool SetPacked(std::string&& bytes, std::size_t bitCount);
 
     // The count characters of the text from start, read in place or unpacked into scratch;
     // valid while scratch and the text stay as they are. start + count must not exceed

@@ -4,9 +4,11 @@
 // of that operation ends the command and reaches the user through the default error handler.
 #include "BusyCursor.h"
 #include "ByteNames.h"
+#include "Crew.h"
 #include "EncodedFile.h"
 #include "FileStore.h"
 #include "MainUnit.h"
+#include "PackedFile.h"
 #include "TextFile.h"
 #include "Words.h"
 
@@ -51,11 +53,8 @@ constexpr const char* kTooLargeText = QT_TRANSLATE_NOOP(
                  "bitov, okno ukáže najviac %3 bitov. Príkazový riadok (huffkod-cli) ho spracuje.");
 
 // Refuses, before anything is allocated for it, an encoded file whose coding the window could
-// not hold: EHuffError with kTooLargeText. Reads only the file's header; a damaged one gives
-// the error opening it gives.
-void CheckOpenable(const std::string& fileName) {
-    HuffUnit::TInputFile in(fileName);
-    const HuffUnit::TEncodedReader reader(in);
+// not hold: EHuffError with kTooLargeText. Looks only at the header reader has read.
+void CheckOpenable(const std::string& fileName, const HuffUnit::TEncodedReader& reader) {
     const std::uint64_t bits = reader.Head().BitCount;
     if (bits > kMaxOpenedBits) {
         throw HuffUnit::EHuffError(
@@ -148,15 +147,26 @@ void TMainForm::ButtonOtvorClick() {
         !ExistsToOpen(target)) {
         return;
     }
-    CheckOpenable(target);
+    // The header first, read once: a damaged one gives the error opening it gives, and one of
+    // too many bits is refused before any memory is taken for them.
+    HuffUnit::TInputFile in(target);
+    HuffUnit::TEncodedReader reader(in);
+    CheckOpenable(target, reader);
     // Given back as the handler ends, or unwinds to the message of a file that cannot be read.
     const TBusyCursor busy(static_cast<std::uint64_t>(QFileInfo(FromUtf8(target)).size()));
-    HuffUnit::THuffK loaded = HuffUnit::LoadEncoded(target);
+    // The data bytes as the file holds them: the bit-string box shows them so, and the text is
+    // decoded from them on every core, never from the bit string one character a bit.
+    HuffUnit::TPackedCoding packed = HuffUnit::ReadPacked(reader);
+    HuffUnit::THuffK loaded;
+    loaded.Codes = packed.Codes;
+    loaded.Bits = HuffUnit::UnpackBits(packed);
     Huff = std::move(loaded);
     CurrentCoding.Replaced();
-    MemoZakodovane->SetText(Huff.Bits);
+    MemoZakodovane->SetPacked(std::string(packed.Data), static_cast<std::size_t>(packed.BitCount));
     MemoKody->SetText(HuffUnit::CodesToText(Huff.Codes));
-    std::string decoded = HuffUnit::HuffmanDecode(Huff.Bits, Huff.Codes);
+    HuffUnit::TCrew crew(HuffUnit::CoreCount());
+    std::string decoded = HuffUnit::DecodePacked(packed, crew);
+    packed = HuffUnit::TPackedCoding();
     // Published before the box takes the decoded text over, which may turn its line breaks into
     // CR LF.
     CurrentCoding.Publish(decoded, target);

@@ -1,0 +1,58 @@
+#include "PackedFile.h"
+
+#include "BitPacking.h"
+#include "EncodedFile.h"
+#include "Internal.h"
+#include "ParallelCoding.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace HuffUnit {
+
+namespace {
+
+unsigned char* BytesOf(std::string& data) {
+    return reinterpret_cast<unsigned char*>(&data[0]);
+}
+
+const unsigned char* BytesOf(const std::string& data) {
+    return reinterpret_cast<const unsigned char*>(data.data());
+}
+
+} // namespace
+
+// The reader checks that the file is long enough for its bit count before any data is read,
+// so the buffer is taken once, at its size.
+TPackedCoding ReadPacked(TEncodedReader& reader) {
+    TPackedCoding coding;
+    coding.Codes = reader.Head().Codes;
+    coding.BitCount = reader.Head().BitCount;
+    const auto bytes = static_cast<std::size_t>((coding.BitCount + 7) / 8);
+    coding.Data.resize(bytes);
+    std::size_t at = 0;
+    for (std::size_t got;
+         at < bytes && (got = reader.ReadData(BytesOf(coding.Data) + at, bytes - at)) > 0;) {
+        at += got;
+    }
+    coding.Data.resize(at);
+    coding.BitCount = std::min<std::uint64_t>(coding.BitCount, 8 * std::uint64_t(at));
+    return coding;
+}
+
+std::string UnpackBits(const TPackedCoding& coding) {
+    std::string bits;
+    Internal::ResizeAndOverwrite(bits, 8 * coding.Data.size(), [&](char* p, std::size_t n) {
+        BitPacking::Unpack(BytesOf(coding.Data), coding.Data.size(), p);
+        return n;
+    });
+    bits.resize(static_cast<std::size_t>(coding.BitCount));
+    return bits;
+}
+
+std::string DecodePacked(const TPackedCoding& coding, TCrew& crew) {
+    return HuffmanDecodeParallel(BytesOf(coding.Data), coding.Data.size(), coding.BitCount,
+                                 coding.Codes, crew);
+}
+
+} // namespace HuffUnit
