@@ -1014,6 +1014,24 @@ private slots:
         const HuffUnit::THuffK coded = HuffUnit::HuffmanEncode(book);
         QTest::newRow("a longer text") << Bytes(HuffUnit::SerializeEncoded(coded.Bits, coded.Codes))
                                        << Bytes(NormalizeLineBreaks(book));
+        // Past the size from which the data is decoded on several threads, each section joining
+        // the one before; set padding bits in the last byte are never decoded.
+        std::string large;
+        for (std::uint32_t i = 0, seed = 11; large.size() < 3'000'001; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            large += "etaoin shrdlu\n"[(seed >> 16) % 14];
+        }
+        HuffUnit::THuffK largeCoded = HuffUnit::HuffmanEncode(large);
+        // A character more until the last byte has padding to set.
+        while (largeCoded.Bits.size() % 8 == 0) {
+            large += 'e';
+            largeCoded = HuffUnit::HuffmanEncode(large);
+        }
+        QByteArray largeFile = Bytes(HuffUnit::SerializeEncoded(largeCoded.Bits, largeCoded.Codes));
+        largeFile.back() = char(static_cast<unsigned char>(largeFile.back()) |
+                                (0xFF >> (largeCoded.Bits.size() % 8)));
+        QTest::newRow("megabytes, padding bits set")
+            << largeFile << Bytes(NormalizeLineBreaks(large));
     }
 
     void anyTableDecodesAsItsBitStringDoes() {
