@@ -50,9 +50,25 @@ std::string UnpackBits(const TPackedCoding& coding) {
     return bits;
 }
 
+// The text is taken at once as long as it can be, the bits over the shortest code: only the
+// part written is ever given memory by the system, where growing it step by step would copy
+// the text made so far, and hold both, at every step.
 std::string DecodePacked(const TPackedCoding& coding, TCrew& crew) {
-    return HuffmanDecodeParallel(BytesOf(coding.Data), coding.Data.size(), coding.BitCount,
-                                 coding.Codes, crew);
+    std::size_t shortest = 0;
+    for (const std::string& code : coding.Codes) {
+        if (!code.empty() && (shortest == 0 || code.size() < shortest)) {
+            shortest = code.size();
+        }
+    }
+    std::string text;
+    if (shortest > 0) {
+        text.reserve(static_cast<std::size_t>(coding.BitCount / shortest));
+    }
+    TParallelDecoder decoder(coding.Codes, coding.BitCount, crew);
+    const TBytesUse use = [&](const char* bytes, std::size_t n) { text.append(bytes, n); };
+    decoder.Put(BytesOf(coding.Data), coding.Data.size(), coding.BitCount, use);
+    decoder.Finish(use);
+    return text;
 }
 
 } // namespace HuffUnit

@@ -160,13 +160,13 @@ void TMainForm::ButtonOtvorClick() {
     HuffUnit::THuffK loaded;
     loaded.Codes = packed.Codes;
     loaded.Bits = HuffUnit::UnpackBits(packed);
-    Huff = std::move(loaded);
-    CurrentCoding.Replaced();
-    MemoZakodovane->SetPacked(std::string(packed.Data), static_cast<std::size_t>(packed.BitCount));
-    MemoKody->SetText(HuffUnit::CodesToText(Huff.Codes));
+    // Decoded before anything changes, so that the box can take the data bytes over.
     HuffUnit::TCrew crew(HuffUnit::CoreCount());
     std::string decoded = HuffUnit::DecodePacked(packed, crew);
-    packed = HuffUnit::TPackedCoding();
+    Huff = std::move(loaded);
+    CurrentCoding.Replaced();
+    MemoZakodovane->SetPacked(std::move(packed.Data), static_cast<std::size_t>(packed.BitCount));
+    MemoKody->SetText(HuffUnit::CodesToText(Huff.Codes));
     // Published before the box takes the decoded text over, which may turn its line breaks into
     // CR LF.
     CurrentCoding.Publish(decoded, target);
