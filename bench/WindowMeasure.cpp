@@ -806,6 +806,10 @@ int Measure(const std::string& path, bool openOnly, bool treeOnly, bool targetsO
         MeasureTargets(book);
         return 0;
     }
+    if (qEnvironmentVariableIsSet("HUFFKOD_MEASURE_CODING")) {
+        MeasureCoding("10 MB", book, 5);
+        return 0;
+    }
     MeasureCoding("1 MB", Head(book, 1'000'000), 5);
     MeasureCoding("10 MB", book, 3);
     MeasureScrolling("10 KB", Head(book, 10'000));
