@@ -660,13 +660,13 @@ private slots:
         QCOMPARE(TreeForm->Scene().NodeCount(), nodes);
         if (fileView) {
             QCOMPARE(view->Scene().NodeCount(), nodes);
-            QCOMPARE(view->Bytes(), HuffUnit::SerializeEncoded(Huff.Bits, Huff.Codes));
+            QCOMPARE(view->Bytes(), HuffUnit::SerializeEncoded(Huff.Bits.Text(), Huff.Codes));
             QCOMPARE(view->Anatomy().TextBytes, std::optional<std::uint64_t>(text.size()));
             QVERIFY(!player->Steps());
         } else {
             QCOMPARE(player->Scene().NodeCount(), nodes);
             QVERIFY(player->Steps());
-            QCOMPARE(player->Steps()->Bits(), Huff.Bits);
+            QCOMPARE(player->Steps()->Bits(), Huff.Bits.Text());
             QCOMPARE(player->Position(), std::size_t{0});
             QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
             QCOMPARE(Decoded(player), QString::fromStdString(text));

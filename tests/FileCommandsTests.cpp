@@ -271,7 +271,7 @@ QByteArray Describe(const HuffUnit::TAString& codes) {
 TWindowState State(const TMainForm& form) {
     return {Bytes(form.MemoText->Text()),  Bytes(form.MemoZakodovane->Text()),
             Bytes(form.MemoKody->Text()),  form.LabelTextV->text(),
-            form.LabelZakodovaneV->text(), Bytes(Huff.Bits),
+            form.LabelZakodovaneV->text(), Bytes(Huff.Bits.Text()),
             Describe(Huff.Codes)};
 }
 
@@ -844,7 +844,7 @@ private slots:
         Open(TCommand::SaveText, Path("back"));
         QCOMPARE(ReadFile(Path("back.txt")), file);
         ClickButton("ButtonZakoduj", {});
-        QCOMPARE(Bytes(Huff.Bits), Bytes(HuffUnit::HuffmanEncode(file.toStdString()).Bits));
+        QCOMPARE(Bytes(Huff.Bits.Text()), Bytes(HuffUnit::HuffmanEncode(file.toStdString()).Bits));
         QCOMPARE(ReadFile(Path("foreign.txt")), file);
 
         // An edit makes the box's text what it shows: UTF-8, the replacement characters
@@ -897,7 +897,7 @@ private slots:
         auto record = [&order, &huffAtFirstChange](QObject* box) {
             return [&order, &huffAtFirstChange, box] {
                 if (order.empty()) {
-                    huffAtFirstChange = Bytes(Huff.Bits);
+                    huffAtFirstChange = Bytes(Huff.Bits.Text());
                 }
                 order.push_back(box->objectName());
             };
@@ -969,7 +969,7 @@ private slots:
         QCOMPARE(ReadFile(Path("bytes.txt")), Bytes(expected));
 
         ClickButton("ButtonZakoduj", {});
-        QCOMPARE(Bytes(Huff.Bits), Bytes(HuffUnit::HuffmanEncode(expected).Bits));
+        QCOMPARE(Bytes(Huff.Bits.Text()), Bytes(HuffUnit::HuffmanEncode(expected).Bits));
     }
 
     // Opened, a coding shows the text HuffmanDecode gives for its bits under its own table,
@@ -1045,7 +1045,7 @@ private slots:
         Open(TCommand::OpenEncoded, Path("any.dat"));
         QCOMPARE(Bytes(FForm->MemoText->Text()), text);
         QCOMPARE(Bytes(FForm->MemoZakodovane->Text()), Bytes(stored.Bits));
-        QCOMPARE(Bytes(Huff.Bits), Bytes(stored.Bits));
+        QCOMPARE(Bytes(Huff.Bits.Text()), Bytes(stored.Bits));
     }
 
     void aDamagedCodingChangesNothing_data() {

@@ -1,8 +1,6 @@
 #include "PackedFile.h"
 
-#include "BitPacking.h"
 #include "EncodedFile.h"
-#include "Internal.h"
 #include "ParallelCoding.h"
 
 #include <algorithm>
@@ -38,16 +36,6 @@ TPackedCoding ReadPacked(TEncodedReader& reader) {
     coding.Data.resize(at);
     coding.BitCount = std::min<std::uint64_t>(coding.BitCount, 8 * std::uint64_t(at));
     return coding;
-}
-
-std::string UnpackBits(const TPackedCoding& coding) {
-    std::string bits;
-    Internal::ResizeAndOverwrite(bits, 8 * coding.Data.size(), [&](char* p, std::size_t n) {
-        BitPacking::Unpack(BytesOf(coding.Data), coding.Data.size(), p);
-        return n;
-    });
-    bits.resize(static_cast<std::size_t>(coding.BitCount));
-    return bits;
 }
 
 // The text is taken at once as long as it can be, the bits over the shortest code: only the

@@ -22,8 +22,6 @@ struct TPackedCoding {
 
 // Reads the data bytes of the coding whose header reader has read, with its checks and errors.
 TPackedCoding ReadPacked(TEncodedReader& reader);
-// The bit string, one character a bit, as LoadEncoded gives it.
-std::string UnpackBits(const TPackedCoding& coding);
 // The text, as HuffmanDecode gives it from UnpackBits(coding), decoded on the crew's threads.
 std::string DecodePacked(const TPackedCoding& coding, TCrew& crew);
 

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -136,7 +137,12 @@ void TMainForm::ButtonUlozClick() {
         !MayReplace(target)) {
         return;
     }
-    HuffUnit::SaveEncoded(Huff.Bits, Huff.Codes, target);
+    // An opened file's bits are written from the bytes they are held in, never unpacked.
+    if (const std::shared_ptr<const std::string>& packed = Huff.Bits.Packed()) {
+        HuffUnit::SaveBytes(HuffUnit::EncodedHead(Huff.Codes, Huff.Bits.size()) + *packed, target);
+    } else {
+        HuffUnit::SaveEncoded(Huff.Bits.Text(), Huff.Codes, target);
+    }
 }
 
 // Read into a record of its own first: a file that cannot be read or is damaged leaves Huff and
@@ -157,15 +163,15 @@ void TMainForm::ButtonOtvorClick() {
     // The data bytes as the file holds them: the bit-string box shows them so, and the text is
     // decoded from them on every core, never from the bit string one character a bit.
     HuffUnit::TPackedCoding packed = HuffUnit::ReadPacked(reader);
-    HuffUnit::THuffK loaded;
-    loaded.Codes = packed.Codes;
-    loaded.Bits = HuffUnit::UnpackBits(packed);
-    // Decoded before anything changes, so that the box can take the data bytes over.
+    // Decoded before anything changes, so that Huff can take the data bytes over.
     HuffUnit::TCrew crew(HuffUnit::CoreCount());
     std::string decoded = HuffUnit::DecodePacked(packed, crew);
-    Huff = std::move(loaded);
+    const auto bits = static_cast<std::size_t>(packed.BitCount);
+    Huff.Codes = packed.Codes;
+    Huff.Bits.SetPacked(std::move(packed.Data), bits);
     CurrentCoding.Replaced();
-    MemoZakodovane->SetPacked(std::move(packed.Data), static_cast<std::size_t>(packed.BitCount));
+    // The box shows the very bytes Huff holds.
+    MemoZakodovane->SetPacked(Huff.Bits.Packed(), bits);
     MemoKody->SetText(HuffUnit::CodesToText(Huff.Codes));
     // Published before the box takes the decoded text over, which may turn its line breaks into
     // CR LF.

@@ -67,6 +67,12 @@ void TBitView::SetPacked(std::string&& bytes, std::size_t bitCount) {
     }
 }
 
+void TBitView::SetPacked(std::shared_ptr<const std::string> bytes, std::size_t bitCount) {
+    if (FText.SetPacked(std::move(bytes), bitCount)) {
+        ShowNewText();
+    }
+}
+
 void TBitView::ShowNewText() {
     FAnchor = 0;
     FCaret = 0;

@@ -22,6 +22,7 @@
 #include "BitText.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 class QMenu;
@@ -55,6 +56,8 @@ public:
     // shown. Text() still gives it as '0' and '1', unpacked when it is first asked for. Starts
     // the view afresh and emits Change() as SetText does, only when the bits differ.
     void SetPacked(std::string&& bytes, std::size_t bitCount);
+    // The same with bytes shared with the coding that holds them, as TBitText takes them.
+    void SetPacked(std::shared_ptr<const std::string> bytes, std::size_t bitCount);
 
     bool ReadOnly() const { return true; }
     void SetReadOnly(bool) {}
