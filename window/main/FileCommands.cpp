@@ -42,11 +42,12 @@ constexpr const char* kEncodedExtension = ".dat";
 constexpr const char* kMissingFileText =
     QT_TRANSLATE_NOOP("TMainForm", "Súbor, ktorý chcete otvoriť neexistuje!");
 
-// The most bits of a coding the window opens. It holds the bit string one character a bit,
-// and beside it the decoded text, the boxes' and the pages' own forms of both: the book of 506
-// million bits takes about 2 GB, and the largest file the format allows (2147483647 bits) took
-// 17 GB before its pages ran out of memory. A bit string held packed, eight bits a byte, would
-// let this limit go up; it is the one place that decides.
+// The most bits of a coding the window opens. The bit string is held packed, eight bits a
+// byte, shared by Huff and its box, so it no longer decides: the decoded text does. Its box
+// holds a text about five times its size, and a table of one-bit codes decodes a bit to a
+// byte, so 2^30 bits may give a text of a gigabyte, which the box takes minutes and gigabytes
+// to lay out; the largest file the format allows (2147483647 bits) would double that. It is
+// the one place that decides.
 constexpr std::uint64_t kMaxOpenedBits = std::uint64_t{1} << 30;
 
 constexpr const char* kTooLargeText = QT_TRANSLATE_NOOP(
