@@ -4,6 +4,7 @@
 
 #include "BitPacking.h"
 #include "BitText.h"
+#include "HeldCoding.h"
 #include "HuffUnit.h"
 
 #include <gtest/gtest.h>
@@ -345,6 +346,36 @@ TEST(BitText, PackedBytesChangeTheTextOnlyWhenTheirBitsDiffer) {
                   c.Changes);
         EXPECT_EQ(text.Text(), c.Changes ? c.After : c.Before);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window's held coding: bits kept as made or packed read alike
+
+TEST(HeldBits, PackedAndMadeBitsReadAlikeAndOnlyThePackedShareTheirBytes) {
+    const std::string bits = RandomBits(2005, 9);
+    HuffUnit::THeldBits made;
+    made = bits;
+    HuffUnit::THeldBits packed;
+    packed.SetPacked(PackedWithPadding(bits, 0xFF) + "past the data", bits.size());
+    for (const HuffUnit::THeldBits* held : {&made, &packed}) {
+        EXPECT_EQ(held->size(), bits.size());
+        EXPECT_FALSE(held->empty());
+        EXPECT_TRUE(*held == bits);
+        std::string other = bits;
+        other[2004] = other[2004] == '0' ? '1' : '0';
+        EXPECT_FALSE(*held == other);
+        EXPECT_FALSE(*held == bits.substr(0, 2004));
+        EXPECT_EQ(held->Text(), bits);
+    }
+    EXPECT_EQ(made.Packed(), nullptr);
+    ASSERT_NE(packed.Packed(), nullptr);
+    // Exactly the data bytes, the padding cleared, as a save writes them.
+    EXPECT_EQ(*packed.Packed(), PackedWithPadding(bits, 0));
+
+    packed = std::string();
+    EXPECT_TRUE(packed.empty());
+    EXPECT_EQ(packed.Packed(), nullptr);
+    EXPECT_EQ(packed.Text(), std::string());
 }
 
 } // namespace

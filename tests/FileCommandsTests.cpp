@@ -1044,6 +1044,14 @@ private slots:
                  text);
         Open(TCommand::OpenEncoded, Path("any.dat"));
         QCOMPARE(Bytes(FForm->MemoText->Text()), text);
+        // Saved again, from the bytes it was opened from, it is the file a coding of these
+        // bits writes: padding cleared, nothing past the data.
+        if (!stored.Bits.empty()) {
+            const QString again = Path(QStringLiteral("again-%1").arg(QTest::currentDataTag()));
+            Open(TCommand::SaveEncoded, again);
+            QCOMPARE(ReadFile(again + QStringLiteral(".dat")),
+                     Bytes(HuffUnit::SerializeEncoded(stored.Bits, stored.Codes)));
+        }
         QCOMPARE(Bytes(FForm->MemoZakodovane->Text()), Bytes(stored.Bits));
         QCOMPARE(Bytes(Huff.Bits.Text()), Bytes(stored.Bits));
     }
