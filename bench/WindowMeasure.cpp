@@ -11,7 +11,7 @@
 // window opening over it, with the memory that adds, and then showing each of its pages. Not a
 // test: it prints figures and checks nothing.
 //
-// Run: build/scale/bench/window_measure [--open | --tree | --targets] [text file]
+// Run: build/release-window/bench/window_measure [--open | --tree | --targets] [text file]
 //   (--open: only the opening; --tree: only Ctrl+T over the 60 MB file; --targets: only the
 //   memory of "Súbor .dat" over 60 MB and the time
 //   of "Zakóduj text" on 10 MB, each line of a figure starting with TARGET)
