@@ -764,7 +764,9 @@ void MeasureTargets(const std::string& book) {
 // Opens path through "Otvor" (".txt") or "Otvor a dekóduj text" (".dat") in a process that
 // has done nothing else, and prints the time and the peak the process reached above what the
 // shown, empty window held.
-void MeasureOpenPeak(const QString& path) {
+void MeasureOpenPeak(const QString& name) {
+    // The dialog reads a relative name against its own folder, not the one the run started in.
+    const QString path = QFileInfo(name).absoluteFilePath();
     SetTimings(false);
     const bool encoded = path.endsWith(QStringLiteral(".dat"));
     QApplication::processEvents();
