@@ -117,8 +117,10 @@ TEST(HuffmanEncodeParallel, LongCodesGiveTheOneThreadFile) {
     }
 }
 
-// A piece whose text is not the one counted breaks the encoder: nothing of it is written, and
-// a piece that codes to far more bits than it claims never writes past its room.
+// A piece whose text is not the one counted breaks the encoder: nothing past the bits it
+// claims is written, however far past them its text codes, and nothing after it. Side by
+// side with another piece it writes nothing at all; alone in its round it is written as it is
+// coded, up to the step that shows it.
 TEST(TParallelEncoder, APieceThatCodesToOtherBitsThanClaimedWritesNothingMore) {
     const std::string text = MixedText(300000, 41);
     TFrequencies counts;
@@ -127,36 +129,57 @@ TEST(TParallelEncoder, APieceThatCodesToOtherBitsThanClaimedWritesNothingMore) {
     TFrequencies firstCounts;
     CountFrequencies(text.data(), 1000, firstCounts);
     const auto firstBits = static_cast<std::uint64_t>(TotalBits(codes, firstCounts));
+    const auto allBits = static_cast<std::uint64_t>(TotalBits(codes, counts));
+    const std::string good = HuffmanEncodePacked(text);
+    const std::string data = good.substr(EncodedHead(codes, 0).size());
     struct TCase {
         const char* Name;
         std::uint64_t Claimed; // the second piece's bits, claimed
         bool Intact;
+        bool NoneOfIt; // not even its first step fits the claim
     };
     const TCase cases[] = {
-        {"as counted", static_cast<std::uint64_t>(TotalBits(codes, counts)) - firstBits, true},
-        {"a bit fewer", static_cast<std::uint64_t>(TotalBits(codes, counts)) - firstBits - 1,
-         false},
-        {"a byte's worth for the whole piece", 8, false},
+        {"as counted", allBits - firstBits, true, false},
+        {"a bit fewer", allBits - firstBits - 1, false, false},
+        {"a byte's worth for the whole piece", 8, false, true},
     };
     for (const TCase& c : cases) {
-        TCrew crew(2);
-        TParallelEncoder encoder(codes, crew);
-        std::string written;
-        const TBytesUse write = [&](const char* bytes, std::size_t n) { written.append(bytes, n); };
-        encoder.Code(
-            {{text.data(), 1000, firstBits}, {text.data() + 1000, text.size() - 1000, c.Claimed}},
-            write);
-        encoder.Finish(write);
-        EXPECT_EQ(encoder.Intact(), c.Intact) << c.Name;
-        if (c.Intact) {
-            EXPECT_EQ(EncodedHead(codes, firstBits + c.Claimed) + written,
-                      HuffmanEncodePacked(text))
-                << c.Name;
-        } else {
-            // The first piece's whole bytes, and nothing of the second.
-            const std::string good = HuffmanEncodePacked(text);
-            const std::string data = good.substr(EncodedHead(codes, 0).size());
-            EXPECT_EQ(written, data.substr(0, firstBits / 8)) << c.Name;
+        for (const unsigned threads : {1u, 2u}) {
+            TCrew crew(threads);
+            TParallelEncoder encoder(codes, crew);
+            std::string written;
+            const TBytesUse write = [&](const char* bytes, std::size_t n) {
+                written.append(bytes, n);
+            };
+            const std::vector<TTextPiece> pieces = {
+                {text.data(), 1000, firstBits}, {text.data() + 1000, text.size() - 1000, c.Claimed}};
+            if (threads == 1) {
+                encoder.Code({pieces[0]}, write);
+                encoder.Code({pieces[1]}, write);
+            } else {
+                encoder.Code(pieces, write);
+            }
+            // A piece after the broken one, as counted.
+            encoder.Code({{text.data(), 1000, firstBits}}, write);
+            encoder.Finish(write);
+            const std::string name = std::string(c.Name) + ", " + std::to_string(threads) + " threads";
+            EXPECT_EQ(encoder.Intact(), c.Intact) << name;
+            if (c.Intact) {
+                TPackedEncoder one(codes);
+                const std::string whole = text + text.substr(0, 1000);
+                std::string expected(one.Room(whole.size()) + 1, '\0');
+                std::size_t n = one.Code(whole.data(), whole.size(), expected.data());
+                n += one.Finish(expected.data() + n);
+                expected.resize(n);
+                EXPECT_EQ(written, expected) << name;
+                continue;
+            }
+            ASSERT_LE(written.size(), (firstBits + c.Claimed) / 8) << name;
+            EXPECT_EQ(written, data.substr(0, written.size())) << name;
+            if (threads == 2 || c.NoneOfIt) {
+                // The first piece's whole bytes, and nothing of the second.
+                EXPECT_EQ(written.size(), firstBits / 8) << name;
+            }
         }
     }
 }

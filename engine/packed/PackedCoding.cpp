@@ -189,9 +189,12 @@ std::size_t TPackedEncoder::Code(const char* text, std::size_t size, char* out) 
     return std::size_t(at - out);
 }
 
-void TPackedEncoder::StartAt(unsigned phase) {
-    FAcc = 0;
+void TPackedEncoder::StartAt(unsigned phase, char first) {
     FHeld = phase & 7u;
+    // Only the bits before the phase; a shift by 64 would be undefined.
+    FAcc = FHeld == 0 ? 0
+                      : (std::uint64_t(static_cast<unsigned char>(first)) << 56) &
+                            ~(~std::uint64_t(0) >> FHeld);
     FBitCount = 0;
     FFinished = false;
 }

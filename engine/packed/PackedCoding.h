@@ -31,9 +31,10 @@ public:
     // The bits coded so far.
     std::uint64_t BitCount() const { return FBitCount; }
     // Starts a fresh stream whose first bit lands at bit phase (0 to 7, from the most
-    // significant) of its first byte; the bits before it stay clear, for the piece of text
-    // before to fill. A piece coded with nothing in it still writes that first byte at Finish.
-    void StartAt(unsigned phase);
+    // significant) of its first byte; the bits before it are those of first (clear by default,
+    // for the piece of text before to fill). A piece coded with nothing in it still writes that
+    // first byte at Finish.
+    void StartAt(unsigned phase, char first = 0);
 
 private:
     std::array<std::uint64_t, 256> FWords{}; // each code of up to 56 bits, left-aligned

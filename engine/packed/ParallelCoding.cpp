@@ -121,6 +121,13 @@ TParallelEncoder::~TParallelEncoder() = default;
 void TParallelEncoder::Code(const std::vector<TTextPiece>& pieces, const TBytesUse& write,
                             const TReadGuard& guard) {
     const auto n = static_cast<unsigned>(std::min<std::size_t>(pieces.size(), FCrew.Size()));
+    if (n == 1) {
+        WriteWaiting(write);
+        if (FIntact) {
+            CodeStreaming(pieces[0], write, guard);
+        }
+        return;
+    }
     std::uint64_t bits = FCodedBits;
     for (unsigned k = 0; k < n; ++k) {
         TSlot& slot = *FSlots[std::size_t(FRound) * FCrew.Size() + k];
@@ -203,6 +210,49 @@ void TParallelEncoder::WriteWaiting(const TBytesUse& write) {
         write(bytes, size);
         FJoinedBits += slot.Bits;
     }
+}
+
+// A round of one piece has no other piece to wait for: coded step by step into one small
+// buffer and written as it goes, rather than into a buffer of the whole piece's bytes. At a
+// megabyte, faulting in the fresh pages of that buffer took longer than the coding itself.
+void TParallelEncoder::CodeStreaming(const TTextPiece& piece, const TBytesUse& write,
+                                     const TReadGuard& guard) {
+    TSlot& slot = *FSlots[0];
+    slot.Phase = unsigned(FJoinedBits & 7u);
+    slot.Bits = piece.Bits;
+    // The bits the last piece left in its unfinished byte start the accumulator.
+    slot.Encoder.StartAt(slot.Phase, FCarry);
+    const std::size_t room = slot.Encoder.Room(std::min(piece.Size, kCodeStep)) + 8;
+    if (slot.Room < room) {
+        slot.Out.reset(new char[room]);
+        slot.Room = room;
+    }
+    char* const out = slot.Out.get();
+    // Each step is read under the guard and written outside it: a write that fails throws
+    // past no jump. A step that would take the piece past the bits it claims is not written:
+    // the text changed since it was counted.
+    bool read = true;
+    bool wrote = true;
+    for (std::size_t at = 0; at < piece.Size && read && wrote; at += kCodeStep) {
+        const std::size_t step = std::min(kCodeStep, piece.Size - at);
+        std::size_t size = 0;
+        read = Guarded(guard, [&] { size = slot.Encoder.Code(piece.Text + at, step, out); });
+        wrote = read && slot.Encoder.BitCount() <= slot.Bits;
+        if (wrote) {
+            write(out, size);
+        }
+    }
+    if (!read || !wrote || slot.Encoder.BitCount() != slot.Bits) {
+        FIntact = false;
+        return;
+    }
+    FCodedBits += slot.Bits;
+    FJoinedBits += slot.Bits;
+    if (slot.Bits == 0) {
+        return; // an empty piece: its one byte of nothing is no byte of the file
+    }
+    // The last byte, when the piece leaves it unfinished, waits for the next piece's bits.
+    FCarry = slot.Encoder.Finish(out) > 0 ? out[0] : char(0);
 }
 
 void TParallelEncoder::Finish(const TBytesUse& write) {

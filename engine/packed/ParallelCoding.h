@@ -73,8 +73,10 @@ public:
     // Codes the pieces of one round, at most crew.Size() of them, each on a thread of its own; the
     // first follows the last piece of the round before. While they are coded, the data bytes of the
     // round before go to write; this round's wait for the next round or Finish, so the text may go
-    // once Code returns. A piece whose text codes to other bits than it claims (the text changed
-    // since it was counted) leaves the encoder broken: nothing more is written.
+    // once Code returns. A round of one piece is written as it is coded, all but its last
+    // unfinished byte. A piece whose text codes to other bits than it claims (the text changed
+    // since it was counted) leaves the encoder broken: nothing past the bits it claims is
+    // written, nor anything after it.
     void Code(const std::vector<TTextPiece>& pieces, const TBytesUse& write,
               const TReadGuard& guard = nullptr);
     // Writes what waits: the last round's bytes and the last byte, its free bits clear, or the
@@ -88,6 +90,7 @@ public:
 private:
     struct TSlot;
     void WriteWaiting(const TBytesUse& write);
+    void CodeStreaming(const TTextPiece& piece, const TBytesUse& write, const TReadGuard& guard);
 
     TCrew& FCrew;
     std::vector<std::unique_ptr<TSlot>> FSlots; // two rounds' worth: one coded, one written
