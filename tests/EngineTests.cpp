@@ -94,11 +94,14 @@ TEST(CountFrequencies, MatchesAPlainCountOnLongRandomText) {
 }
 
 TEST(CountFrequencies, MatchesAPlainCountEitherSideOfCountingByPairs) {
-    // Texts from 64 KiB on are counted a pair of bytes at a time: sizes either side of that
-    // and of a whole number of pairs, random bytes and runs of one byte.
+    // After the first MiB, the rest from 64 KiB on is counted a pair of bytes at a time:
+    // sizes either side of that and of a whole number of pairs, random bytes and runs of one
+    // byte.
     std::mt19937 rng(2);
-    for (const std::size_t size : {std::size_t(65535), std::size_t(65536), std::size_t(65537),
-                                   std::size_t(65543), std::size_t(300001)}) {
+    const std::size_t first = std::size_t(1) << 20;
+    for (const std::size_t size :
+         {first - 1, first, first + 65535, first + 65536, first + 65537, first + 65543,
+          first + 300001}) {
         for (const bool runs : {false, true}) {
             std::string text;
             while (text.size() < size) {
@@ -117,9 +120,10 @@ TEST(CountFrequencies, MatchesAPlainCountEitherSideOfCountingByPairs) {
 }
 
 TEST(TByteCounter, PiecesOfAnySizeCountAsTheWholeText) {
-    // Pieces below and above the size counted by pairs, one after the other on the same table.
+    // Pieces below and above the size counted by pairs, one after the other on the same table,
+    // and one that runs past the first MiB, counted by lanes.
     std::mt19937 rng(5);
-    std::string text(1500000, '\0');
+    std::string text(2500000, '\0');
     for (auto& c : text) {
         c = static_cast<char>(rng() % 4 == 0 ? rng() : 'a' + rng() % 3);
     }

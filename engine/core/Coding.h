@@ -99,6 +99,7 @@ private:
     // The counts of byte pairs, zero between calls; made by the first piece long enough.
     std::unique_ptr<std::uint32_t, void (*)(void*)> FPairs;
     std::array<std::int64_t, 256> FTotal{};
+    std::uint64_t FCounted = 0;
 };
 
 // One element of the frequency list. Owns nothing: the list owns every element.

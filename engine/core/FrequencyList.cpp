@@ -18,6 +18,10 @@ namespace {
 constexpr std::size_t kCountBlock = std::size_t(1) << 30;
 // From this size on, a text is counted by pairs of bytes.
 constexpr std::size_t kPairsFrom = std::size_t(1) << 16;
+// The first bytes a counter counts, by lanes all the same: on a text of a megabyte the pair
+// table's fresh pages and its pass to sum them cost more than the pairs save (the whole run
+// of huffkod-cli took a twentieth longer).
+constexpr std::size_t kLanesFirst = std::size_t(1) << 20;
 
 // Four interleaved tables break the store-to-load dependency that a run of equal bytes causes
 // in a single table.
@@ -88,13 +92,17 @@ TByteCounter::TByteCounter() : FPairs(nullptr, std::free) {}
 
 void TByteCounter::Add(const char* text, std::size_t size) {
     const auto* p = reinterpret_cast<const unsigned char*>(text);
-    if (size >= kPairsFrom && !FPairs) {
-        // calloc: fresh pages come zeroed, with no pass to clear them. Without the table the
-        // lanes count alone.
-        FPairs.reset(static_cast<std::uint32_t*>(std::calloc(65536, sizeof(std::uint32_t))));
-    }
     for (std::size_t left = size; left > 0;) {
-        const std::size_t n = left < kCountBlock ? left : kCountBlock;
+        std::size_t n = left < kCountBlock ? left : kCountBlock;
+        if (FCounted < kLanesFirst && n > kLanesFirst - FCounted) {
+            n = kLanesFirst - FCounted;
+        }
+        if (FCounted >= kLanesFirst && n >= kPairsFrom && !FPairs) {
+            // calloc: fresh pages come zeroed, with no pass to clear them. Without the table
+            // the lanes count alone.
+            FPairs.reset(static_cast<std::uint32_t*>(std::calloc(65536, sizeof(std::uint32_t))));
+        }
+        FCounted += n;
         if (n >= kPairsFrom && FPairs) {
             CountByPairs(p, n, FPairs.get(), FTotal);
         } else {
