@@ -50,31 +50,41 @@ TBitStreamDecoder::TBitStreamDecoder(const TCodeTrie& trie, bool withTable)
     constexpr unsigned kEntries = 1u << kLookBits;
     FTable.resize(kEntries);
     FLongNodes.resize(kEntries);
-    for (unsigned pattern = 0; pattern < kEntries; ++pattern) {
-        std::int32_t node = 0;
-        unsigned given = 0;
-        unsigned taken = 0;
-        std::uint64_t bytes = 0;
-        bool dead = false;
-        for (unsigned k = 0; k < kLookBits && given < 3; ++k) {
-            const std::int32_t child = trie.BitChild(node, (pattern >> (kLookBits - 1 - k)) & 1u);
-            if (child < 0) {
-                dead = true;
-                break;
-            }
-            const std::int32_t symbol = trie.Symbol(child);
-            if (symbol >= 0) {
-                bytes |= std::uint64_t(symbol) << (8 * given);
-                ++given;
-                taken = k + 1;
-                node = 0;
-            } else {
-                node = child;
-            }
-        }
-        FTable[pattern] =
+    FillTable(0, 0, 0, 0, 0, 0);
+}
+
+// Walks every bit pattern down the trie at once, a prefix at a time: all the patterns that
+// share the first depth bits share the walk so far, and once it has given three bytes or died
+// the bits after make no difference. Walking each of the 4096 patterns bit by bit from the
+// root took a tenth of a run of huffkod-cli decoding a megabyte.
+void TBitStreamDecoder::FillTable(unsigned depth, unsigned prefix, std::int32_t node,
+                                  unsigned given, unsigned taken, std::uint64_t bytes) {
+    auto fill = [&](unsigned at, unsigned prefixBits, std::uint16_t longNode) {
+        const std::uint32_t entry =
             given > 0 ? std::uint32_t(bytes | (std::uint64_t(taken) << 24) | (given << 30)) : 0u;
-        FLongNodes[pattern] = given > 0 || dead ? 0 : static_cast<std::uint16_t>(node);
+        const unsigned first = prefixBits << (kLookBits - at);
+        const unsigned count = 1u << (kLookBits - at);
+        std::fill_n(FTable.begin() + first, count, entry);
+        std::fill_n(FLongNodes.begin() + first, count, given > 0 ? std::uint16_t(0) : longNode);
+    };
+    if (depth == kLookBits || given == 3) {
+        fill(depth, prefix, static_cast<std::uint16_t>(node));
+        return;
+    }
+    for (unsigned bit = 0; bit < 2; ++bit) {
+        const unsigned next = prefix << 1 | bit;
+        const std::int32_t child = FTrie.BitChild(node, bit);
+        if (child < 0) {
+            fill(depth + 1, next, 0); // dead on the way
+            continue;
+        }
+        const std::int32_t symbol = FTrie.Symbol(child);
+        if (symbol >= 0) {
+            FillTable(depth + 1, next, 0, given + 1, depth + 1,
+                      bytes | std::uint64_t(symbol) << (8 * given));
+        } else {
+            FillTable(depth + 1, next, child, given, taken, bytes);
+        }
     }
 }
 
