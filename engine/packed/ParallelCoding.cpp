@@ -323,8 +323,11 @@ TParallelDecoder::TParallelDecoder(const TAString& codes, std::uint64_t bitCount
         sectionBytes != 0
             ? std::max(sectionBytes, kOverlapBytes)
             : std::clamp<std::size_t>(shortest << 18, std::size_t(1) << 16, std::size_t(1) << 20);
-    FChunk.resize(
-        std::max<std::size_t>(FWalks[0]->Decoder.Room(8 * std::uint64_t(kAlonePiece)), 1));
+    // No larger than the stream needs (a short one of one-bit codes would otherwise take half a
+    // megabyte), and left uncleared: the decoder writes every byte it gives.
+    FPieceBits = (std::clamp<std::uint64_t>(bitCount, 64, 8 * std::uint64_t(kAlonePiece)) + 7) &
+                 ~std::uint64_t(7);
+    FChunk.reset(new char[std::max<std::size_t>(FWalks[0]->Decoder.Room(FPieceBits), 1)]);
 }
 
 TParallelDecoder::~TParallelDecoder() = default;
@@ -341,14 +344,14 @@ void TParallelDecoder::PutAlone(const unsigned char* data, std::uint64_t bits, c
                                 const TReadGuard& guard) {
     Internal::TBitStreamDecoder& decoder = FWalks[FTrue]->Decoder;
     while (bits > 0 && !decoder.Dead() && !FLost) {
-        const std::uint64_t take = std::min<std::uint64_t>(bits, 8 * std::uint64_t(kAlonePiece));
+        const std::uint64_t take = std::min<std::uint64_t>(bits, FPieceBits);
         std::size_t n = 0;
-        FLost = !Guarded(guard, [&] { n = decoder.Put(data, take, FChunk.data()); });
+        FLost = !Guarded(guard, [&] { n = decoder.Put(data, take, FChunk.get()); });
         if (FLost) {
             return;
         }
         if (n > 0) {
-            use(FChunk.data(), n);
+            use(FChunk.get(), n);
         }
         data += take / 8;
         bits -= take;
@@ -483,9 +486,9 @@ void TParallelDecoder::Finish(const TBytesUse& use) {
     if (FLost) {
         return;
     }
-    const std::size_t n = FWalks[FTrue]->Decoder.Finish(FChunk.data());
+    const std::size_t n = FWalks[FTrue]->Decoder.Finish(FChunk.get());
     if (n > 0) {
-        use(FChunk.data(), n);
+        use(FChunk.get(), n);
     }
 }
 

@@ -145,7 +145,8 @@ private:
     unsigned FTrue = 0; // the walk that stands where the stream is
     std::size_t FSectionBytes = 0;
     std::uint64_t FStreamBits = 0; // the bits of the stretches before this one
-    std::vector<char> FChunk;      // the alone walk's text of a piece
+    std::unique_ptr<char[]> FChunk; // the alone walk's text of a piece
+    std::uint64_t FPieceBits = 0;   // the bits of such a piece
     bool FAlone = false;
     bool FLost = false;
 };
