@@ -293,15 +293,17 @@ void TBitStreamDecoder::RunLanes(TLane& first, std::uint64_t limit) {
     const std::size_t shortest = FTrie.ShortestBinary();
     const std::size_t laneRoom =
         std::size_t((span / kLanes + 8 + kOverlapBits + kSafeBits) / shortest) + 64;
-    if (FLaneOut.size() < std::size_t(kLanes - 1) * laneRoom) {
-        FLaneOut.resize(std::size_t(kLanes - 1) * laneRoom);
+    if (FLaneRoom < std::size_t(kLanes - 1) * laneRoom) {
+        // Uncleared: a walk writes every byte it gives, and each takes only part of its room.
+        FLaneRoom = std::size_t(kLanes - 1) * laneRoom;
+        FLaneOut.reset(new char[FLaneRoom]);
     }
     TLane lanes[kLanes];
     lanes[0] = first;
     char* base[kLanes];
     base[0] = first.Out;
     for (int k = 1; k < kLanes; ++k) {
-        base[k] = FLaneOut.data() + std::size_t(k - 1) * laneRoom;
+        base[k] = FLaneOut.get() + std::size_t(k - 1) * laneRoom;
         lanes[k] = TLane{from[k], base[k], base[k] + laneRoom, false};
     }
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace HuffUnit::Internal {
@@ -66,7 +67,8 @@ private:
     std::vector<std::uint32_t> FTable;
     std::vector<std::uint16_t> FLongNodes;
     std::vector<unsigned char> FBuffer;
-    std::vector<char> FLaneOut; // the bytes of the walks after the first
+    std::unique_ptr<char[]> FLaneOut; // the bytes of the walks after the first
+    std::size_t FLaneRoom = 0;
     std::size_t FBytes = 0;     // bytes held in FBuffer
     std::uint64_t FPos = 0;     // bit position of the next bit in FBuffer
     std::int32_t FAt = 0;       // the trie node the bits before FPos lead to; 0 at a boundary

@@ -32,7 +32,10 @@ public:
             FBase += FPos;
             FEnd -= FPos;
             FPos = 0;
-            const std::size_t wanted = kBufferSize - FEnd;
+            // No more than the take needs, a page at the least: the header of a file of any
+            // size is a few kilobytes, and its data bytes are read where they lie.
+            const std::size_t wanted = std::min(
+                kBufferSize - FEnd, std::max(count - (FEnd - FPos), std::size_t(kReadStep)));
             const std::size_t got = FFile.Read(reinterpret_cast<char*>(&FBuffer[FEnd]), wanted);
             FEnd += got;
             FAtEnd = got < wanted;
@@ -52,7 +55,11 @@ public:
     // Copies up to count of the next bytes to out, fewer only where the file ends.
     std::size_t TakeNext(unsigned char* out, std::size_t count) {
         std::size_t done = 0;
-        while (done < count && Has(1)) {
+        while (done < count) {
+            Has(std::min(count - done, kBufferSize));
+            if (FEnd == FPos) {
+                break;
+            }
             const std::size_t here = std::min(count - done, FEnd - FPos);
             std::copy(Here(), Here() + here, out + done);
             Skip(here);
@@ -75,6 +82,7 @@ public:
 
 private:
     static constexpr std::size_t kBufferSize = 1 << 16;
+    static constexpr std::size_t kReadStep = 1 << 12;
 
     TInputFile& FFile;
     std::unique_ptr<unsigned char[]> FBuffer;
