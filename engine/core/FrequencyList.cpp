@@ -23,6 +23,24 @@ constexpr std::size_t kPairsFrom = std::size_t(1) << 16;
 // of huffkod-cli took a twentieth longer).
 constexpr std::size_t kLanesFirst = std::size_t(1) << 20;
 
+// A zeroed table of every pair, or null (the lanes then count alone). Off Windows each table
+// starts a 2 MiB stretch of its own: the tables of eight counters, faulted in side by side on
+// their threads, otherwise shared one page table and the one lock its faults take, and waiting
+// for it took a fifth of an eight-thread run. Written through once, so that every page takes
+// one fault, not one to read it and one more to write it.
+std::uint32_t* NewPairTable() {
+    constexpr std::size_t kBytes = 65536 * sizeof(std::uint32_t);
+#ifdef _WIN32
+    return static_cast<std::uint32_t*>(std::calloc(65536, sizeof(std::uint32_t)));
+#else
+    void* table = std::aligned_alloc(std::size_t(1) << 21, kBytes);
+    if (table != nullptr) {
+        std::memset(table, 0, kBytes);
+    }
+    return static_cast<std::uint32_t*>(table);
+#endif
+}
+
 // Four interleaved tables break the store-to-load dependency that a run of equal bytes causes
 // in a single table.
 void CountByLanes(const unsigned char* p, std::size_t n, std::array<std::int64_t, 256>& total) {
@@ -98,9 +116,7 @@ void TByteCounter::Add(const char* text, std::size_t size) {
             n = kLanesFirst - FCounted;
         }
         if (FCounted >= kLanesFirst && n >= kPairsFrom && !FPairs) {
-            // calloc: fresh pages come zeroed, with no pass to clear them. Without the table
-            // the lanes count alone.
-            FPairs.reset(static_cast<std::uint32_t*>(std::calloc(65536, sizeof(std::uint32_t))));
+            FPairs.reset(NewPairTable());
         }
         FCounted += n;
         if (n >= kPairsFrom && FPairs) {
