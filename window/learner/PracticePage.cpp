@@ -59,6 +59,7 @@ TPracticePage::TPracticePage(QWidget* parent) : QWidget(parent) {
     connect(EditSucet, &QLineEdit::returnPressed, this,
             [this] { CallHandler([this] { ButtonSpojitClick(); }); });
     EditOdpoved->installEventFilter(this);
+    AddHandoutButtons(*this, *LayoutSkore, [this] { return Handout(); });
     NewExercise();
 }
 

@@ -17,6 +17,7 @@
 #include "DecodePlayer.h"
 #include "ExerciseCheck.h"
 #include "Exercises.h"
+#include "Handouts.h"
 #include "TreeScene.h"
 #include "ui_PracticePage.h"
 
@@ -38,6 +39,10 @@ public:
     // The element each node of the picture stands for (a tree's nodes all stand for the tree).
     const std::vector<HuffUnit::TBuildPick>& PickOfNode() const { return FPickOf; }
     int RightAtFirstTry() const { return FRight; }
+    // The exercise on paper: its task on the first page (with the weights in a row and an
+    // empty grid for a build, the code table's tree for a decoding), the model answer from
+    // the next (for a build, its steps as "Stavba po krokoch" shows them).
+    THandout Handout() const;
     int Tried() const { return FTried; }
 
 signals:
