@@ -39,10 +39,11 @@ constexpr double kTitlePoints = 15;
 constexpr double kTextPoints = 10;
 constexpr double kFootPoints = 8.5;
 // The scene's units are pixels of a 96-dpi screen: at that size its labels read as on the
-// screen, and a drawing is never printed larger. Smaller than kLeastScale of it they stop being
-// read comfortably, and the frames go onto pages of their own, each as large as the page allows.
+// screen, and a drawing is never printed larger. Below kLeastScale of it the labels' 11 pixels
+// get smaller than the 6 the tree view still draws text at, so such a drawing gets a page of
+// its own, as large as the page allows.
 constexpr double kScreenDpi = 96;
-constexpr double kLeastScale = 0.6;
+constexpr double kLeastScale = 6.0 / 11;
 // A grid's cells, in millimetres, and the room between two frames, in points.
 constexpr double kGridCell = 5;
 constexpr double kFrameGap = 14;
@@ -152,9 +153,17 @@ int PaintHandout(const THandout& handout, QPagedPaintDevice& device) {
             }
             if (placed.Scene) {
                 placed.Drawing = placed.Scene->DrawingRect();
-                const double room = bodyHeight - placed.Height() - gap;
-                placed.Scale = std::min({fullScale, width / placed.Drawing.width(),
-                                         std::max(room, 1.0) / placed.Drawing.height()});
+                // Two frames a page where the drawing still reads at half the page, else the
+                // whole page for it.
+                auto scaleIn = [&](double pageRoom) {
+                    const double room = pageRoom - placed.Height() - gap;
+                    return std::min({fullScale, width / placed.Drawing.width(),
+                                     std::max(room, 1.0) / placed.Drawing.height()});
+                };
+                placed.Scale = scaleIn(bodyHeight / 2);
+                if (placed.Scale < kLeastScale * fullScale) {
+                    placed.Scale = scaleIn(bodyHeight);
+                }
                 placed.DrawingHeight = placed.Drawing.height() * placed.Scale;
             }
             // A drawing that no longer reads beside others gets a page of its own.

@@ -1,0 +1,185 @@
+// Tests of the handouts of the tree window, through the main window on the offscreen platform:
+// they code a text or pick an exercise as a learner does, click "Uložiť ako PDF…", answer the
+// save dialog, and read the PDF written back as text with pdftotext (poppler-utils): its pages,
+// their titles and footers, and the sentences of the steps, made here by the wording module
+// from the engine's own record.
+#include "BuildPlayer.h"
+#include "BuildSteps.h"
+#include "Exercises.h"
+#include "MainUnit.h"
+#include "PracticePage.h"
+#include "PracticeSentences.h"
+#include "Sentences.h"
+#include "TreeUnit.h"
+#include "TreeWindow.h"
+#include "WindowTestSupport.h"
+
+#include <QProcess>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class HandoutTests : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TMainForm> FForm;
+    std::unique_ptr<QTemporaryDir> FFolder;
+
+    QString Path(const QString& name) const { return FFolder->path() + QLatin1Char('/') + name; }
+
+    // The pages of the PDF at path as pdftotext reads them, each with its white space made one
+    // space (a sentence goes on over the next line); empty when it could not be read.
+    static QStringList PdfPages(const QString& path) {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+            return {};
+        }
+        QStringList pages = QString::fromUtf8(process.readAllStandardOutput())
+                                .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        for (QString& page : pages) {
+            // Compatibility forms read back as what was written: the "ff" of "Huffman" is
+            // drawn as one ligature, a number's no-break space as a space.
+            page = page.normalized(QString::NormalizationForm_KC).simplified();
+        }
+        return pages;
+    }
+
+    static QString OneLine(const std::string& text) {
+        return FromUtf8(text).replace(QChar(0xA0), QLatin1Char(' ')).simplified();
+    }
+
+    // Clicks page's "Uložiť ako PDF…" and answers the dialog with name.
+    bool SavePdf(QWidget* page, const QString& name) {
+        auto* button = page->findChild<QPushButton*>(QStringLiteral("ButtonUlozitPdf"));
+        if (!button) {
+            return false;
+        }
+        TModalAnswer answer(ChooseFile(Path(name)));
+        QTest::mouseClick(button, Qt::LeftButton);
+        return answer.Answered();
+    }
+
+    // Every page k of pages carries the title and "Strana k z n" (which pdftotext may read
+    // before the last row of a drawing).
+    static void CheckPages(const QStringList& pages, const QString& title) {
+        for (int k = 0; k < pages.size(); ++k) {
+            QVERIFY2(pages[k].startsWith(title), qPrintable(pages[k].left(200)));
+            const QString foot = QStringLiteral("Strana %1 z %2").arg(k + 1).arg(pages.size());
+            QVERIFY2(pages[k].contains(foot), qPrintable(pages[k].right(200)));
+        }
+    }
+
+    // The first page of pages that holds text, or -1.
+    static int PageOf(const QStringList& pages, const QString& text) {
+        for (int k = 0; k < pages.size(); ++k) {
+            if (pages[k].contains(text)) {
+                return k;
+            }
+        }
+        return -1;
+    }
+
+private slots:
+    void initTestCase() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QSKIP("pdftotext (Debian's poppler-utils) is not installed: the PDF cannot be read");
+        }
+    }
+
+    void init() {
+        Huff = HuffUnit::THuffK();
+        FFolder = std::make_unique<QTemporaryDir>();
+        QVERIFY(FFolder->isValid());
+        QVERIFY(OpenMainWindow(FForm));
+    }
+
+    void cleanup() {
+        MainForm = nullptr;
+        FForm.reset();
+        FFolder.reset();
+    }
+
+    // The build on paper: the start and every step a frame with its sentence, several frames
+    // a page, then the finished tree's code table.
+    void theBuildOfAbracadabraGoesOnPaperStepByStep() {
+        CodeText(*FForm, "abracadabra");
+        QWidget* page = OpenTreeWindowPage(*FForm, QStringLiteral("Stavba po krokoch"));
+        QVERIFY(page);
+        QVERIFY(SavePdf(page, QStringLiteral("stavba")));
+        const QStringList pages = PdfPages(Path(QStringLiteral("stavba.pdf")));
+        QCOMPARE(pages.size(), 3);
+        CheckPages(pages, QStringLiteral("Stavba Huffmanovho stromu po krokoch Text v hlavnom "
+                                         "okne: 11 bajtov, 5 rôznych znakov"));
+        HuffUnit::TFrequencies counts{};
+        HuffUnit::CountFrequencies("abracadabra", counts);
+        const HuffUnit::TBuildRecord record = HuffUnit::RecordBuild(counts);
+        QVERIFY(pages[0].contains(OneLine(Words::StartSentence(5))));
+        int last = 0;
+        for (std::size_t i = 0; i < record.Steps.size(); ++i) {
+            const QString heading = QStringLiteral("Krok %1 z 4").arg(i + 1);
+            const QString sentence = OneLine(Words::StepSentence(record, record.Steps[i]));
+            const int at = PageOf(pages, sentence);
+            QVERIFY2(at >= last, qPrintable(sentence));
+            QVERIFY2(pages[at].contains(heading), qPrintable(heading));
+            last = at;
+        }
+        // The code table closes it: each symbol with its count and code.
+        QVERIFY(pages.back().contains(QStringLiteral("Tabuľka kódov Znak Početnosť Kód")));
+        for (const char* row : {"a 5 0", "b 2 10", "r 2 111", "c 1 1100", "d 1 1101"}) {
+            QVERIFY2(pages.back().contains(QLatin1String(row)), row);
+        }
+    }
+
+    // A worksheet: the task alone on the first page, the model answer with the build's steps
+    // from the next.
+    void aTwelveSymbolExerciseBecomesAWorksheetWithItsAnswerKey() {
+        QVERIFY(OpenTreeWindow(*FForm));
+        TreeForm->activateWindow();
+        (void)QTest::qWaitForWindowActive(TreeForm);
+        QTest::keyClick(TreeForm, Qt::Key_P, Qt::ControlModifier);
+        auto* page = qobject_cast<TPracticePage*>(TreeForm->TabRezimy->currentWidget());
+        QVERIFY(page);
+        page->SpinCislo->setFocus();
+        page->SpinCislo->selectAll();
+        QTest::keyClicks(page->SpinCislo, QStringLiteral("31"));
+        page->SpinZnaky->setFocus();
+        page->SpinZnaky->selectAll();
+        QTest::keyClicks(page->SpinZnaky, QStringLiteral("12"));
+        const HuffUnit::TExercise& e = page->Exercise();
+        QCOMPARE(e.Seed, std::uint64_t{31});
+        QCOMPARE(e.Symbols().size(), std::size_t{12});
+        QVERIFY(SavePdf(page, QStringLiteral("list.pdf")));
+        const QStringList pages = PdfPages(Path(QStringLiteral("list.pdf")));
+        QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+        CheckPages(pages, QStringLiteral("Pracovný list: ") +
+                              FromUtf8(Words::ExerciseKindWords(e.Kind)) + QLatin1Char(' ') +
+                              OneLine(Words::ExerciseTitle(31)));
+        // The task and nothing of the answer on the first page.
+        QCOMPARE(PageOf(pages, QStringLiteral("Zadanie ") + OneLine(Words::ExerciseTitle(31))), 0);
+        for (const QString& line : FromUtf8(Words::ExerciseText(e)).split(QLatin1Char('\n'))) {
+            QVERIFY2(pages[0].contains(line.simplified()), qPrintable(line));
+        }
+        QVERIFY(!pages[0].contains(QStringLiteral("Riešenie")));
+        QCOMPARE(PageOf(pages, QStringLiteral("Riešenie")), 1);
+        const HuffUnit::TBuildRecord record = HuffUnit::RecordBuild(e.Counts);
+        QCOMPARE(record.Steps.size(), std::size_t{11});
+        int last = 1;
+        for (const HuffUnit::TBuildStep& step : record.Steps) {
+            const QString sentence = OneLine(Words::StepSentence(record, step));
+            const int at = PageOf(pages, sentence);
+            QVERIFY2(at >= last, qPrintable(sentence));
+            last = at;
+        }
+    }
+};
+
+int main(int argc, char* argv[]) {
+    return RunPinned<HandoutTests>(argc, argv);
+}
+
+#include "HandoutTests.moc"
