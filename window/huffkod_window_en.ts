@@ -359,6 +359,29 @@
         <source>  spoj ich do nového stromu na koniec lesa</source>
         <translation>  merge them into a new tree at the end of the forest</translation>
     </message>
+    <message>
+        <source>Stavba Huffmanovho stromu po krokoch</source>
+        <translation>The Huffman tree built step by step</translation>
+    </message>
+    <message>
+        <source>Zadané váhy: %1</source>
+        <translation>Typed weights: %1</translation>
+    </message>
+    <message>
+        <source>Súbor: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Text v hlavnom okne: %1, %2</source>
+        <translation>The text in the main window: %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rôznych znakov</source>
+        <translation>
+            <numerusform>%n distinct character</numerusform>
+            <numerusform>%n distinct characters</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TComparisonPage</name>
@@ -741,6 +764,45 @@
     </message>
 </context>
 <context>
+    <name>THandout</name>
+    <message>
+        <source>Strana %1 z %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Dokumenty PDF (*.pdf)|*.pdf</source>
+        <translation>PDF documents (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Tabuľka kódov</source>
+        <translation>Code table</translation>
+    </message>
+    <message>
+        <source>Znak</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>Početnosť</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tlačiť…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Huffmanovo kódovanie</source>
@@ -985,6 +1047,18 @@
         <source>Ukáže správnu odpoveď; stavbu prehrá na stránke „Stavba po krokoch“, dekódovanie na stránke „Dekódovanie po krokoch“.</source>
         <translation>Shows the right answer; a build is played on the page “Build step by step”, a decoding on the page “Decode step by step”.</translation>
     </message>
+    <message>
+        <source>Pracovný list: %1</source>
+        <translation>Worksheet: %1</translation>
+    </message>
+    <message>
+        <source>Zadanie</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Riešenie</source>
+        <translation>Answer key</translation>
+    </message>
 </context>
 <context>
     <name>TStatisticsPanel</name>
@@ -1198,10 +1272,6 @@
         <translation>Copies the table of characters as text, its columns separated by tabs.</translation>
     </message>
     <message>
-        <source>Obrázky SVG (*.svg)|*.svg|Obrázky PNG (*.png)|*.png</source>
-        <translation>SVG pictures (*.svg)|*.svg|PNG pictures (*.png)|*.png</translation>
-    </message>
-    <message>
         <source>Uložiť obrázok stromu</source>
         <translation>Save picture of the tree</translation>
     </message>
@@ -1244,6 +1314,10 @@
     <message>
         <source>V strome nie je: %1</source>
         <translation>Not in the tree: %1</translation>
+    </message>
+    <message>
+        <source>Obrázky SVG (*.svg)|*.svg|Obrázky PNG (*.png)|*.png|Dokumenty LaTeX s TikZ (*.tex)|*.tex</source>
+        <translation>SVG pictures (*.svg)|*.svg|PNG pictures (*.png)|*.png|LaTeX documents with TikZ (*.tex)|*.tex</translation>
     </message>
 </context>
 <context>

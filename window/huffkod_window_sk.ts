@@ -359,6 +359,30 @@
         <source>  spoj ich do nového stromu na koniec lesa</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stavba Huffmanovho stromu po krokoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zadané váhy: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text v hlavnom okne: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rôznych znakov</source>
+        <translation>
+            <numerusform>%n rôzny znak</numerusform>
+            <numerusform>%n rôzne znaky</numerusform>
+            <numerusform>%n rôznych znakov</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TComparisonPage</name>
@@ -741,6 +765,45 @@
     </message>
 </context>
 <context>
+    <name>THandout</name>
+    <message>
+        <source>Strana %1 z %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dokumenty PDF (*.pdf)|*.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabuľka kódov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Znak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Početnosť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tlačiť…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Huffmanovo kódovanie</source>
@@ -985,6 +1048,18 @@
         <source>Ukáže správnu odpoveď; stavbu prehrá na stránke „Stavba po krokoch“, dekódovanie na stránke „Dekódovanie po krokoch“.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pracovný list: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zadanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riešenie</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TStatisticsPanel</name>
@@ -1198,10 +1273,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Obrázky SVG (*.svg)|*.svg|Obrázky PNG (*.png)|*.png</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Uložiť obrázok stromu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1243,6 +1314,10 @@
     </message>
     <message>
         <source>V strome nie je: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrázky SVG (*.svg)|*.svg|Obrázky PNG (*.png)|*.png|Dokumenty LaTeX s TikZ (*.tex)|*.tex</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
