@@ -135,6 +135,24 @@ private slots:
         }
     }
 
+    // The page "Strom" on paper: the tree with the path lit, the statistics as the panel
+    // shows them, the symbol table.
+    void theTreeGoesOnPaperWithItsStatisticsAndSymbolTable() {
+        CodeText(*FForm, "abracadabra");
+        QVERIFY(OpenTreeWindow(*FForm));
+        QVERIFY(SavePdf(TreeForm->PageStrom, QStringLiteral("strom.pdf")));
+        const QStringList pages = PdfPages(Path(QStringLiteral("strom.pdf")));
+        QCOMPARE(pages.size(), 2);
+        CheckPages(pages, QStringLiteral("Huffmanov strom Text v hlavnom okne: 11 bajtov"));
+        // The leaves' labels in the drawing: the byte, its count and its code.
+        QVERIFY2(pages[0].contains(QStringLiteral("c 1× 1100")), qPrintable(pages[0]));
+        const QString all = pages.join(QLatin1Char(' '));
+        const QString statistics =
+            QStringLiteral("Bajtov textu: ") + TreeForm->PanelStatistika->LabelBajtyV->text();
+        QVERIFY2(all.contains(statistics), qPrintable(all));
+        QVERIFY(all.contains(QStringLiteral("Tabuľka znakov Bajt Znak Početnosť Podiel Kód")));
+    }
+
     // A worksheet: the task alone on the first page, the model answer with the build's steps
     // from the next.
     void aTwelveSymbolExerciseBecomesAWorksheetWithItsAnswerKey() {

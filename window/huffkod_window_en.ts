@@ -1319,6 +1319,18 @@
         <source>Obrázky SVG (*.svg)|*.svg|Obrázky PNG (*.png)|*.png|Dokumenty LaTeX s TikZ (*.tex)|*.tex</source>
         <translation>SVG pictures (*.svg)|*.svg|PNG pictures (*.png)|*.png|LaTeX documents with TikZ (*.tex)|*.tex</translation>
     </message>
+    <message>
+        <source>Text v hlavnom okne: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor: %1</source>
+        <translation type="unfinished">File: %1</translation>
+    </message>
+    <message>
+        <source>Tabuľka znakov</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TZoomButtons</name>

@@ -1320,6 +1320,18 @@
         <source>Obrázky SVG (*.svg)|*.svg|Obrázky PNG (*.png)|*.png|Dokumenty LaTeX s TikZ (*.tex)|*.tex</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Text v hlavnom okne: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabuľka znakov</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TZoomButtons</name>

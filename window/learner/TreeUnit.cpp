@@ -56,6 +56,7 @@ TTreeForm::TTreeForm(const TCurrentCoding& coding, QWidget* owner)
     setAttribute(Qt::WA_QuitOnClose, false);
     FLeafOf.fill(-1);
     ViewStrom->SetTreeScene(&FScene);
+    AddHandoutButtons(*PageStrom, *LayoutNastroje, [this] { return Handout(); });
     connect(&FCoding, &TCurrentCoding::Changed, this, [this] { CodingChange(); });
     // Each page follows the coding itself; the ones that draw the tree take this window's
     // drawing of it.

@@ -19,6 +19,7 @@
 #include "ByteNames.h"
 #include "CodeTree.h"
 #include "CurrentCoding.h"
+#include "Handouts.h"
 #include "HuffUnit.h"
 #include "Platform.h"
 #include "Statistics.h"
@@ -66,6 +67,9 @@ public:
     TTreeScene& Scene() { return FScene; }
     // The code tree shown, with the codes that could not be placed.
     const HuffUnit::TCodeTree& Tree() const { return FTree; }
+    // The page "Strom" on paper: the tree as shown, lit path included, then the statistics and
+    // the symbol table in the order it is sorted. Empty for an empty tree.
+    THandout Handout() const;
 
     // Selects the leaf of symbol as a click on it does: lights its path, describes it and, when
     // toCodeBox is set, tells the listing of the codes through SymbolSelected.
