@@ -1321,15 +1321,15 @@
     </message>
     <message>
         <source>Text v hlavnom okne: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The text in the main window: %1</translation>
     </message>
     <message>
         <source>Súbor: %1</source>
-        <translation type="unfinished">File: %1</translation>
+        <translation>File: %1</translation>
     </message>
     <message>
         <source>Tabuľka znakov</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol table</translation>
     </message>
 </context>
 <context>
