@@ -5,6 +5,8 @@
 // from the engine's own record.
 #include "BuildPlayer.h"
 #include "BuildSteps.h"
+#include "DecodePlayer.h"
+#include "DecodeSteps.h"
 #include "Exercises.h"
 #include "MainUnit.h"
 #include "PracticePage.h"
@@ -12,6 +14,7 @@
 #include "Sentences.h"
 #include "TreeUnit.h"
 #include "TreeWindow.h"
+#include "Words.h"
 #include "WindowTestSupport.h"
 
 #include <QProcess>
@@ -50,7 +53,7 @@ class HandoutTests : public QObject {
     }
 
     static QString OneLine(const std::string& text) {
-        return FromUtf8(text).replace(QChar(0xA0), QLatin1Char(' ')).simplified();
+        return FromUtf8(text).normalized(QString::NormalizationForm_KC).simplified();
     }
 
     // Clicks page's "Uložiť ako PDF…" and answers the dialog with name.
@@ -74,9 +77,9 @@ class HandoutTests : public QObject {
         }
     }
 
-    // The first page of pages that holds text, or -1.
-    static int PageOf(const QStringList& pages, const QString& text) {
-        for (int k = 0; k < pages.size(); ++k) {
+    // The first page of pages from page from on that holds text, or -1.
+    static int PageOf(const QStringList& pages, const QString& text, int from = 0) {
+        for (int k = from; k < pages.size(); ++k) {
             if (pages[k].contains(text)) {
                 return k;
             }
@@ -151,6 +154,88 @@ private slots:
             QStringLiteral("Bajtov textu: ") + TreeForm->PanelStatistika->LabelBajtyV->text();
         QVERIFY2(all.contains(statistics), qPrintable(all));
         QVERIFY(all.contains(QStringLiteral("Tabuľka znakov Bajt Znak Početnosť Podiel Kód")));
+    }
+
+    // The decoding on paper: one code a frame, in order, each with its counter, the step's
+    // sentence and the text decoded so far.
+    void theDecodingGoesOnPaperOneCodeAFrame() {
+        CodeText(*FForm, "abracadabra");
+        QWidget* page = OpenTreeWindowPage(*FForm, QStringLiteral("Dekódovanie po krokoch"));
+        QVERIFY(page);
+        QVERIFY(SavePdf(page, QStringLiteral("dekodovanie.pdf")));
+        const QStringList pages = PdfPages(Path(QStringLiteral("dekodovanie.pdf")));
+        QVERIFY(pages.size() >= 2);
+        CheckPages(pages, QStringLiteral("Dekódovanie po krokoch Bitový reťazec: 23 bitov"));
+        const QString all = pages.join(QLatin1Char(' '));
+        const HuffUnit::TDecodeSteps steps(Huff.Bits, Huff.Codes);
+        qsizetype at = 0;
+        std::size_t frames = 0;
+        for (std::size_t read = 1; read <= steps.BitCount(); ++read) {
+            const HuffUnit::TDecodeState state = steps.StateAfter(read);
+            if (!state.Emitted) {
+                continue;
+            }
+            ++frames;
+            const QString frame =
+                QStringLiteral("Bit %1 z 23, ").arg(read) +
+                OneLine(Words::Characters(static_cast<std::int64_t>(state.Decoded))) +
+                QLatin1Char(' ') + OneLine(Words::DecodeStepSentence(steps, state)) +
+                QStringLiteral(" Dekódovaný text: ") +
+                QString::fromLatin1("abracadabra").left(static_cast<qsizetype>(state.Decoded));
+            const qsizetype found = all.indexOf(frame, at);
+            QVERIFY2(found >= at, qPrintable(frame));
+            at = found + frame.size();
+        }
+        QCOMPARE(frames, std::size_t{11});
+        QVERIFY(pages.back().contains(QStringLiteral("Dekódovaný text: abracadabra")));
+    }
+
+    // A long text goes on paper by its first codes only, and the page says so.
+    void aLongDecodingStopsAfterItsFirstCodes() {
+        const std::string text(TDecodePlayer::kHandoutCodes + 1, 'a');
+        CodeText(*FForm, text + "b");
+        QWidget* page = OpenTreeWindowPage(*FForm, QStringLiteral("Dekódovanie po krokoch"));
+        QVERIFY(page);
+        QVERIFY(SavePdf(page, QStringLiteral("dlhe.pdf")));
+        const QStringList pages = PdfPages(Path(QStringLiteral("dlhe.pdf")));
+        QVERIFY(!pages.isEmpty());
+        const QString all = pages.join(QLatin1Char(' '));
+        const QString kept = QStringLiteral("Bit %1 z ").arg(TDecodePlayer::kHandoutCodes);
+        const QString cut = QStringLiteral("Bit %1 z ").arg(TDecodePlayer::kHandoutCodes + 1);
+        QVERIFY2(all.contains(kept), qPrintable(all.right(300)));
+        QVERIFY2(!all.contains(cut), qPrintable(all.right(300)));
+        CheckPages(pages, QStringLiteral("Dekódovanie po krokoch Bitový reťazec: %1 bitov, na "
+                                         "papieri jeho prvých %2 kódov")
+                              .arg(text.size() + 1)
+                              .arg(TDecodePlayer::kHandoutCodes));
+    }
+
+    // Bits that complete no code (of a file whose table is not prefix-free) close the decoding
+    // with a frame of their own, read to the end.
+    void theDecodingsRemainderClosesItsHandout() {
+        const std::string bits = "00110";
+        const HuffUnit::TAString codes = [] {
+            HuffUnit::TAString table;
+            table['a'] = "00";
+            table['b'] = "01";
+            return table;
+        }();
+        OpenFile(*FForm, Path(QStringLiteral("t.dat")), EncodedFile(bits, {{'a', "00"}, {'b', "01"}}));
+        QWidget* page = OpenTreeWindowPage(*FForm, QStringLiteral("Dekódovanie po krokoch"));
+        QVERIFY(page);
+        QVERIFY(SavePdf(page, QStringLiteral("zvysok.pdf")));
+        const QStringList pages = PdfPages(Path(QStringLiteral("zvysok.pdf")));
+        QVERIFY(!pages.isEmpty());
+        const QString all = pages.join(QLatin1Char(' '));
+        const HuffUnit::TDecodeSteps steps(bits, codes);
+        QCOMPARE(steps.RemainderBegin(), std::size_t{2});
+        const QString code = QStringLiteral("Bit 2 z 5, ") + OneLine(Words::Characters(1));
+        const QString rest = QStringLiteral("Bit 5 z 5, ") + OneLine(Words::Characters(1)) +
+                             QLatin1Char(' ') +
+                             OneLine(Words::DecodeStepSentence(steps, steps.StateAfter(5))) +
+                             QStringLiteral(" Dekódovaný text: a");
+        QVERIFY2(all.contains(code), qPrintable(all));
+        QVERIFY2(all.indexOf(rest) > all.indexOf(code), qPrintable(all));
     }
 
     // A worksheet: the task alone on the first page, the model answer with the build's steps

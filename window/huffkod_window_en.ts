@@ -648,6 +648,14 @@
         <source>Prispôsobiť oknu</source>
         <translation>Fit to window</translation>
     </message>
+    <message>
+        <source>Bitový reťazec: %1, na papieri jeho prvých %2 kódov</source>
+        <translation>Bit string: %1, on paper its first %2 codes</translation>
+    </message>
+    <message>
+        <source>Bitový reťazec: %1</source>
+        <translation>Bit string: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEncodePlayer</name>

@@ -649,6 +649,14 @@
         <source>Prispôsobiť oknu</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bitový reťazec: %1, na papieri jeho prvých %2 kódov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitový reťazec: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TEncodePlayer</name>

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 using HuffUnit::ByteName;
@@ -45,6 +46,7 @@ TDecodePlayer::TDecodePlayer(const TCurrentCoding& coding, TTreeDrawingSource dr
     // The bit strip's clicks reach the handler through the default error handler.
     connect(StripBity, &TBitStrip::BitClicked, this,
             [this](qulonglong bit) { CallHandler([this, bit] { StripBityClick(bit); }); });
+    AddHandoutButtons(*this, *LayoutLegenda, [this] { return Handout(); });
     LetButtonsTakeSpace(this);
     connect(&FCoding, &TCurrentCoding::Changed, this, [this] { CodingChange(); });
 }
@@ -184,6 +186,58 @@ void TDecodePlayer::ShowStep(std::size_t read) {
         MemoDekodovane->setPlainText(shown);
         MemoDekodovane->moveCursor(QTextCursor::End);
     }
+}
+
+THandout TDecodePlayer::Handout() {
+    if (FStale) {
+        Rebuild();
+    }
+    THandout handout;
+    if (!FSteps || BitCount() == 0) {
+        return handout;
+    }
+    handout.Title = windowTitle();
+    const QString bits = FromUtf8(Words::Bits(static_cast<std::int64_t>(BitCount())));
+    // A long bit string would fill a book: the paper says where it stops.
+    handout.Source = FSteps->StateAfter(BitCount()).Decoded > kHandoutCodes
+                         ? tr("Bitový reťazec: %1, na papieri jeho prvých %2 kódov")
+                               .arg(bits, SlovakNumber(static_cast<std::int64_t>(kHandoutCodes)))
+                         : tr("Bitový reťazec: %1").arg(bits);
+    auto nodes = std::make_shared<std::vector<TSceneNode>>(FScene.Nodes());
+    std::vector<THandoutFrame> frames;
+    auto frameAt = [&](std::size_t read) {
+        const HuffUnit::TDecodeState state = FSteps->StateAfter(read);
+        THandoutFrame frame;
+        const std::int32_t node = state.Node;
+        frame.Draw = [nodes, node](TTreeScene& scene) {
+            scene.SetNodes(*nodes);
+            if (node != HuffUnit::kNoNode) {
+                scene.LightPath(node);
+                scene.SetMarked(node);
+            }
+        };
+        const QString counter =
+            tr("Bit %1 z %2, %3")
+                .arg(SlovakNumber(static_cast<std::int64_t>(read)),
+                     SlovakNumber(static_cast<std::int64_t>(BitCount())),
+                     FromUtf8(Words::Characters(static_cast<std::int64_t>(state.Decoded))));
+        frame.Html = HandoutParagraphs(
+            counter, {StepSentence(state), tr("Dekódovaný text:") + QLatin1Char(' ') +
+                                               ShownText(FSteps->Text().substr(0, state.Decoded))});
+        frames.push_back(std::move(frame));
+    };
+    std::size_t codes = 0;
+    for (std::size_t read = 1; read <= BitCount() && codes < kHandoutCodes; ++read) {
+        if (FSteps->StateAfter(read).Emitted) {
+            frameAt(read);
+            ++codes;
+        }
+    }
+    if (codes < kHandoutCodes && FSteps->RemainderBegin() < BitCount()) {
+        frameAt(BitCount());
+    }
+    handout.Sections.push_back(std::move(frames));
+    return handout;
 }
 
 QString TDecodePlayer::ShownText(const std::string& bytes) {
