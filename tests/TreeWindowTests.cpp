@@ -911,15 +911,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(tree));
         tree->EditHladat->setFocus();
         QStringList walked;
-        for (int step = 0; step < 9; ++step) {
+        for (int step = 0; step < 11; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             walked << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                    : QString());
         }
         QCOMPARE(walked,
                  QStringList({"ButtonPriblizit", "ButtonOddialit", "ButtonPrisposobit",
-                              "ButtonUlozitObrazok", "ButtonKopirovatObrazok", "ViewStrom",
-                              "TableZnaky", "ButtonKopirovatTabulku", "qt_tabwidget_tabbar"}));
+                              "ButtonUlozitObrazok", "ButtonKopirovatObrazok", "ButtonTlacit",
+                              "ButtonUlozitPdf", "ViewStrom", "TableZnaky",
+                              "ButtonKopirovatTabulku", "qt_tabwidget_tabbar"}));
     }
 
     // Escape in the search field takes back the search and what it lit, Ctrl+Z brings both

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr const char* kPageText = QT_TRANSLATE_NOOP("THandout", "Strana %1 z %2");
-constexpr const char* kPdfFilter = QT_TRANSLATE_NOOP("THandout", "Dokumenty PDF (*.pdf)|*.pdf");
+constexpr const char* kPdfLabel = QT_TRANSLATE_NOOP("THandout", "Dokumenty PDF (*.pdf)");
 constexpr const char* kSavePdfTitle = QT_TRANSLATE_NOOP("THandout", "Uložiť ako PDF");
 constexpr const char* kPdfExtension = ".pdf";
 constexpr const char* kCodeTableText = QT_TRANSLATE_NOOP("THandout", "Tabuľka kódov");
@@ -257,8 +257,17 @@ void AddHandoutButtons(QWidget& page, QBoxLayout& row, std::function<THandout()>
     auto* pdf = new TButton(&page);
     pdf->setObjectName(QStringLiteral("ButtonUlozitPdf"));
     pdf->setText(QCoreApplication::translate("THandout", "Uložiť ako PDF…"));
+    // Tab reaches them after the row's last widget, as the row reads, not after all the page's.
+    QWidget* before = nullptr;
+    for (int i = row.count() - 1; i >= 0 && !before; --i) {
+        before = row.itemAt(i)->widget();
+    }
     row.addWidget(print);
     row.addWidget(pdf);
+    if (before) {
+        QWidget::setTabOrder(before, print);
+        QWidget::setTabOrder(print, pdf);
+    }
     QObject::connect(print, &TButton::Click, &page, [&page, make] {
         const THandout handout = make();
         if (handout.Sections.empty()) {
@@ -280,7 +289,7 @@ void AddHandoutButtons(QWidget& page, QBoxLayout& row, std::function<THandout()>
             return;
         }
         dialog->InitialDir = ProgramFolder();
-        dialog->Filter = ToUtf8(Translated(kPdfFilter));
+        dialog->Filter = ToUtf8(Translated(kPdfLabel) + QStringLiteral("|*.pdf"));
         dialog->Title = ToUtf8(Translated(kSavePdfTitle));
         if (!dialog->Execute()) {
             return;
