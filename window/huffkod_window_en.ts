@@ -778,10 +778,6 @@
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <source>Dokumenty PDF (*.pdf)|*.pdf</source>
-        <translation>PDF documents (*.pdf)|*.pdf</translation>
-    </message>
-    <message>
         <source>Uložiť ako PDF</source>
         <translation>Save as PDF</translation>
     </message>
@@ -808,6 +804,10 @@
     <message>
         <source>Uložiť ako PDF…</source>
         <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Dokumenty PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1324,10 +1324,6 @@
         <translation>Not in the tree: %1</translation>
     </message>
     <message>
-        <source>Obrázky SVG (*.svg)|*.svg|Obrázky PNG (*.png)|*.png|Dokumenty LaTeX s TikZ (*.tex)|*.tex</source>
-        <translation>SVG pictures (*.svg)|*.svg|PNG pictures (*.png)|*.png|LaTeX documents with TikZ (*.tex)|*.tex</translation>
-    </message>
-    <message>
         <source>Text v hlavnom okne: %1</source>
         <translation>The text in the main window: %1</translation>
     </message>
@@ -1338,6 +1334,18 @@
     <message>
         <source>Tabuľka znakov</source>
         <translation>Symbol table</translation>
+    </message>
+    <message>
+        <source>Obrázky SVG (*.svg)</source>
+        <translation>SVG pictures (*.svg)</translation>
+    </message>
+    <message>
+        <source>Obrázky PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Dokumenty LaTeX s TikZ (*.tex)</source>
+        <translation>LaTeX documents with TikZ (*.tex)</translation>
     </message>
 </context>
 <context>

@@ -779,10 +779,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dokumenty PDF (*.pdf)|*.pdf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Uložiť ako PDF</source>
         <translation type="unfinished"></translation>
     </message>
@@ -808,6 +804,10 @@
     </message>
     <message>
         <source>Uložiť ako PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dokumenty PDF (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1325,10 +1325,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Obrázky SVG (*.svg)|*.svg|Obrázky PNG (*.png)|*.png|Dokumenty LaTeX s TikZ (*.tex)|*.tex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Text v hlavnom okne: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1338,6 +1334,18 @@
     </message>
     <message>
         <source>Tabuľka znakov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrázky SVG (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrázky PNG (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dokumenty LaTeX s TikZ (*.tex)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -21,9 +21,10 @@ using HuffUnit::IsOneCharacter;
 
 namespace {
 
-constexpr const char* kPictureFilter =
-    QT_TRANSLATE_NOOP("TTreeForm", "Obrázky SVG (*.svg)|*.svg|Obrázky PNG (*.png)|*.png|"
-                                   "Dokumenty LaTeX s TikZ (*.tex)|*.tex");
+// The picture's kinds, each a label and its pattern: only the labels are for the catalogue.
+constexpr const char* kSvgLabel = QT_TRANSLATE_NOOP("TTreeForm", "Obrázky SVG (*.svg)");
+constexpr const char* kPngLabel = QT_TRANSLATE_NOOP("TTreeForm", "Obrázky PNG (*.png)");
+constexpr const char* kTexLabel = QT_TRANSLATE_NOOP("TTreeForm", "Dokumenty LaTeX s TikZ (*.tex)");
 constexpr const char* kSavePictureTitle = QT_TRANSLATE_NOOP("TTreeForm", "Uložiť obrázok stromu");
 constexpr const char* kSvgExtension = ".svg";
 constexpr const char* kPngExtension = ".png";
@@ -164,7 +165,9 @@ void TTreeForm::ButtonUlozitObrazokClick() {
         return;
     }
     SaveDialog.InitialDir = ProgramFolder();
-    SaveDialog.Filter = ToUtf8(tr(kPictureFilter));
+    SaveDialog.Filter = ToUtf8(tr(kSvgLabel) + QStringLiteral("|*.svg|") + tr(kPngLabel) +
+                               QStringLiteral("|*.png|") + tr(kTexLabel) +
+                               QStringLiteral("|*.tex"));
     SaveDialog.Title = ToUtf8(tr(kSavePictureTitle));
     if (!SaveDialog.Execute()) {
         return;
