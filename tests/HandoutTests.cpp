@@ -17,7 +17,12 @@
 #include "Words.h"
 #include "WindowTestSupport.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -50,6 +55,31 @@ class HandoutTests : public QObject {
             page = page.normalized(QString::NormalizationForm_KC).simplified();
         }
         return pages;
+    }
+
+    // The size of the first page of the PDF at path as pdfinfo (poppler-utils) names it:
+    // "A4", "letter", or empty when it could not be read.
+    static QString PdfPageSize(const QString& path) {
+        QProcess process;
+        process.start(QStringLiteral("pdfinfo"), {path});
+        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+            return {};
+        }
+        const QRegularExpression size(QStringLiteral("^Page size:.*\\((\\w+)\\)"),
+                                      QRegularExpression::MultilineOption);
+        return size.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1);
+    }
+
+    // The button of dialog that accepts it.
+    static QAbstractButton* AcceptButton(QWidget* dialog) {
+        for (auto* box : dialog->findChildren<QDialogButtonBox*>()) {
+            for (QAbstractButton* button : box->buttons()) {
+                if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+                    return button;
+                }
+            }
+        }
+        return nullptr;
     }
 
     static QString OneLine(const std::string& text) {
@@ -116,6 +146,7 @@ private slots:
         QVERIFY(SavePdf(page, QStringLiteral("stavba")));
         const QStringList pages = PdfPages(Path(QStringLiteral("stavba.pdf")));
         QCOMPARE(pages.size(), 3);
+        QCOMPARE(PdfPageSize(Path(QStringLiteral("stavba.pdf"))), QStringLiteral("A4"));
         CheckPages(pages, QStringLiteral("Stavba Huffmanovho stromu po krokoch Text v hlavnom "
                                          "okne: 11 bajtov, 5 rôznych znakov"));
         HuffUnit::TFrequencies counts{};
@@ -136,6 +167,53 @@ private slots:
         for (const char* row : {"a 5 0", "b 2 10", "r 2 111", "c 1 1100", "d 1 1101"}) {
             QVERIFY2(pages.back().contains(QLatin1String(row)), row);
         }
+    }
+
+    // "Tlačiť…" prints on the paper chosen in the print dialog: here to a file, on Letter
+    // chosen in the printer's properties instead of the A4 it offers.
+    void printingTakesThePaperChosenInThePrintDialog() {
+        CodeText(*FForm, "abracadabra");
+        QWidget* page = OpenTreeWindowPage(*FForm, QStringLiteral("Stavba po krokoch"));
+        QVERIFY(page);
+        auto* print = page->findChild<QPushButton*>(QStringLiteral("ButtonTlacit"));
+        QVERIFY(print);
+        const QString path = Path(QStringLiteral("tlac.pdf"));
+        QString offered;
+        bool chosen = false;
+        TModalAnswer answer([&](QWidget* dialog) {
+            QVERIFY(qobject_cast<QPrintDialog*>(dialog));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties"));
+            QVERIFY(name && properties);
+            name->selectAll();
+            QTest::keyClicks(name, path);
+            TModalAnswer paper([&](QWidget* sheet) {
+                auto* sizes = sheet->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+                QVERIFY(sizes);
+                offered = sizes->currentText();
+                const int letter = sizes->findText(QStringLiteral("Letter"), Qt::MatchStartsWith);
+                QVERIFY(letter >= 0);
+                sizes->setCurrentIndex(letter);
+                QAbstractButton* ok = AcceptButton(sheet);
+                QVERIFY(ok);
+                QTest::mouseClick(ok, Qt::LeftButton);
+                chosen = true;
+            });
+            QTest::mouseClick(properties, Qt::LeftButton);
+            QAbstractButton* ok = AcceptButton(dialog);
+            QVERIFY(ok);
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(print, Qt::LeftButton);
+        QVERIFY(answer.Answered());
+        QVERIFY(chosen);
+        QCOMPARE(offered, QStringLiteral("A4"));
+        QCOMPARE(PdfPageSize(path), QStringLiteral("letter"));
+        const QStringList pages = PdfPages(path);
+        QVERIFY(!pages.isEmpty());
+        CheckPages(pages, QStringLiteral("Stavba Huffmanovho stromu po krokoch Text v hlavnom "
+                                         "okne: 11 bajtov, 5 rôznych znakov"));
+        QVERIFY(pages.back().contains(QStringLiteral("Tabuľka kódov Znak Početnosť Kód")));
     }
 
     // The page "Strom" on paper: the tree with the path lit, the statistics as the panel
