@@ -5,6 +5,7 @@
 // from the engine's own record.
 #include "BuildPlayer.h"
 #include "BuildSteps.h"
+#include "ByteNames.h"
 #include "DecodePlayer.h"
 #include "DecodeSteps.h"
 #include "Exercises.h"
@@ -355,6 +356,43 @@ private slots:
             const int at = PageOf(pages, sentence);
             QVERIFY2(at >= last, qPrintable(sentence));
             last = at;
+        }
+    }
+
+    // A code table's worksheet: the weights' list, room for the tree and the table with its
+    // codes left empty; the answer fills them in, with the build that gives them.
+    void aCodeTableWorksheetLeavesTheCodesToFillIn() {
+        QVERIFY(OpenTreeWindow(*FForm));
+        TreeForm->activateWindow();
+        (void)QTest::qWaitForWindowActive(TreeForm);
+        QTest::keyClick(TreeForm, Qt::Key_P, Qt::ControlModifier);
+        auto* page = qobject_cast<TPracticePage*>(TreeForm->TabRezimy->currentWidget());
+        QVERIFY(page);
+        page->ComboUloha->setFocus();
+        QTest::keyClicks(page->ComboUloha, FromUtf8(Words::ExerciseKindWords(
+                                               HuffUnit::TExerciseKind::Codes)).left(4));
+        const HuffUnit::TExercise& e = page->Exercise();
+        QCOMPARE(e.Kind, HuffUnit::TExerciseKind::Codes);
+        QVERIFY(SavePdf(page, QStringLiteral("kody.pdf")));
+        const QStringList pages = PdfPages(Path(QStringLiteral("kody.pdf")));
+        QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+        const int answer = PageOf(pages, QStringLiteral("Riešenie"));
+        QVERIFY(answer >= 1);
+        const QString task = QStringList(pages.mid(0, answer)).join(QLatin1Char(' '));
+        const QString key = QStringList(pages.mid(answer)).join(QLatin1Char(' '));
+        QVERIFY2(task.contains(QStringLiteral("Tabuľka kódov Znak Početnosť")), qPrintable(task));
+        const HuffUnit::TBuildRecord record = HuffUnit::RecordBuild(e.Counts);
+        for (const HuffUnit::TListItem& item : record.Steps.front().List) {
+            const QString row = FromUtf8(HuffUnit::ByteName(item.Symbol)) + QLatin1Char(' ') +
+                                QString::number(item.Count);
+            const QString filled = row + QLatin1Char(' ') + FromUtf8(e.Codes[item.Symbol]);
+            QVERIFY2(task.contains(row), qPrintable(row));
+            QVERIFY2(!task.contains(filled), qPrintable(filled));
+            QVERIFY2(key.contains(filled), qPrintable(filled));
+        }
+        for (const HuffUnit::TBuildStep& step : record.Steps) {
+            const QString sentence = OneLine(Words::StepSentence(record, step));
+            QVERIFY2(key.contains(sentence), qPrintable(sentence));
         }
     }
 };

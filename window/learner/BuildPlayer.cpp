@@ -247,7 +247,7 @@ std::vector<THandoutFrame> BuildHandoutFrames(const HuffUnit::TBuildRecord& reco
         frames.push_back(std::move(frame));
     }
     THandoutFrame table;
-    table.Html = HandoutCodeTable(record.Steps[0].List, record.Codes);
+    table.Html = HandoutCodeTable(record.Steps[0].List, &record.Codes);
     frames.push_back(std::move(table));
     return frames;
 }

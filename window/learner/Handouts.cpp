@@ -98,7 +98,7 @@ QString HandoutParagraphs(const QString& heading, const QStringList& paragraphs)
 }
 
 QString HandoutCodeTable(const std::vector<HuffUnit::TListItem>& list,
-                         const HuffUnit::TAString& codes) {
+                         const HuffUnit::TAString* codes) {
     QString html = HandoutParagraphs(Translated(kCodeTableText), {});
     html +=
         QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
@@ -107,9 +107,11 @@ QString HandoutCodeTable(const std::vector<HuffUnit::TListItem>& list,
             .arg(Translated(kSymbolHeading), Translated(kCountHeading), Translated(kCodeHeading));
     for (const HuffUnit::TListItem& item : list) {
         html += QStringLiteral("<tr><td align=\"center\">%1</td><td align=\"right\">%2</td>"
-                               "<td><tt>%3</tt></td></tr>")
+                               "<td%3><tt>%4</tt></td></tr>")
                     .arg(FromUtf8(HuffUnit::ByteName(item.Symbol)).toHtmlEscaped(),
-                         SlovakNumber(item.Count), FromUtf8(codes[item.Symbol]));
+                         SlovakNumber(item.Count),
+                         codes ? QString() : QStringLiteral(" width=\"160\""),
+                         codes ? FromUtf8((*codes)[item.Symbol]) : QString());
     }
     return html + QStringLiteral("</table>");
 }

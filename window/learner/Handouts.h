@@ -52,9 +52,10 @@ void SaveHandoutPdf(const THandout& handout, const QString& fileName);
 QString HandoutParagraphs(const QString& heading, const QStringList& paragraphs);
 
 // The code table under the finished tree: a row a symbol in the order of list (the frequency
-// list, head first), its byte, count and code, with a heading.
+// list, head first), its byte, count and code, with a heading. Without codes, the codes' cells
+// are left empty and wide, for a worksheet's learner to fill in.
 QString HandoutCodeTable(const std::vector<HuffUnit::TListItem>& list,
-                         const HuffUnit::TAString& codes);
+                         const HuffUnit::TAString* codes);
 
 // The buttons "Tlačiť…" and "Uložiť ako PDF…" appended to row, which make the handout that
 // make gives at each click (an empty one, with no section, makes nothing): the first through

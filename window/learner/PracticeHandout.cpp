@@ -29,7 +29,8 @@ THandout TPracticePage::Handout() const {
     handout.Title = tr("Pracovný list: %1").arg(FromUtf8(Words::ExerciseKindWords(e.Kind)));
     handout.Source = FromUtf8(Words::ExerciseTitle(e.Seed)) + QStringLiteral(" · ") +
                      FromUtf8(Words::ExerciseRulesWords(e.Rules));
-    const bool build = e.Kind == TExerciseKind::Build;
+    // A code table comes of the tree: its answer shows the build as the build's does.
+    const bool build = e.Kind == TExerciseKind::Build || e.Kind == TExerciseKind::Codes;
     const HuffUnit::TBuildRecord record = !build ? HuffUnit::TBuildRecord{}
                                           : e.Rules == HuffUnit::TExerciseRules::Textbook
                                               ? HuffUnit::RecordTextbookBuild(e.Counts)
@@ -38,18 +39,28 @@ THandout TPracticePage::Handout() const {
     THandoutFrame task;
     task.Html = HandoutParagraphs(tr("Zadanie"), Lines(Words::ExerciseText(e)));
     std::vector<THandoutFrame> taskFrames{task};
+    // The code table to fill in, a row a symbol, under the room for the tree.
+    THandoutFrame blank;
+    if (e.Kind == TExerciseKind::Codes && !record.Steps.empty()) {
+        blank.Html = HandoutCodeTable(record.Steps.front().List, nullptr);
+    }
     THandoutFrame room;
     room.GridRows = build ? kForestGridRows : kAnswerGridRows;
     if (build) {
         // The frequency list as the build's start draws it.
         std::vector<THandoutFrame> start = BuildHandoutFrames(HuffUnit::RecordBuild(e.Counts));
-        room.Draw = std::move(start.front().Draw);
+        if (!start.empty()) {
+            room.Draw = std::move(start.front().Draw);
+        }
     } else if (e.Kind == TExerciseKind::Decode) {
         const HuffUnit::TCodeTree tree = HuffUnit::BuildCodeTree(e.Codes, &e.Counts);
         auto nodes = std::make_shared<std::vector<TSceneNode>>(CodeTreeSceneNodes(tree));
         room.Draw = [nodes](TTreeScene& scene) { scene.SetNodes(*nodes); };
     }
     taskFrames.push_back(std::move(room));
+    if (!blank.Html.isEmpty()) {
+        taskFrames.push_back(std::move(blank));
+    }
     handout.Sections.push_back(std::move(taskFrames));
     // The answer key.
     THandoutFrame answer;
