@@ -232,6 +232,10 @@ private slots:
         const QString statistics =
             QStringLiteral("Bajtov textu: ") + TreeForm->PanelStatistika->LabelBajtyV->text();
         QVERIFY2(all.contains(statistics), qPrintable(all));
+        // The note under the figures, which stands outside their form.
+        QVERIFY(TreeForm->PanelStatistika->LabelVelkost->isVisible());
+        QVERIFY2(all.contains(TreeForm->PanelStatistika->LabelVelkost->text().simplified()),
+                 qPrintable(all));
         QVERIFY(all.contains(QStringLiteral("Tabuľka znakov Bajt Znak Početnosť Podiel Kód")));
     }
 

@@ -83,8 +83,18 @@ THandout TTreeForm::Handout() const {
     };
     THandoutFrame figures;
     const auto* form = PanelStatistika->findChild<QFormLayout*>();
-    figures.Html =
-        HandoutParagraphs(PanelStatistika->title(), {}) + (form ? FormTable(*form) : QString());
+    // The notes under the figures (why the .dat file is larger than the text, ...) as shown.
+    QStringList notes;
+    if (const QLayout* panel = PanelStatistika->layout()) {
+        for (int i = 0; i < panel->count(); ++i) {
+            const auto* note = qobject_cast<QLabel*>(panel->itemAt(i)->widget());
+            if (note && !note->isHidden() && !note->text().isEmpty()) {
+                notes << note->text();
+            }
+        }
+    }
+    figures.Html = HandoutParagraphs(PanelStatistika->title(), {}) +
+                   (form ? FormTable(*form) : QString()) + HandoutParagraphs({}, notes);
     THandoutFrame symbols;
     symbols.Html = HandoutParagraphs(tr("Tabuľka znakov"), {}) + ModelTable(FSortedSymbols);
     handout.Sections.push_back({std::move(tree), std::move(figures), std::move(symbols)});
