@@ -355,18 +355,27 @@ std::string TikzDocument(const std::string& title, const std::string& body) {
                       "\\IfFileExists{lmodern.sty}{\\usepackage{lmodern}}{}\n"
                       "\\usepackage{graphicx}\n"
                       "\\usepackage{tikz}\n";
+    // The window's colours: cream leaves, blue inner nodes, orange for what is lit, a green
+    // ring for the new root.
+    out += "\\definecolor{huffleaf}{RGB}{255,244,214}\n"
+           "\\definecolor{huffinner}{RGB}{221,232,246}\n"
+           "\\definecolor{hufflit}{RGB}{255,212,163}\n"
+           "\\definecolor{hufflitframe}{RGB}{217,72,15}\n"
+           "\\definecolor{huffframe}{RGB}{85,95,107}\n"
+           "\\definecolor{huffedge}{RGB}{138,147,158}\n"
+           "\\definecolor{huffmark}{RGB}{47,158,68}\n";
     out += "\\tikzset{hufftree/.style={font=\\sffamily\\footnotesize, align=center,\n"
            "    inner sep=1.5pt, outer sep=0pt},\n"
-           "  leaf/.style={draw=black!70, fill=blue!6, rounded corners=2pt, minimum height=" +
+           "  leaf/.style={draw=huffframe, fill=huffleaf, rounded corners=2pt, minimum height=" +
            Fixed(kLeafHeight, 1) +
            "pt},\n"
-           "  inner/.style={draw=black!70, fill=yellow!12, rounded corners=" +
+           "  inner/.style={draw=huffframe, fill=huffinner, rounded corners=" +
            Fixed(kInnerHeight / 2, 1) + "pt, minimum height=" + Fixed(kInnerHeight, 1) +
            "pt},\n"
-           "  lit/.style={fill=orange!35, draw=orange!60!black, thick},\n"
-           "  marked/.style={double=white, double distance=1.2pt, draw=red!70!black, thick},\n"
-           "  edge/.style={draw=black!55},\n"
-           "  litedge/.style={draw=orange!70!black, very thick},\n"
+           "  lit/.style={fill=hufflit, draw=hufflitframe, thick},\n"
+           "  marked/.style={double=white, double distance=1.2pt, draw=huffmark, thick, dashed},\n"
+           "  edge/.style={draw=huffedge},\n"
+           "  litedge/.style={draw=hufflitframe, very thick},\n"
            "  bit/.style={font=\\sffamily\\scriptsize, text=red!60!black, inner sep=2pt}}\n";
     out += "\\begin{document}\n";
     if (!title.empty()) {
