@@ -239,6 +239,39 @@ private slots:
         QVERIFY(all.contains(QStringLiteral("Tabuľka znakov Bajt Znak Početnosť Podiel Kód")));
     }
 
+    // A table longer than a page goes on over the next pages, its heading on each, no row cut
+    // off at a page's foot.
+    void aLongSymbolTableGoesOnOverPages() {
+        std::string text;
+        for (int v = 32; v < 127; ++v) {
+            text += std::string(static_cast<std::size_t>(1 + v % 5), static_cast<char>(v));
+        }
+        CodeText(*FForm, text);
+        QVERIFY(OpenTreeWindow(*FForm));
+        QVERIFY(SavePdf(TreeForm->PageStrom, QStringLiteral("znaky.pdf")));
+        const QStringList pages = PdfPages(Path(QStringLiteral("znaky.pdf")));
+        CheckPages(pages, QStringLiteral("Huffmanov strom Text v hlavnom okne: "));
+        const QString heading = QStringLiteral("Bajt Znak Početnosť Podiel Kód");
+        const int first = PageOf(pages, QStringLiteral("Tabuľka znakov ") + heading);
+        QVERIFY(first >= 0);
+        QVERIFY2(pages.size() >= first + 2, qPrintable(QString::number(pages.size())));
+        for (int k = first + 1; k < pages.size(); ++k) {
+            QVERIFY2(pages[k].contains(heading), qPrintable(pages[k].left(300)));
+        }
+        const QAbstractItemModel* table = TreeForm->TableZnaky->model();
+        QCOMPARE(table->rowCount(), 95);
+        const QString all = pages.join(QLatin1Char(' '));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table->columnCount(); ++column) {
+                cells << table->index(row, column).data().toString();
+            }
+            const QString line = cells.join(QLatin1Char(' ')).normalized(
+                QString::NormalizationForm_KC).simplified();
+            QVERIFY2(all.contains(line), qPrintable(line));
+        }
+    }
+
     // The decoding on paper: one code a frame, in order, each with its counter, the step's
     // sentence and the text decoded so far.
     void theDecodingGoesOnPaperOneCodeAFrame() {

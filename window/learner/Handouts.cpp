@@ -76,10 +76,15 @@ struct TPlacedFrame {
     double Scale = 0;
     double DrawingHeight = 0;
     double GridHeight = 0;
-    std::unique_ptr<QTextDocument> Text;
-    double Height() const {
-        return DrawingHeight + GridHeight + (Text ? Text->size().height() : 0);
+    std::shared_ptr<QTextDocument> Text;
+    // A text longer than a page goes on over the next pages, a page of it a frame: the part
+    // from TextTop, TextHeight high (all of it when negative).
+    double TextTop = 0;
+    double TextHeight = -1;
+    double TextShown() const {
+        return !Text ? 0 : TextHeight >= 0 ? TextHeight : Text->size().height();
     }
+    double Height() const { return DrawingHeight + GridHeight + TextShown(); }
 };
 
 } // namespace
@@ -102,8 +107,8 @@ QString HandoutCodeTable(const std::vector<HuffUnit::TListItem>& list,
     QString html = HandoutParagraphs(Translated(kCodeTableText), {});
     html +=
         QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
-                       "style=\"border-collapse: collapse\"><tr><th>%1</th><th>%2</th>"
-                       "<th>%3</th></tr>")
+                       "style=\"border-collapse: collapse\"><thead><tr><th>%1</th><th>%2</th>"
+                       "<th>%3</th></tr></thead>")
             .arg(Translated(kSymbolHeading), Translated(kCountHeading), Translated(kCodeHeading));
     for (const HuffUnit::TListItem& item : list) {
         html += QStringLiteral("<tr><td align=\"center\">%1</td><td align=\"right\">%2</td>"
@@ -168,6 +173,27 @@ int PaintHandout(const THandout& handout, QPagedPaintDevice& device) {
                 }
                 placed.DrawingHeight = placed.Drawing.height() * placed.Scale;
             }
+            // A text alone that does not fit on a page (the code table of many symbols) is laid
+            // out by its document in pages of the body's height, which keeps a table's rows
+            // whole and repeats its heading; each page of it goes onto a page of its own.
+            if (!placed.Scene && placed.GridHeight == 0 && placed.Text &&
+                placed.Text->size().height() > bodyHeight) {
+                placed.Text->setPageSize(QSizeF(width, bodyHeight));
+                const int parts = placed.Text->pageCount();
+                for (int part = 0; part < parts; ++part) {
+                    TPlacedFrame slice;
+                    slice.Frame = &frame;
+                    slice.Text = placed.Text;
+                    slice.TextTop = part * bodyHeight;
+                    slice.TextHeight = bodyHeight;
+                    if (!pages.back().empty()) {
+                        pages.emplace_back();
+                    }
+                    pages.back().push_back(std::move(slice));
+                }
+                y = bodyHeight;
+                continue;
+            }
             // A drawing that no longer reads beside others gets a page of its own.
             const bool alone = placed.Scene && placed.Scale < kLeastScale * fullScale;
             if (!pages.back().empty() && (alone || y + placed.Height() > bodyHeight)) {
@@ -224,10 +250,11 @@ int PaintHandout(const THandout& handout, QPagedPaintDevice& device) {
             }
             if (placed.Text) {
                 painter.save();
-                painter.translate(0, top);
-                placed.Text->drawContents(&painter);
+                painter.translate(0, top - placed.TextTop);
+                const QRectF part(0, placed.TextTop, width, placed.TextShown());
+                placed.Text->drawContents(&painter, placed.TextHeight >= 0 ? part : QRectF());
                 painter.restore();
-                top += placed.Text->size().height();
+                top += placed.TextShown();
             }
             top += gap;
         }

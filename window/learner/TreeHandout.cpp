@@ -34,12 +34,12 @@ QString FormTable(const QFormLayout& form) {
 // A table model's rows as an HTML table, headings first, in the order it is sorted.
 QString ModelTable(const QAbstractItemModel& table) {
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" border=\"1\" "
-                                  "style=\"border-collapse: collapse\"><tr>");
+                                  "style=\"border-collapse: collapse\"><thead><tr>");
     for (int column = 0; column < table.columnCount(); ++column) {
         html += QStringLiteral("<th>%1</th>")
                     .arg(table.headerData(column, Qt::Horizontal).toString().toHtmlEscaped());
     }
-    html += QStringLiteral("</tr>");
+    html += QStringLiteral("</tr></thead>");
     for (int row = 0; row < table.rowCount(); ++row) {
         html += QStringLiteral("<tr>");
         for (int column = 0; column < table.columnCount(); ++column) {
