@@ -379,8 +379,12 @@ private slots:
                               FromUtf8(Words::ExerciseKindWords(e.Kind)) + QLatin1Char(' ') +
                               OneLine(Words::ExerciseTitle(31)));
         // The task and nothing of the answer on the first page.
-        QCOMPARE(PageOf(pages, QStringLiteral("Zadanie ") + OneLine(Words::ExerciseTitle(31))), 0);
-        for (const QString& line : FromUtf8(Words::ExerciseText(e)).split(QLatin1Char('\n'))) {
+        // Its lines under the title that names the exercise, not a second time.
+        QStringList lines = FromUtf8(Words::ExerciseText(e)).split(QLatin1Char('\n'));
+        const QString titleLine = lines.takeFirst();
+        QVERIFY(!QStringList(pages).join(QLatin1Char(' ')).contains(titleLine));
+        QCOMPARE(PageOf(pages, QStringLiteral("Zadanie ") + lines.first()), 0);
+        for (const QString& line : lines) {
             QVERIFY2(pages[0].contains(line.simplified()), qPrintable(line));
         }
         QVERIFY(!pages[0].contains(QStringLiteral("Riešenie")));

@@ -37,7 +37,12 @@ THandout TPracticePage::Handout() const {
                                               : HuffUnit::RecordBuild(e.Counts);
     // The task: what the exercise gives, then room for the answer.
     THandoutFrame task;
-    task.Html = HandoutParagraphs(tr("Zadanie"), Lines(Words::ExerciseText(e)));
+    // The exercise's first line (its number, kind and rules) is the page's title and source.
+    QStringList given = Lines(Words::ExerciseText(e));
+    if (!given.isEmpty()) {
+        given.removeFirst();
+    }
+    task.Html = HandoutParagraphs(tr("Zadanie"), given);
     std::vector<THandoutFrame> taskFrames{task};
     // The code table to fill in, a row a symbol, under the room for the tree.
     THandoutFrame blank;
