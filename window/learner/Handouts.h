@@ -8,8 +8,9 @@
 // Each page carries the handout's title, where it comes from (the text, the typed weights,
 // the exercise's number) and "Strana k z n" at its foot. Frames go onto a page one under the
 // other, as many as fit with their drawings at a size that reads; a drawing too large for
-// that is scaled to the page's width (and height) rather than cut. Texts are laid out by
-// QTextDocument at the device's resolution.
+// that is scaled to the page's width (and height) rather than cut, and a text longer than a
+// page (a table of many symbols) goes on over the next pages, its rows whole and its heading
+// repeated. Texts are laid out by QTextDocument at the device's resolution.
 #pragma once
 
 #include "BuildSteps.h"
