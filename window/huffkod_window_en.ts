@@ -264,26 +264,6 @@
         <translation>merge the two lightest trees</translation>
     </message>
     <message>
-        <source>Priblížiť</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation>Zoom in (Ctrl++ or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation>Zoom out</translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation>Zoom out (Ctrl+- or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
-        <translation>Fit to window</translation>
-    </message>
-    <message>
         <source>Postup</source>
         <translation>Procedure</translation>
     </message>
@@ -605,26 +585,6 @@
         <source>Bit %1 z %2, %3</source>
         <translation>Bit %1 of %2, %3</translation>
     </message>
-    <message>
-        <source>Priblížiť</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation>Zoom in (Ctrl++ or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation>Zoom out</translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation>Zoom out (Ctrl+- or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
-        <translation>Fit to window</translation>
-    </message>
 </context>
 <context>
     <name>TEncodePlayer</name>
@@ -635,26 +595,6 @@
     <message>
         <source>Každý krok zakóduje jeden znak textu: zvýraznená je cesta od koreňa k jeho listu a jej hrany sú jeho kód.</source>
         <translation>Each step encodes one character of the text: the path from the root to its leaf is highlighted, and its edges are its code.</translation>
-    </message>
-    <message>
-        <source>Priblížiť</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation>Zoom in (Ctrl++ or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation>Zoom out</translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation>Zoom out (Ctrl+- or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
-        <translation>Fit to window</translation>
     </message>
     <message>
         <source>Bitový reťazec:</source>
@@ -1144,26 +1084,6 @@
     <message>
         <source>Znak napíšte priamo (a), menom (NUL, TAB, LF, CR, SP, DEL) alebo šestnástkovo (0x41).</source>
         <translation>Type the character itself (a), its name (NUL, TAB, LF, CR, SP, DEL) or its value in hexadecimal (0x41).</translation>
-    </message>
-    <message>
-        <source>Priblížiť</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation>Zoom in (Ctrl++ or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation>Zoom out</translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation>Zoom out (Ctrl+- or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
-        <translation>Fit to window</translation>
     </message>
     <message>
         <source>Uložiť obrázok…</source>

@@ -264,26 +264,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Priblížiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Postup</source>
         <translation type="unfinished"></translation>
     </message>
@@ -605,26 +585,6 @@
         <source>Bit %1 z %2, %3</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Priblížiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TEncodePlayer</name>
@@ -634,26 +594,6 @@
     </message>
     <message>
         <source>Každý krok zakóduje jeden znak textu: zvýraznená je cesta od koreňa k jeho listu a jej hrany sú jeho kód.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priblížiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1143,26 +1083,6 @@
     </message>
     <message>
         <source>Znak napíšte priamo (a), menom (NUL, TAB, LF, CR, SP, DEL) alebo šestnástkovo (0x41).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priblížiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -246,6 +246,8 @@ TBuildPlayer::TBuildPlayer(const TCurrentCoding& coding, QWidget* parent)
     FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     FTextbookScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewKroky->SetTreeScene(&FScene);
+    ZoomStromu->SetView(ViewKroky);
+    ZoomStromu->PlaceInTabOrder(ButtonZostavit, ViewKroky);
     ViewUcebnica->SetTreeScene(&FTextbookScene);
     // The signals of Qt's own controls and the timer reach the handlers through the default
     // error handler.

@@ -35,6 +35,8 @@ TDecodePlayer::TDecodePlayer(const TCurrentCoding& coding, TTreeDrawingSource dr
     setupUi(this);
     FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewDekodovanie->SetTreeScene(&FScene);
+    ZoomStromu->SetView(ViewDekodovanie);
+    ZoomStromu->PlaceInTabOrder(nullptr, ViewDekodovanie);
     FTimeline = new TStepTimeline(
         this, {ButtonZaciatok, ButtonSpat, ButtonDalej, ButtonKoniec, ButtonPrehrat, ComboRychlost},
         [this](std::size_t read) { ShowStep(read); });

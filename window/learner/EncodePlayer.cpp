@@ -27,6 +27,8 @@ TEncodePlayer::TEncodePlayer(const TCurrentCoding& coding, TTreeDrawingSource dr
     FLeafOf.fill(-1);
     FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewKodovanie->SetTreeScene(&FScene);
+    ZoomStromu->SetView(ViewKodovanie);
+    ZoomStromu->PlaceInTabOrder(nullptr, ViewKodovanie);
     FTimeline = new TStepTimeline(
         this, {ButtonZaciatok, ButtonSpat, ButtonDalej, ButtonKoniec, ButtonPrehrat, ComboRychlost},
         [this](std::size_t coded) { ShowStep(coded); });

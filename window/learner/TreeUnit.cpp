@@ -56,6 +56,8 @@ TTreeForm::TTreeForm(const TCurrentCoding& coding, QWidget* owner)
     setAttribute(Qt::WA_QuitOnClose, false);
     FLeafOf.fill(-1);
     ViewStrom->SetTreeScene(&FScene);
+    ZoomStromu->SetView(ViewStrom);
+    ZoomStromu->PlaceInTabOrder(EditHladat, ButtonUlozitObrazok);
     connect(&FCoding, &TCurrentCoding::Changed, this, [this] { CodingChange(); });
     // Each page follows the coding itself; the ones that draw the tree take this window's
     // drawing of it.
@@ -198,9 +200,7 @@ void TTreeForm::Refresh() {
     FillProblems();
     LabelPoznamka->setVisible(empty);
     const bool drawn = !FTree.Nodes.empty();
-    ButtonPriblizit->setEnabled(drawn);
-    ButtonOddialit->setEnabled(drawn);
-    ButtonPrisposobit->setEnabled(drawn);
+    ZoomStromu->setEnabled(drawn);
     ButtonUlozitObrazok->setEnabled(drawn);
     ButtonKopirovatObrazok->setEnabled(drawn);
     ButtonKopirovatTabulku->setEnabled(FSymbols.rowCount() > 0);
