@@ -1,5 +1,7 @@
 #include "BuildPlayer.h"
+#include "LearnerAccess.h"
 #include "Sentences.h"
+#include "ViewColours.h"
 #include "Words.h"
 #include "WordsQt.h"
 
@@ -105,7 +107,7 @@ void LightLines(QListWidget& list, std::vector<int> lines, bool finished, int co
     if (finished) {
         lines.push_back(codesLine);
     }
-    const QBrush lit(QColor(0xFF, 0xD4, 0xA3));
+    const QBrush lit(ViewColours::TViewPalette::Of(list.palette()).LitLine);
     for (int row = 0; row < list.count(); ++row) {
         QListWidgetItem* item = list.item(row);
         const bool on = std::find(lines.begin(), lines.end(), row) != lines.end();
@@ -136,6 +138,7 @@ void ShowSentence(QTextBrowser& box, const QString& rule, const QString& sentenc
             QCoreApplication::translate("TBuildPlayer", kFinishedText).toHtmlEscaped());
     }
     box.setHtml(html);
+    LearnerAccess::AnnounceStep(&box, rule + QStringLiteral(". ") + sentence);
 }
 
 int AddForest(TForestLayouts& layouts, const HuffUnit::TBuildRecord& record,
@@ -192,11 +195,13 @@ TSceneNode TForestLayouts::Label(const HuffUnit::TBuildNode& node,
                                  const HuffUnit::TAString* codes) {
     TSceneNode shown;
     shown.Leaf = node.IsLeaf;
+    shown.Weight = static_cast<std::int64_t>(node.Weight);
     if (node.IsLeaf) {
         shown.Title = FromUtf8(ByteName(node.Symbol));
         shown.Lines << CountLine(node.Weight);
         if (codes) {
-            shown.Lines << FromUtf8((*codes)[node.Symbol]);
+            shown.Code = FromUtf8((*codes)[node.Symbol]);
+            shown.Lines << shown.Code;
         }
     } else {
         shown.Title = SlovakNumber(node.Weight);
@@ -243,6 +248,7 @@ const TForestLayouts::TTree& TForestLayouts::Of(std::int32_t root,
 TBuildPlayer::TBuildPlayer(const TCurrentCoding& coding, QWidget* parent)
     : QWidget(parent), FCoding(coding) {
     setupUi(this);
+    ViewColours::ShowAsWarning(LabelChyba);
     FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     FTextbookScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewKroky->SetTreeScene(&FScene);
@@ -346,6 +352,7 @@ void TBuildPlayer::DrawOurs() {
         shown.Leaf = true;
         shown.Title = FromUtf8(ByteName(list[i].Symbol));
         shown.Lines << CountLine(list[i].Count);
+        shown.Weight = static_cast<std::int64_t>(list[i].Count);
         const double columns = TTreeScene::Columns(shown);
         shown.X = left + columns / 2;
         left += columns;

@@ -2,6 +2,7 @@
 
 #include "PracticeSentences.h"
 #include "Sentences.h"
+#include "ViewColours.h"
 #include "WordsQt.h"
 
 #include "ByteNames.h"
@@ -170,6 +171,7 @@ void TPracticePage::DrawBuild(std::int32_t newNode) {
         shown.Leaf = true;
         shown.Title = FromUtf8(HuffUnit::ByteName(b.List()[i].Symbol));
         shown.Lines << CountLine(b.List()[i].Count);
+        shown.Weight = static_cast<std::int64_t>(b.List()[i].Count);
         nodes.push_back(std::move(shown));
         FPickOf.push_back({true, static_cast<std::int32_t>(i)});
     }
@@ -353,7 +355,7 @@ void TPracticePage::MarkAnswer(int from, int to) {
         mark.cursor = QTextCursor(EditOdpoved->document());
         mark.cursor.setPosition(from);
         mark.cursor.setPosition(to, QTextCursor::KeepAnchor);
-        mark.format.setBackground(QColor(0xff, 0xd2, 0x7f));
+        mark.format.setBackground(ViewColours::TViewPalette::Of(EditOdpoved->palette()).AnswerMark);
         marks << mark;
     }
     EditOdpoved->setExtraSelections(marks);

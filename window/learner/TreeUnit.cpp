@@ -1,6 +1,8 @@
 // The tree window's creation, its following of the coding, and selecting a leaf.
 #include "TreeUnit.h"
+
 #include "Sentences.h"
+#include "TextScale.h"
 #include "Words.h"
 #include "WordsQt.h"
 
@@ -55,6 +57,7 @@ TTreeForm::TTreeForm(const TCurrentCoding& coding, QWidget* owner)
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     FLeafOf.fill(-1);
+    FTextScale = new TTextScale(this, QStringLiteral("TreeWindow/TextPercent"));
     ViewStrom->SetTreeScene(&FScene);
     ZoomStromu->SetView(ViewStrom);
     ZoomStromu->PlaceInTabOrder(EditHladat, ButtonUlozitObrazok);

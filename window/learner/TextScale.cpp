@@ -1,0 +1,95 @@
+#include "TextScale.h"
+
+#include <QKeySequence>
+#include <QSettings>
+#include <QShortcut>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+namespace {
+
+QSettings Settings() {
+    return QSettings(QStringLiteral("huffkod"), QStringLiteral("huffkod"));
+}
+
+} // namespace
+
+TTextScale::TTextScale(QWidget* window, const QString& settingsKey)
+    : QObject(window), FWindow(window), FKey(settingsKey), FNormalFont(window->font()),
+      FOwnFont(window->testAttribute(Qt::WA_SetFont)) {
+    const auto shortcut = [this](const QList<QKeySequence>& keys, void (TTextScale::*slot)()) {
+        for (const QKeySequence& key : keys) {
+            auto* s = new QShortcut(key, FWindow);
+            s->setContext(Qt::WindowShortcut);
+            connect(s, &QShortcut::activated, this, slot);
+        }
+    };
+    // Ctrl+= as well, which is Ctrl+plus without Shift on many keyboards, and the keypad's keys.
+    shortcut({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+             &TTextScale::Larger);
+    shortcut({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TTextScale::Smaller);
+    auto* reset = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), FWindow);
+    reset->setContext(Qt::WindowShortcut);
+    connect(reset, &QShortcut::activated, this, [this] { SetPercent(kNormal); });
+    const int kept = Settings().value(FKey, kNormal).toInt();
+    FPercent = kPercents[0];
+    SetPercent(kept);
+}
+
+int TTextScale::Index() const {
+    const auto found = std::find(std::begin(kPercents), std::end(kPercents), FPercent);
+    return static_cast<int>(found - std::begin(kPercents));
+}
+
+void TTextScale::SetPercent(int percent) {
+    int nearest = kNormal;
+    int distance = std::numeric_limits<int>::max();
+    for (const int offered : kPercents) {
+        if (std::abs(offered - percent) < distance) {
+            distance = std::abs(offered - percent);
+            nearest = offered;
+        }
+    }
+    const bool changed = nearest != FPercent;
+    FPercent = nearest;
+    Apply();
+    QSettings settings = Settings();
+    if (FPercent == kNormal) {
+        settings.remove(FKey);
+    } else {
+        settings.setValue(FKey, FPercent);
+    }
+    if (changed) {
+        emit Changed(FPercent);
+    }
+}
+
+void TTextScale::Larger() {
+    const int index = Index();
+    if (index + 1 < static_cast<int>(std::size(kPercents))) {
+        SetPercent(kPercents[index + 1]);
+    }
+}
+
+void TTextScale::Smaller() {
+    const int index = Index();
+    if (index > 0) {
+        SetPercent(kPercents[index - 1]);
+    }
+}
+
+void TTextScale::Apply() {
+    QFont font = FNormalFont;
+    const double factor = FPercent / 100.0;
+    if (FNormalFont.pixelSize() > 0) {
+        font.setPixelSize(static_cast<int>(std::lround(FNormalFont.pixelSize() * factor)));
+    } else {
+        font.setPointSizeF(FNormalFont.pointSizeF() * factor);
+    }
+    // At the normal size a window that had no font of its own follows the application's again.
+    FWindow->setFont(FPercent != kNormal ? font : FOwnFont ? FNormalFont : QFont());
+}
