@@ -339,6 +339,26 @@
         <source>  spoj ich do nového stromu na koniec lesa</source>
         <translation>  merge them into a new tree at the end of the forest</translation>
     </message>
+    <message>
+        <source>Zoznam početností a les</source>
+        <translation>Frequency list and forest</translation>
+    </message>
+    <message>
+        <source>Učebnicový les</source>
+        <translation>Textbook forest</translation>
+    </message>
+    <message>
+        <source>Postup stavby</source>
+        <translation>Build procedure</translation>
+    </message>
+    <message>
+        <source>Učebnicový postup</source>
+        <translation>Textbook procedure</translation>
+    </message>
+    <message>
+        <source>Krok stavby</source>
+        <translation>Build step</translation>
+    </message>
 </context>
 <context>
     <name>TComparisonPage</name>
@@ -426,6 +446,22 @@
         <source>%1 spolu, %2 nad najkratší kód</source>
         <translation>%1 in all, %2 above the shortest code</translation>
     </message>
+    <message>
+        <source>Spôsoby kódovania</source>
+        <translation>Code constructions</translation>
+    </message>
+    <message>
+        <source>Kódy znakov</source>
+        <translation>Codes of the characters</translation>
+    </message>
+    <message>
+        <source>Strom tohto programu</source>
+        <translation>This program&apos;s tree</translation>
+    </message>
+    <message>
+        <source>Strom vybraného kódu</source>
+        <translation>Tree of the chosen code</translation>
+    </message>
 </context>
 <context>
     <name>TDatView</name>
@@ -477,6 +513,14 @@
     <message>
         <source>Bajty otvoreného súboru „%1“, ako ležia na disku: vľavo pozícia, v strede bajty šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.</source>
         <translation>The bytes of the opened file “%1” as they are on the disk: on the left the offset, in the middle the bytes in hexadecimal, on the right their characters. The colour gives the field of the file.</translation>
+    </message>
+    <message>
+        <source>Bajty súboru</source>
+        <translation>Bytes of the file</translation>
+    </message>
+    <message>
+        <source>Strom zo súboru</source>
+        <translation>Tree from the file</translation>
     </message>
 </context>
 <context>
@@ -585,6 +629,14 @@
         <source>Bit %1 z %2, %3</source>
         <translation>Bit %1 of %2, %3</translation>
     </message>
+    <message>
+        <source>Strom dekódovania</source>
+        <translation>Decoding tree</translation>
+    </message>
+    <message>
+        <source>Dekódovaný text</source>
+        <translation>Decoded text</translation>
+    </message>
 </context>
 <context>
     <name>TEncodePlayer</name>
@@ -671,6 +723,14 @@
     <message>
         <source>Znak %1 z %2, %3</source>
         <translation>Character %1 of %2, %3</translation>
+    </message>
+    <message>
+        <source>Strom kódovania</source>
+        <translation>Encoding tree</translation>
+    </message>
+    <message>
+        <source>Zakódované bity</source>
+        <translation>Encoded bits</translation>
     </message>
 </context>
 <context>
@@ -925,6 +985,18 @@
         <source>Ukáže správnu odpoveď; stavbu prehrá na stránke „Stavba po krokoch“, dekódovanie na stránke „Dekódovanie po krokoch“.</source>
         <translation>Shows the right answer; a build is played on the page “Build step by step”, a decoding on the page “Decode step by step”.</translation>
     </message>
+    <message>
+        <source>Strom cvičenia</source>
+        <translation>Exercise tree</translation>
+    </message>
+    <message>
+        <source>Prvky na spojenie</source>
+        <translation>Elements to merge</translation>
+    </message>
+    <message>
+        <source>Strom riešenia</source>
+        <translation>Answer tree</translation>
+    </message>
 </context>
 <context>
     <name>TStatisticsPanel</name>
@@ -1164,6 +1236,10 @@
     <message>
         <source>V strome nie je: %1</source>
         <translation>Not in the tree: %1</translation>
+    </message>
+    <message>
+        <source>Tabuľka znakov</source>
+        <translation>Table of characters</translation>
     </message>
 </context>
 <context>

@@ -339,6 +339,26 @@
         <source>  spoj ich do nového stromu na koniec lesa</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zoznam početností a les</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Učebnicový les</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postup stavby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Učebnicový postup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krok stavby</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TComparisonPage</name>
@@ -426,6 +446,22 @@
         <source>%1 spolu, %2 nad najkratší kód</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Spôsoby kódovania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kódy znakov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom tohto programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom vybraného kódu</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDatView</name>
@@ -476,6 +512,14 @@
     </message>
     <message>
         <source>Bajty otvoreného súboru „%1“, ako ležia na disku: vľavo pozícia, v strede bajty šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajty súboru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom zo súboru</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -585,6 +629,14 @@
         <source>Bit %1 z %2, %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Strom dekódovania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dekódovaný text</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TEncodePlayer</name>
@@ -670,6 +722,14 @@
     </message>
     <message>
         <source>Znak %1 z %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom kódovania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zakódované bity</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -925,6 +985,18 @@
         <source>Ukáže správnu odpoveď; stavbu prehrá na stránke „Stavba po krokoch“, dekódovanie na stránke „Dekódovanie po krokoch“.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Strom cvičenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prvky na spojenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom riešenia</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TStatisticsPanel</name>
@@ -1163,6 +1235,10 @@
     </message>
     <message>
         <source>V strome nie je: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabuľka znakov</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

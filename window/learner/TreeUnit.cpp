@@ -1,6 +1,7 @@
 // The tree window's creation, its following of the coding, and selecting a leaf.
 #include "TreeUnit.h"
 
+#include "LearnerAccess.h"
 #include "Sentences.h"
 #include "TextScale.h"
 #include "Words.h"
@@ -351,6 +352,7 @@ void TTreeForm::SelectSymbol(int symbol, bool toCodeBox) {
     const int leaf = FLeafOf[s];
     FScene.LightPath(leaf);
     FScene.SetSelected(leaf);
+    LearnerAccess::NodeSelected(ViewStrom, leaf);
     std::string description = SymbolDescription(s);
     if (leaf < 0) {
         for (const HuffUnit::TCodeProblem& problem : FTree.Problems) {
@@ -407,6 +409,7 @@ void TTreeForm::ViewStromNodeClick(int node) {
     FSearchLit = false;
     FScene.LightPath(node);
     FScene.SetSelected(node);
+    LearnerAccess::NodeSelected(ViewStrom, node);
     LabelVyber->setText(FScene.Node(node).ToolTip);
 }
 

@@ -74,7 +74,16 @@ QColor Fill(const QPalette& palette, const QColor& lightShade) {
     // The paler the light shade, the deeper its dark one, so that shades told apart by their
     // lightness stay apart.
     const double lightness = lightShade.toHsl().lightnessF();
-    return AtLightness(lightShade, 0.12 + (1 - lightness) * 0.9);
+    double deep = 0.12 + (1 - lightness) * 0.9;
+    // A light hue (a green, a yellow) is bright at any lightness: deeper still, until the
+    // palette's text reads on it.
+    const QColor text = palette.color(QPalette::Text);
+    QColor fill = AtLightness(lightShade, deep);
+    while (Contrast(text, fill) < kLeastContrast + 0.25 && deep > 0.05) {
+        deep -= 0.02;
+        fill = AtLightness(lightShade, deep);
+    }
+    return fill;
 }
 
 QColor TextOn(const QPalette& palette, const QColor& fill) {
