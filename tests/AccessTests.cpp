@@ -106,20 +106,27 @@ std::vector<std::pair<QRgb, int>> Colours(const QImage& image, const QRect& rect
 }
 
 // The contrast of the ink drawn in rect against its ground: the ground is the most common
-// colour, the ink the colour of at least minimum pixels that stands out from it most.
+// colour, the ink what the minimum pixels standing out from it most reach. Counted by pixel
+// rather than by colour, since smoothed glyphs seldom repeat a colour.
 double InkContrast(const QImage& image, const QRect& rect, int minimum = 3) {
     const auto colours = Colours(image, rect);
     if (colours.empty()) {
         return 0;
     }
     const QColor ground = QColor::fromRgb(colours.front().first);
-    double best = 1;
+    std::vector<std::pair<double, int>> standing;
     for (const auto& [rgb, count] : colours) {
-        if (count >= minimum) {
-            best = std::max(best, Contrast(QColor::fromRgb(rgb), ground));
+        standing.emplace_back(Contrast(QColor::fromRgb(rgb), ground), count);
+    }
+    std::sort(standing.begin(), standing.end(), std::greater<>());
+    int pixels = 0;
+    for (const auto& [contrast, count] : standing) {
+        pixels += count;
+        if (pixels >= minimum) {
+            return contrast;
         }
     }
-    return best;
+    return 1;
 }
 
 } // namespace
