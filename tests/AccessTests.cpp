@@ -19,6 +19,12 @@
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
 #include <QHeaderView>
 #include <QImage>
 #include <QSettings>
@@ -30,6 +36,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,11 +69,11 @@ bool MustBeNamed(QAccessible::Role role) {
     }
 }
 
-// Walks the accessible tree below root: what the reader cannot name, as "role object", and
-// how many interfaces of each role it met. Rows of long lists are visited up to a few
-// hundred, enough to meet every kind of row.
+// Walks the accessible tree below root: what the reader cannot name, as "role object", how
+// many interfaces of each role it met, and every name and description it would say. Rows of
+// long lists are visited up to a few hundred, enough to meet every kind of row.
 void Walk(QAccessibleInterface* root, QStringList& unnamed, std::map<QAccessible::Role, int>& roles,
-          int depth = 0) {
+          QStringList& said, int depth = 0) {
     if (!root || !root->isValid() || depth > 40) {
         return;
     }
@@ -75,6 +82,7 @@ void Walk(QAccessibleInterface* root, QStringList& unnamed, std::map<QAccessible
         return;
     }
     roles[root->role()] += 1;
+    said << root->text(QAccessible::Name) << root->text(QAccessible::Description);
     if (MustBeNamed(root->role()) && root->text(QAccessible::Name).trimmed().isEmpty()) {
         const QObject* object = root->object();
         unnamed << QStringLiteral("%1 %2")
@@ -86,7 +94,7 @@ void Walk(QAccessibleInterface* root, QStringList& unnamed, std::map<QAccessible
     }
     const int count = std::min(root->childCount(), 300);
     for (int i = 0; i < count; ++i) {
-        Walk(root->child(i), unnamed, roles, depth + 1);
+        Walk(root->child(i), unnamed, roles, said, depth + 1);
     }
 }
 
@@ -127,6 +135,16 @@ double InkContrast(const QImage& image, const QRect& rect, int minimum = 3) {
         }
     }
     return 1;
+}
+
+// The letters of Slovak that English has not: a word with one of them is a Slovak word left.
+bool HasSlovakLetter(const QString& text) {
+    static const QString letters = QStringLiteral("áäčďéíĺľňóôŕšťúýžÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ");
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return letters.contains(c); });
+}
+
+bool English() {
+    return qgetenv("HUFFKOD_LANG") == "en";
 }
 
 } // namespace
@@ -197,7 +215,9 @@ private slots:
     // What a reader finds
 
     // On every page, each button, field, slider, tab, tree, list and node has a name; each
-    // tree view is a tree whose items are all its drawn nodes, each node in the tree once.
+    // tree view is a tree whose items are all its drawn nodes, each node in the tree once. In
+    // English (run so as well) nothing a reader says is Slovak: the coded text has no Slovak
+    // letter, so none may come from the data either.
     void aReaderNamesEverythingOnEveryPage() {
         Code("abracadabra");
         TTreeForm* tree = OpenTree();
@@ -207,9 +227,18 @@ private slots:
         EveryPage(tree, [&](const QString& title, QWidget* page) {
             QStringList unnamed;
             std::map<QAccessible::Role, int> roles;
-            Walk(QAccessible::queryAccessibleInterface(page), unnamed, roles);
+            QStringList said;
+            Walk(QAccessible::queryAccessibleInterface(page), unnamed, roles, said);
             if (!unnamed.isEmpty()) {
                 faults << title + QStringLiteral(": unnamed ") + unnamed.join(QStringLiteral(", "));
+            }
+            if (English()) {
+                for (const QString& words : said) {
+                    if (HasSlovakLetter(words)) {
+                        faults << title + QStringLiteral(": Slovak \"") + words +
+                                      QLatin1Char('"');
+                    }
+                }
             }
             int drawnNodes = 0;
             for (TTreeView* view : page->findChildren<TTreeView*>()) {
@@ -245,10 +274,14 @@ private slots:
         QCOMPARE(view->childCount(), 1);
         QAccessibleInterface* root = view->child(0);
         QCOMPARE(root->role(), QAccessible::TreeItem);
-        QCOMPARE(root->text(QAccessible::Name), QStringLiteral("vnútorný uzol, váha 11"));
+        const QString innerName = English() ? QStringLiteral("inner node, weight 11")
+                                            : QStringLiteral("vnútorný uzol, váha 11");
+        QCOMPARE(root->text(QAccessible::Name), innerName);
         QCOMPARE(root->childCount(), 2);
         QAccessibleInterface* leaf = root->child(0);
-        QCOMPARE(leaf->text(QAccessible::Name), QStringLiteral("list a, 5 výskytov, kód 0"));
+        QCOMPARE(leaf->text(QAccessible::Name), English()
+                                                    ? QStringLiteral("leaf a, 5 occurrences, code 0")
+                                                    : QStringLiteral("list a, 5 výskytov, kód 0"));
         QCOMPARE(leaf->parent(), root);
         QCOMPARE(root->indexOfChild(leaf), 0);
         QVERIFY(!leaf->state().selected);
@@ -256,11 +289,12 @@ private slots:
         QVERIFY(leaf->state().selected);
         // Its description begins with the state, then what its tooltip says.
         QCOMPARE(leaf->text(QAccessible::Description).section(QStringLiteral("; "), 0, 0),
-                 QStringLiteral("na zvýraznenej ceste"));
+                 English() ? QStringLiteral("on the highlighted path")
+                           : QStringLiteral("na zvýraznenej ceste"));
         // A new coding makes new nodes: the old ones say so rather than describe the new tree.
         Code("mississippi");
         QVERIFY(!leaf->isValid());
-        QCOMPARE(view->child(0)->text(QAccessible::Name), QStringLiteral("vnútorný uzol, váha 11"));
+        QCOMPARE(view->child(0)->text(QAccessible::Name), innerName);
     }
 
     // The bit string box, the decoding's bit strip and the file's rows give their text and
@@ -302,7 +336,8 @@ private slots:
         QCOMPARE(hex->childCount(), (size + THexView::kBytesPerRow - 1) / THexView::kBytesPerRow);
         const QString first = hex->child(0)->text(QAccessible::Name);
         QVERIFY2(first.startsWith(QStringLiteral("00000000:")), qPrintable(first));
-        QVERIFY2(first.contains(QStringLiteral("počet")), qPrintable(first));
+        QVERIFY2(first.contains(English() ? QStringLiteral("number of") : QStringLiteral("počet")),
+                 qPrintable(first));
     }
 
     // Each player's step sentence reaches a reader when the step changes.
@@ -494,6 +529,79 @@ private slots:
                      .contains(QStringLiteral("TreeWindow/TextPercent")));
         QCOMPARE(FForm->size(), mainSize);
         QCOMPARE(FForm->font(), mainFont);
+    }
+
+    // On every page every label, sentence, button, field and table, and the views we draw,
+    // take the largest text, and a table's rows grow with it so that no row cuts its text.
+    void theTextSizeReachesEveryPage() {
+        Code("abracadabra");
+        TTreeForm* tree = OpenTree();
+        QVERIFY(tree);
+        tree->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tree));
+        const auto showsText = [](const QWidget* widget) {
+            return qobject_cast<const QLabel*>(widget) ||
+                   qobject_cast<const QAbstractButton*>(widget) ||
+                   qobject_cast<const QLineEdit*>(widget) ||
+                   qobject_cast<const QAbstractItemView*>(widget) ||
+                   qobject_cast<const QHeaderView*>(widget) ||
+                   qobject_cast<const QAbstractSpinBox*>(widget) ||
+                   qobject_cast<const QComboBox*>(widget) ||
+                   qobject_cast<const QPlainTextEdit*>(widget) ||
+                   qobject_cast<const QTextEdit*>(widget) || qobject_cast<const THexView*>(widget) ||
+                   qobject_cast<const TBitStrip*>(widget);
+        };
+        // Each page's text widgets with their pixel size.
+        const auto sizes = [&] {
+            std::map<QString, std::map<const QWidget*, int>> pages;
+            EveryPage(tree, [&](const QString& title, QWidget* page) {
+                for (const QWidget* widget : page->findChildren<QWidget*>()) {
+                    if (widget->isVisible() && showsText(widget)) {
+                        pages[title][widget] = QFontInfo(widget->font()).pixelSize();
+                    }
+                }
+            });
+            return pages;
+        };
+        const auto normal = sizes();
+        // The largest size, for the back row of a classroom.
+        const int largest = std::end(TTextScale::kPercents)[-1];
+        tree->EditHladat->setFocus();
+        for (int i = 0; i < 8 && tree->TextScale()->Percent() < largest; ++i) {
+            QTest::keyClick(tree->EditHladat, Qt::Key_Plus, Qt::ControlModifier);
+        }
+        QCOMPARE(tree->TextScale()->Percent(), largest);
+        const auto larger = sizes();
+        QStringList faults;
+        for (const auto& [title, widgets] : normal) {
+            QVERIFY2(!widgets.empty(), qPrintable(title));
+            for (const auto& [widget, pixels] : widgets) {
+                const auto found = larger.at(title).find(widget);
+                const int now = found == larger.at(title).end() ? 0 : found->second;
+                if (now < pixels * largest * 0.9 / 100) {
+                    faults << QStringLiteral("%1: %2 %3 from %4 to %5 pixels")
+                                  .arg(title, QString::fromLatin1(widget->metaObject()->className()),
+                                       widget->objectName())
+                                  .arg(pixels)
+                                  .arg(now);
+                }
+            }
+        }
+        EveryPage(tree, [&](const QString& title, QWidget* page) {
+            for (const QTableView* table : page->findChildren<QTableView*>()) {
+                if (!table->isVisible() || !table->model() || table->model()->rowCount() == 0) {
+                    continue;
+                }
+                const int needed = table->fontMetrics().height();
+                if (table->rowHeight(0) < needed) {
+                    faults << QStringLiteral("%1: %2's rows %3 pixels high for text of %4")
+                                  .arg(title, table->objectName())
+                                  .arg(table->rowHeight(0))
+                                  .arg(needed);
+                }
+            }
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // -----------------------------------------------------------------------------------------

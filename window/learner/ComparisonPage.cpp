@@ -89,6 +89,16 @@ void TComparisonPage::CodingChange() {
     }
 }
 
+void TComparisonPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The rows and columns were fitted to the text at its former size.
+    if (event->type() == QEvent::FontChange && !FStale) {
+        TableKonstrukcie->resizeColumnsToContents();
+        FitRows();
+        TableKody->resizeColumnsToContents();
+    }
+}
+
 void TComparisonPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (FStale) {

@@ -1,8 +1,10 @@
 #include "TextScale.h"
 
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QSettings>
 #include <QShortcut>
+#include <QTableView>
 #include <QWidget>
 
 #include <algorithm>
@@ -11,6 +13,8 @@
 #include <limits>
 
 namespace {
+
+constexpr const char* kNormalRowsProperty = "huffkodNormalRowHeight";
 
 QSettings Settings() {
     return QSettings(QStringLiteral("huffkod"), QStringLiteral("huffkod"));
@@ -92,4 +96,17 @@ void TTextScale::Apply() {
     }
     // At the normal size a window that had no font of its own follows the application's again.
     FWindow->setFont(FPercent != kNormal ? font : FOwnFont ? FNormalFont : QFont());
+    // A table's rows keep the style's height whatever its font: at a larger text they grow
+    // with it, so that no row cuts its text.
+    for (QTableView* table : FWindow->findChildren<QTableView*>()) {
+        QHeaderView* rows = table->verticalHeader();
+        QVariant normal = table->property(kNormalRowsProperty);
+        if (!normal.isValid()) {
+            normal = rows->defaultSectionSize();
+            table->setProperty(kNormalRowsProperty, normal);
+        }
+        const QFontMetrics metrics(table->font());
+        rows->setDefaultSectionSize(
+            std::max(normal.toInt(), metrics.height() + metrics.height() / 2));
+    }
 }
