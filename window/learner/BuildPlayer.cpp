@@ -34,8 +34,6 @@ using HuffUnit::ByteName;
 
 namespace {
 
-// The sentence boxes' height at the normal text size.
-constexpr int kLeastSentenceHeight = 100;
 
 constexpr const char* kStepText = QT_TRANSLATE_NOOP("TBuildPlayer", "Krok %1 z %2");
 constexpr const char* kRuleText = QT_TRANSLATE_NOOP("TBuildPlayer", "Pravidlo: %1");
@@ -263,7 +261,6 @@ TBuildPlayer::TBuildPlayer(const TCurrentCoding& coding, QWidget* parent)
     for (QTextBrowser* box : {TextVeta, TextVetaUcebnica}) {
         box->viewport()->setAutoFillBackground(false);
     }
-    FitSentenceBoxes();
     // The signals of Qt's own controls and the timer reach the handlers through the default
     // error handler.
     connect(RadioVahy, &QRadioButton::toggled, this,
@@ -278,22 +275,6 @@ TBuildPlayer::TBuildPlayer(const TCurrentCoding& coding, QWidget* parent)
     LetButtonsTakeSpace(this);
     connect(&FCoding, &TCurrentCoding::Changed, this, [this] { CodingChange(); });
     CodingChange();
-}
-
-void TBuildPlayer::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
-        FitSentenceBoxes();
-    }
-}
-
-void TBuildPlayer::FitSentenceBoxes() {
-    // Room for the rule, a sentence of a few lines and the closing words at any text size, and
-    // no more, so that the forest keeps the page.
-    const int height = std::max(kLeastSentenceHeight, 7 * fontMetrics().lineSpacing());
-    for (QTextBrowser* box : {TextVeta, TextVetaUcebnica}) {
-        box->setFixedHeight(height);
-    }
 }
 
 void TBuildPlayer::CodingChange() {

@@ -110,7 +110,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     // Playing stops while the page is out of sight: another page, or the window closed.
     void hideEvent(QHideEvent* event) override;
 
@@ -125,7 +124,6 @@ private:
     // The bold heading of a step's sentence: its rule, or the start before the first step.
     QString RuleHeading(const HuffUnit::TBuildStep* step) const;
     void FillStatistics();
-    void FitSentenceBoxes();
 
     const TCurrentCoding& FCoding;
     // The counts of the coding and its table; the typed weights once read.

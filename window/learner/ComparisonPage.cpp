@@ -11,6 +11,7 @@
 #include "WordsQt.h"
 
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -174,7 +175,8 @@ void TComparisonPage::FillRow(int row) {
 }
 
 // Every row in sight at once, each as high as its sentence needs: there are only seven, and a
-// comparison is read across them.
+// comparison is read across them. At a projector's text size they would take more than a third
+// of the screen and squeeze the trees below to nothing: then they scroll.
 void TComparisonPage::FitRows() {
     TableKonstrukcie->resizeRowsToContents();
     int height =
@@ -185,7 +187,11 @@ void TComparisonPage::FitRows() {
     if (TableKonstrukcie->horizontalScrollBar()->isVisible()) {
         height += TableKonstrukcie->horizontalScrollBar()->height();
     }
-    TableKonstrukcie->setMinimumHeight(std::max(height, kLeastTableHeight));
+    const QScreen* where = screen();
+    const int most = where ? where->availableGeometry().height() / 3 : height;
+    TableKonstrukcie->setVerticalScrollBarPolicy(height > most ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
+    TableKonstrukcie->setMinimumHeight(std::max(std::min(height, most), kLeastTableHeight));
 }
 
 void TComparisonPage::FillCodes() {

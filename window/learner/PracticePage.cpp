@@ -23,6 +23,10 @@ using HuffUnit::TExerciseKind;
 
 namespace {
 
+// The widest row of an exercise's choices: as wide as a window beside the main one on a small
+// screen; wider, the row's second half goes below.
+constexpr int kWidestChoiceRow = 1100;
+
 constexpr const char* kScoreText =
     QT_TRANSLATE_NOOP("TPracticePage", "Správne na prvý pokus: %1 z %2");
 constexpr const char* kRightHeading = QT_TRANSLATE_NOOP("TPracticePage", "Správne");
@@ -44,6 +48,9 @@ TPracticePage::TPracticePage(QWidget* parent) : QWidget(parent) {
           TExerciseKind::Size}) {
         ComboUloha->addItem(FromUtf8(Words::ExerciseKindWords(kind)));
     }
+    FSecondRow = new QHBoxLayout;
+    LayoutPage->insertLayout(LayoutPage->indexOf(LayoutZadanie) + 1, FSecondRow);
+    FitToText();
     ViewCvicenie->SetTreeScene(&FScene);
     FCodeScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewStrom->SetTreeScene(&FCodeScene);
@@ -73,6 +80,45 @@ bool TPracticePage::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TPracticePage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && FSecondRow) {
+        FitToText();
+    }
+}
+
+void TPracticePage::FitToText() {
+    // The second half begins with the counts of the exercise's characters.
+    const std::vector<QWidget*> second{LabelZnaky, SpinZnaky,  LabelRovnake,
+                                       SpinRovnake, CheckSlova, ButtonDalsie};
+    int width = 0;
+    for (int i = 0; i < LayoutZadanie->count(); ++i) {
+        if (QWidget* widget = LayoutZadanie->itemAt(i)->widget()) {
+            width += widget->sizeHint().width() + LayoutZadanie->spacing();
+        }
+    }
+    for (QWidget* widget : second) {
+        if (FSecondRow->indexOf(widget) >= 0) {
+            width += widget->sizeHint().width() + LayoutZadanie->spacing();
+        }
+    }
+    const bool twoRows = width > kWidestChoiceRow;
+    for (QWidget* widget : second) {
+        if (twoRows && LayoutZadanie->indexOf(widget) >= 0) {
+            LayoutZadanie->removeWidget(widget);
+            FSecondRow->addWidget(widget);
+        } else if (!twoRows && FSecondRow->indexOf(widget) >= 0) {
+            FSecondRow->removeWidget(widget);
+            LayoutZadanie->insertWidget(LayoutZadanie->indexOf(SpacerZadanie), widget);
+        }
+    }
+    if (twoRows && FSecondRow->count() == static_cast<int>(second.size())) {
+        FSecondRow->addStretch();
+    } else if (!twoRows && FSecondRow->count() > 0) {
+        delete FSecondRow->takeAt(0);
+    }
 }
 
 void TPracticePage::NewExercise() {

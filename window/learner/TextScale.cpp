@@ -1,6 +1,9 @@
 #include "TextScale.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QHeaderView>
+#include <QRect>
 #include <QKeySequence>
 #include <QSettings>
 #include <QShortcut>
@@ -15,6 +18,7 @@
 namespace {
 
 constexpr const char* kNormalRowsProperty = "huffkodNormalRowHeight";
+constexpr const char* kDesignedSizeProperty = "huffkodDesignedSize";
 
 QSettings Settings() {
     return QSettings(QStringLiteral("huffkod"), QStringLiteral("huffkod"));
@@ -42,6 +46,15 @@ TTextScale::TTextScale(QWidget* window, const QString& settingsKey)
     const int kept = Settings().value(FKey, kNormal).toInt();
     FPercent = kPercents[0];
     SetPercent(kept);
+    // Once more when the window is first shown: its pages are made after this.
+    FWindow->installEventFilter(this);
+}
+
+bool TTextScale::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FWindow && event->type() == QEvent::Polish) {
+        Apply();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 int TTextScale::Index() const {
@@ -96,6 +109,55 @@ void TTextScale::Apply() {
     }
     // At the normal size a window that had no font of its own follows the application's again.
     FWindow->setFont(FPercent != kNormal ? font : FOwnFont ? FNormalFont : QFont());
+    // Qt does not always hand a new font on to every child (a table's header, made by the
+    // table, has been seen to keep the old one): each child that has no font of its own is
+    // told to take its parent's again.
+    for (QWidget* widget : FWindow->findChildren<QWidget*>()) {
+        const QWidget* parent = widget->parentWidget();
+        if (parent && !widget->isWindow() && !widget->testAttribute(Qt::WA_SetFont) &&
+            QApplication::font(widget).isCopyOf(QApplication::font()) &&
+            widget->font() != parent->font()) {
+            widget->setFont(QFont());
+        }
+    }
+    // Sizes given in pixels for text at the normal size: a widget's largest size, and the
+    // size of one made fixed (the height of a sentence box, the width of a step counter), grow
+    // with the text so as not to cut it. A smallest size alone (room kept for a drawing) stays.
+    for (QWidget* widget : FWindow->findChildren<QWidget*>()) {
+        QVariant designed = widget->property(kDesignedSizeProperty);
+        if (!designed.isValid()) {
+            designed = QRect(QPoint(widget->minimumWidth(), widget->minimumHeight()),
+                             QPoint(widget->maximumWidth(), widget->maximumHeight()));
+            widget->setProperty(kDesignedSizeProperty, designed);
+        }
+        const QRect size = designed.toRect();
+        const auto scaled = [factor](int pixels) {
+            return static_cast<int>(std::lround(pixels * factor));
+        };
+        const auto fit = [&](int least, int most, int nowLeast, int& newLeast, int& newMost) {
+            newLeast = nowLeast;
+            newMost = most;
+            if (most < QWIDGETSIZE_MAX) {
+                newMost = scaled(most);
+                if (least == most) {
+                    newLeast = newMost;
+                }
+            }
+            newLeast = std::min(newLeast, newMost);
+        };
+        int leastWidth = 0;
+        int mostWidth = 0;
+        int leastHeight = 0;
+        int mostHeight = 0;
+        fit(size.left(), size.right(), widget->minimumWidth(), leastWidth, mostWidth);
+        fit(size.top(), size.bottom(), widget->minimumHeight(), leastHeight, mostHeight);
+        if (QSize(mostWidth, mostHeight) != widget->maximumSize() ||
+            QSize(leastWidth, leastHeight) != widget->minimumSize()) {
+            widget->setMinimumSize(0, 0);
+            widget->setMaximumSize(mostWidth, mostHeight);
+            widget->setMinimumSize(leastWidth, leastHeight);
+        }
+    }
     // A table's rows keep the style's height whatever its font: at a larger text they grow
     // with it, so that no row cuts its text.
     for (QTableView* table : FWindow->findChildren<QTableView*>()) {

@@ -30,6 +30,9 @@ public:
 signals:
     void Changed(int percent);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Apply();
     int Index() const;

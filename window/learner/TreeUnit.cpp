@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -58,6 +59,18 @@ TTreeForm::TTreeForm(const TCurrentCoding& coding, QWidget* owner)
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     FLeafOf.fill(-1);
+    // At a large text the statistics' wrapped lines need more height than a screen leaves
+    // beside the symbol table: they scroll rather than be squeezed over one another.
+    auto* statistics = new QScrollArea;
+    statistics->setObjectName(QStringLiteral("ScrollStatistika"));
+    statistics->setWidgetResizable(true);
+    statistics->setFrameShape(QFrame::NoFrame);
+    statistics->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Nothing in it to work with: the Tab key goes on from the tree to the table as before.
+    statistics->setFocusPolicy(Qt::NoFocus);
+    delete LayoutPanelUdaje->replaceWidget(PanelStatistika, statistics);
+    statistics->setWidget(PanelStatistika);
+    LayoutPanelUdaje->setStretchFactor(TableZnaky, 1);
     FTextScale = new TTextScale(this, QStringLiteral("TreeWindow/TextPercent"));
     ViewStrom->SetTreeScene(&FScene);
     ZoomStromu->SetView(ViewStrom);
