@@ -532,7 +532,8 @@ private slots:
     }
 
     // On every page every label, sentence, button, field and table, and the views we draw,
-    // take the largest text, and a table's rows grow with it so that no row cuts its text.
+    // take the largest text, and a table's rows grow with it so that no row cuts its text; the
+    // window still fits a classroom's screen and no wrapped label is squeezed.
     void theTextSizeReachesEveryPage() {
         Code("abracadabra");
         TTreeForm* tree = OpenTree();
@@ -587,7 +588,32 @@ private slots:
                 }
             }
         }
+        // The window still fits a classroom's 1600 by 1000 screen, with room for its frame,
+        // on every page.
+        const QSize screen(1560, 940);
+        tree->resize(screen);
         EveryPage(tree, [&](const QString& title, QWidget* page) {
+            QCoreApplication::processEvents();
+            const QSize least = tree->minimumSizeHint();
+            if (least.width() > screen.width() || least.height() > screen.height()) {
+                faults << QStringLiteral("%1: the window needs %2 by %3 pixels")
+                              .arg(title)
+                              .arg(least.width())
+                              .arg(least.height());
+            }
+            Q_UNUSED(page);
+        });
+        EveryPage(tree, [&](const QString& title, QWidget* page) {
+            // No wrapped label is given fewer lines than its text needs.
+            for (const QLabel* label : page->findChildren<QLabel*>()) {
+                if (label->isVisible() && label->wordWrap() && !label->text().isEmpty() &&
+                    label->height() < label->heightForWidth(label->width())) {
+                    faults << QStringLiteral("%1: %2 %3 pixels high for text of %4")
+                                  .arg(title, label->objectName())
+                                  .arg(label->height())
+                                  .arg(label->heightForWidth(label->width()));
+                }
+            }
             for (const QTableView* table : page->findChildren<QTableView*>()) {
                 if (!table->isVisible() || !table->model() || table->model()->rowCount() == 0) {
                     continue;
