@@ -10,7 +10,6 @@
 #include "Platform.h"
 #include "Statistics.h"
 #include "StatisticsPanel.h"
-#include "TextScale.h"
 #include "TreeView.h"
 #include "Weights.h"
 
@@ -268,7 +267,6 @@ TBuildPlayer::TBuildPlayer(const TCurrentCoding& coding, QWidget* parent)
             [this] { CallHandler([this] { RadioZdrojChange(); }); });
     connect(CheckUcebnica, &QCheckBox::toggled, this,
             [this] { CallHandler([this] { CheckUcebnicaChange(); }); });
-    KeepLinesWhole(LabelLegenda);
     FTimeline = new TStepTimeline(this,
                                   {ButtonZaciatok, ButtonSpat, ButtonDalej, ButtonKoniec,
                                    ButtonPrehrat, ComboRychlost, SliderKroky},

@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QRect>
 #include <QKeySequence>
-#include <QLabel>
 #include <QSettings>
 #include <QShortcut>
 #include <QTableView>
@@ -25,30 +24,7 @@ QSettings Settings() {
     return QSettings(QStringLiteral("huffkod"), QStringLiteral("huffkod"));
 }
 
-class TWholeLines : public QObject {
-public:
-    explicit TWholeLines(QLabel* label) : QObject(label), FLabel(label) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == FLabel &&
-            (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
-            const int needed = FLabel->heightForWidth(FLabel->width());
-            if (needed > 0 && needed != FLabel->minimumHeight()) {
-                FLabel->setMinimumHeight(needed);
-            }
-        }
-        return false;
-    }
-
-private:
-    QLabel* FLabel;
-};
-
 } // namespace
-
-void KeepLinesWhole(QLabel* label) {
-    label->installEventFilter(new TWholeLines(label));
-}
 
 TTextScale::TTextScale(QWidget* window, const QString& settingsKey)
     : QObject(window), FWindow(window), FKey(settingsKey), FNormalFont(window->font()),

@@ -9,13 +9,7 @@
 #include <QObject>
 #include <QString>
 
-class QLabel;
 class QWidget;
-
-// Keeps label, which wraps its text, at least as high as its lines at its width: inside a
-// splitter Qt gives a wrapped label only the height of its one-line size, which at a large
-// text cuts off its last lines.
-void KeepLinesWhole(QLabel* label);
 
 class TTextScale : public QObject {
     Q_OBJECT
