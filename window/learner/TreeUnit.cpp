@@ -48,6 +48,36 @@ constexpr const char* kPickHint =
 // The gap the window keeps from its owner's frame when it opens beside it.
 constexpr int kBesideGap = 8;
 
+// Keeps a scroll area as high as what it holds, up to half the screen: at the normal text
+// size the statistics show whole, the symbol table below takes the rest; at a projector's size
+// they scroll, and the table keeps some rows.
+class TWholeUpToHalf : public QObject {
+public:
+    explicit TWholeUpToHalf(QScrollArea* area) : QObject(area), FArea(area) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == FArea->widget() &&
+            (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize ||
+             event->type() == QEvent::FontChange)) {
+            QWidget* inside = FArea->widget();
+            const int width = FArea->viewport()->width();
+            const int whole =
+                inside->hasHeightForWidth() && width > 0 ? inside->heightForWidth(width)
+                                                         : inside->sizeHint().height();
+            const QScreen* where = FArea->screen();
+            const int most = where ? where->availableGeometry().height() / 2 : whole;
+            const int height = std::min(whole, most) + 2 * FArea->frameWidth();
+            if (height != FArea->minimumHeight()) {
+                FArea->setMinimumHeight(height);
+            }
+        }
+        return false;
+    }
+
+private:
+    QScrollArea* FArea;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -70,6 +100,7 @@ TTreeForm::TTreeForm(const TCurrentCoding& coding, QWidget* owner)
     statistics->setFocusPolicy(Qt::NoFocus);
     delete LayoutPanelUdaje->replaceWidget(PanelStatistika, statistics);
     statistics->setWidget(PanelStatistika);
+    PanelStatistika->installEventFilter(new TWholeUpToHalf(statistics));
     LayoutPanelUdaje->setStretchFactor(TableZnaky, 1);
     FTextScale = new TTextScale(this, QStringLiteral("TreeWindow/TextPercent"));
     ViewStrom->SetTreeScene(&FScene);
