@@ -83,10 +83,6 @@ const QByteArray kAbacaFile = QByteArray::fromHex("03000000" // entry count 3
                                                   "07000000" // bit count 7
                                                   "4c");     // 0100110 filled with 0
 
-QByteArray Bytes(const std::string& text) {
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string Utf8(const QString& text) {
     return text.toStdString();
 }
@@ -94,12 +90,6 @@ std::string Utf8(const QString& text) {
 // The message of an EFileError-like text for name.
 QString WithName(const char* format, const QString& name) {
     return QString::fromUtf8(format).replace(QStringLiteral("%s"), name);
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size() && file.flush();
 }
 
 // The bytes of the file at path, or a null array when it cannot be read.
@@ -271,7 +261,7 @@ QByteArray Describe(const HuffUnit::TAString& codes) {
 TWindowState State(const TMainForm& form) {
     return {Bytes(form.MemoText->Text()),  Bytes(form.MemoZakodovane->Text()),
             Bytes(form.MemoKody->Text()),  form.LabelTextV->text(),
-            form.LabelZakodovaneV->text(), Bytes(Huff.Bits),
+            form.LabelZakodovaneV->text(), Bytes(Huff.Bits.Text()),
             Describe(Huff.Codes)};
 }
 
@@ -844,7 +834,7 @@ private slots:
         Open(TCommand::SaveText, Path("back"));
         QCOMPARE(ReadFile(Path("back.txt")), file);
         ClickButton("ButtonZakoduj", {});
-        QCOMPARE(Bytes(Huff.Bits), Bytes(HuffUnit::HuffmanEncode(file.toStdString()).Bits));
+        QCOMPARE(Bytes(Huff.Bits.Text()), Bytes(HuffUnit::HuffmanEncode(file.toStdString()).Bits));
         QCOMPARE(ReadFile(Path("foreign.txt")), file);
 
         // An edit makes the box's text what it shows: UTF-8, the replacement characters
@@ -897,7 +887,7 @@ private slots:
         auto record = [&order, &huffAtFirstChange](QObject* box) {
             return [&order, &huffAtFirstChange, box] {
                 if (order.empty()) {
-                    huffAtFirstChange = Bytes(Huff.Bits);
+                    huffAtFirstChange = Bytes(Huff.Bits.Text());
                 }
                 order.push_back(box->objectName());
             };
@@ -969,7 +959,7 @@ private slots:
         QCOMPARE(ReadFile(Path("bytes.txt")), Bytes(expected));
 
         ClickButton("ButtonZakoduj", {});
-        QCOMPARE(Bytes(Huff.Bits), Bytes(HuffUnit::HuffmanEncode(expected).Bits));
+        QCOMPARE(Bytes(Huff.Bits.Text()), Bytes(HuffUnit::HuffmanEncode(expected).Bits));
     }
 
     // Opened, a coding shows the text HuffmanDecode gives for its bits under its own table,
@@ -1014,6 +1004,24 @@ private slots:
         const HuffUnit::THuffK coded = HuffUnit::HuffmanEncode(book);
         QTest::newRow("a longer text") << Bytes(HuffUnit::SerializeEncoded(coded.Bits, coded.Codes))
                                        << Bytes(NormalizeLineBreaks(book));
+        // Past the size from which the data is decoded on several threads, each section joining
+        // the one before; set padding bits in the last byte are never decoded.
+        std::string large;
+        for (std::uint32_t i = 0, seed = 11; large.size() < 3'000'001; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            large += "etaoin shrdlu\n"[(seed >> 16) % 14];
+        }
+        HuffUnit::THuffK largeCoded = HuffUnit::HuffmanEncode(large);
+        // A character more until the last byte has padding to set.
+        while (largeCoded.Bits.size() % 8 == 0) {
+            large += 'e';
+            largeCoded = HuffUnit::HuffmanEncode(large);
+        }
+        QByteArray largeFile = Bytes(HuffUnit::SerializeEncoded(largeCoded.Bits, largeCoded.Codes));
+        largeFile.back() = char(static_cast<unsigned char>(largeFile.back()) |
+                                (0xFF >> (largeCoded.Bits.size() % 8)));
+        QTest::newRow("megabytes, padding bits set")
+            << largeFile << Bytes(NormalizeLineBreaks(large));
     }
 
     void anyTableDecodesAsItsBitStringDoes() {
@@ -1026,8 +1034,16 @@ private slots:
                  text);
         Open(TCommand::OpenEncoded, Path("any.dat"));
         QCOMPARE(Bytes(FForm->MemoText->Text()), text);
+        // Saved again, from the bytes it was opened from, it is the file a coding of these
+        // bits writes: padding cleared, nothing past the data.
+        if (!stored.Bits.empty()) {
+            const QString again = Path(QStringLiteral("again-%1").arg(QTest::currentDataTag()));
+            Open(TCommand::SaveEncoded, again);
+            QCOMPARE(ReadFile(again + QStringLiteral(".dat")),
+                     Bytes(HuffUnit::SerializeEncoded(stored.Bits, stored.Codes)));
+        }
         QCOMPARE(Bytes(FForm->MemoZakodovane->Text()), Bytes(stored.Bits));
-        QCOMPARE(Bytes(Huff.Bits), Bytes(stored.Bits));
+        QCOMPARE(Bytes(Huff.Bits.Text()), Bytes(stored.Bits));
     }
 
     void aDamagedCodingChangesNothing_data() {
