@@ -222,6 +222,10 @@ private slots:
         Code("abracadabra");
         TTreeForm* tree = OpenTree();
         QVERIFY(tree);
+        // A search typed: the field's clear button shows.
+        tree->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tree));
+        QTest::keyClicks(tree->EditHladat, QStringLiteral("a"));
         QStringList pagesSeen;
         QStringList faults;
         EveryPage(tree, [&](const QString& title, QWidget* page) {

@@ -1241,6 +1241,10 @@
         <source>Tabuľka znakov</source>
         <translation>Table of characters</translation>
     </message>
+    <message>
+        <source>Vymazať hľadaný znak</source>
+        <translation>Clear the searched character</translation>
+    </message>
 </context>
 <context>
     <name>TZoomButtons</name>

@@ -1241,6 +1241,10 @@
         <source>Tabuľka znakov</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Vymazať hľadaný znak</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TZoomButtons</name>

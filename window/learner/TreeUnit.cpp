@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QToolButton>
 
 #include <algorithm>
 #include <utility>
@@ -89,6 +90,10 @@ TTreeForm::TTreeForm(const TCurrentCoding& coding, QWidget* owner)
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     FLeafOf.fill(-1);
+    // The search field's clear button, Qt's own, has no name for a reader.
+    for (QToolButton* clear : EditHladat->findChildren<QToolButton*>()) {
+        clear->setAccessibleName(tr("Vymazať hľadaný znak"));
+    }
     // At a large text the statistics' wrapped lines need more height than a screen leaves
     // beside the symbol table: they scroll rather than be squeezed over one another.
     auto* statistics = new QScrollArea;
