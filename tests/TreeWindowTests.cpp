@@ -859,7 +859,7 @@ private slots:
         QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
         QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
         QVERIFY(qAbs(view->Zoom() - fitted / TTreeView::kZoomStep) < 1e-9);
-        QTest::mouseClick(tree->ButtonPrisposobit, Qt::LeftButton);
+        QTest::mouseClick(tree->ZoomStromu->ButtonPrisposobit, Qt::LeftButton);
         QVERIFY(view->Fitted());
         QCOMPARE(view->Zoom(), fitted);
         // The whole drawing is in sight.
@@ -1020,9 +1020,10 @@ private slots:
     void zoomWaitsForATree() {
         TTreeForm* tree = OpenTree();
         QVERIFY(tree);
-        const std::vector<QPushButton*> buttons{tree->ButtonPriblizit, tree->ButtonOddialit,
-                                                tree->ButtonPrisposobit, tree->ButtonUlozitObrazok,
-                                                tree->ButtonKopirovatObrazok};
+        const std::vector<QPushButton*> buttons{
+            tree->ZoomStromu->ButtonPriblizit, tree->ZoomStromu->ButtonOddialit,
+            tree->ZoomStromu->ButtonPrisposobit, tree->ButtonUlozitObrazok,
+            tree->ButtonKopirovatObrazok};
         const auto enabled = [&buttons] {
             QString out;
             for (const QPushButton* button : buttons) {
@@ -1044,7 +1045,7 @@ private slots:
 
         Code("abracadabra");
         QCOMPARE(enabled(), QStringLiteral("11111"));
-        QTest::mouseClick(tree->ButtonPriblizit, Qt::LeftButton);
+        QTest::mouseClick(tree->ZoomStromu->ButtonPriblizit, Qt::LeftButton);
         QVERIFY(!view->Fitted());
         QTest::mouseClick(FForm->ButtonVymazat, Qt::LeftButton);
         QCOMPARE(tree->Scene().NodeCount(), 0);

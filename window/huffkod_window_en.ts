@@ -264,26 +264,6 @@
         <translation>merge the two lightest trees</translation>
     </message>
     <message>
-        <source>Priblížiť</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation>Zoom in (Ctrl++ or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation>Zoom out</translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation>Zoom out (Ctrl+- or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
-        <translation>Fit to window</translation>
-    </message>
-    <message>
         <source>Postup</source>
         <translation>Procedure</translation>
     </message>
@@ -382,6 +362,26 @@
             <numerusform>%n distinct characters</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoznam početností a les</source>
+        <translation>Frequency list and forest</translation>
+    </message>
+    <message>
+        <source>Učebnicový les</source>
+        <translation>Textbook forest</translation>
+    </message>
+    <message>
+        <source>Postup stavby</source>
+        <translation>Build procedure</translation>
+    </message>
+    <message>
+        <source>Učebnicový postup</source>
+        <translation>Textbook procedure</translation>
+    </message>
+    <message>
+        <source>Krok stavby</source>
+        <translation>Build step</translation>
+    </message>
 </context>
 <context>
     <name>TComparisonPage</name>
@@ -469,6 +469,22 @@
         <source>%1 spolu, %2 nad najkratší kód</source>
         <translation>%1 in all, %2 above the shortest code</translation>
     </message>
+    <message>
+        <source>Spôsoby kódovania</source>
+        <translation>Code constructions</translation>
+    </message>
+    <message>
+        <source>Kódy znakov</source>
+        <translation>Codes of the characters</translation>
+    </message>
+    <message>
+        <source>Strom tohto programu</source>
+        <translation>This program&apos;s tree</translation>
+    </message>
+    <message>
+        <source>Strom vybraného kódu</source>
+        <translation>Tree of the chosen code</translation>
+    </message>
 </context>
 <context>
     <name>TDatView</name>
@@ -520,6 +536,14 @@
     <message>
         <source>Bajty otvoreného súboru „%1“, ako ležia na disku: vľavo pozícia, v strede bajty šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.</source>
         <translation>The bytes of the opened file “%1” as they are on the disk: on the left the offset, in the middle the bytes in hexadecimal, on the right their characters. The colour gives the field of the file.</translation>
+    </message>
+    <message>
+        <source>Bajty súboru</source>
+        <translation>Bytes of the file</translation>
+    </message>
+    <message>
+        <source>Strom zo súboru</source>
+        <translation>Tree from the file</translation>
     </message>
 </context>
 <context>
@@ -629,32 +653,20 @@
         <translation>Bit %1 of %2, %3</translation>
     </message>
     <message>
-        <source>Priblížiť</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation>Zoom in (Ctrl++ or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation>Zoom out</translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation>Zoom out (Ctrl+- or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
-        <translation>Fit to window</translation>
-    </message>
-    <message>
         <source>Bitový reťazec: %1, na papieri jeho prvých %2 kódov</source>
         <translation>Bit string: %1, on paper its first %2 codes</translation>
     </message>
     <message>
         <source>Bitový reťazec: %1</source>
         <translation>Bit string: %1</translation>
+    </message>
+    <message>
+        <source>Strom dekódovania</source>
+        <translation>Decoding tree</translation>
+    </message>
+    <message>
+        <source>Dekódovaný text</source>
+        <translation>Decoded text</translation>
     </message>
 </context>
 <context>
@@ -666,26 +678,6 @@
     <message>
         <source>Každý krok zakóduje jeden znak textu: zvýraznená je cesta od koreňa k jeho listu a jej hrany sú jeho kód.</source>
         <translation>Each step encodes one character of the text: the path from the root to its leaf is highlighted, and its edges are its code.</translation>
-    </message>
-    <message>
-        <source>Priblížiť</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation>Zoom in (Ctrl++ or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation>Zoom out</translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation>Zoom out (Ctrl+- or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
-        <translation>Fit to window</translation>
     </message>
     <message>
         <source>Bitový reťazec:</source>
@@ -762,6 +754,14 @@
     <message>
         <source>Znak %1 z %2, %3</source>
         <translation>Character %1 of %2, %3</translation>
+    </message>
+    <message>
+        <source>Strom kódovania</source>
+        <translation>Encoding tree</translation>
+    </message>
+    <message>
+        <source>Zakódované bity</source>
+        <translation>Encoded bits</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1067,18 @@
         <source>Riešenie</source>
         <translation>Answer key</translation>
     </message>
+    <message>
+        <source>Strom cvičenia</source>
+        <translation>Exercise tree</translation>
+    </message>
+    <message>
+        <source>Prvky na spojenie</source>
+        <translation>Elements to merge</translation>
+    </message>
+    <message>
+        <source>Strom riešenia</source>
+        <translation>Answer tree</translation>
+    </message>
 </context>
 <context>
     <name>TStatisticsPanel</name>
@@ -1228,26 +1240,6 @@
         <translation>Type the character itself (a), its name (NUL, TAB, LF, CR, SP, DEL) or its value in hexadecimal (0x41).</translation>
     </message>
     <message>
-        <source>Priblížiť</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation>Zoom in (Ctrl++ or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation>Zoom out</translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation>Zoom out (Ctrl+- or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
-        <translation>Fit to window</translation>
-    </message>
-    <message>
         <source>Uložiť obrázok…</source>
         <translation>Save picture…</translation>
     </message>
@@ -1346,6 +1338,10 @@
     <message>
         <source>Dokumenty LaTeX s TikZ (*.tex)</source>
         <translation>LaTeX documents with TikZ (*.tex)</translation>
+    </message>
+    <message>
+        <source>Vymazať hľadaný znak</source>
+        <translation>Clear the searched character</translation>
     </message>
 </context>
 <context>

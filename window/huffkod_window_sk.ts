@@ -264,26 +264,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Priblížiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Postup</source>
         <translation type="unfinished"></translation>
     </message>
@@ -383,6 +363,26 @@
             <numerusform>%n rôznych znakov</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoznam početností a les</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Učebnicový les</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postup stavby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Učebnicový postup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krok stavby</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TComparisonPage</name>
@@ -470,6 +470,22 @@
         <source>%1 spolu, %2 nad najkratší kód</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Spôsoby kódovania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kódy znakov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom tohto programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom vybraného kódu</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDatView</name>
@@ -520,6 +536,14 @@
     </message>
     <message>
         <source>Bajty otvoreného súboru „%1“, ako ležia na disku: vľavo pozícia, v strede bajty šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajty súboru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom zo súboru</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -630,31 +654,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Priblížiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Bitový reťazec: %1, na papieri jeho prvých %2 kódov</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitový reťazec: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom dekódovania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dekódovaný text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -666,26 +678,6 @@
     </message>
     <message>
         <source>Každý krok zakóduje jeden znak textu: zvýraznená je cesta od koreňa k jeho listu a jej hrany sú jeho kód.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priblížiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -762,6 +754,14 @@
     </message>
     <message>
         <source>Znak %1 z %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom kódovania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zakódované bity</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1068,6 +1068,18 @@
         <source>Riešenie</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Strom cvičenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prvky na spojenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom riešenia</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TStatisticsPanel</name>
@@ -1229,26 +1241,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Priblížiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Uložiť obrázok…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1346,6 +1338,10 @@
     </message>
     <message>
         <source>Dokumenty LaTeX s TikZ (*.tex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať hľadaný znak</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

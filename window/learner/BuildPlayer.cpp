@@ -1,5 +1,7 @@
 #include "BuildPlayer.h"
+#include "LearnerAccess.h"
 #include "Sentences.h"
+#include "ViewColours.h"
 #include "Words.h"
 #include "WordsQt.h"
 
@@ -32,6 +34,7 @@
 using HuffUnit::ByteName;
 
 namespace {
+
 
 constexpr const char* kStepText = QT_TRANSLATE_NOOP("TBuildPlayer", "Krok %1 z %2");
 constexpr const char* kRuleText = QT_TRANSLATE_NOOP("TBuildPlayer", "Pravidlo: %1");
@@ -106,7 +109,7 @@ void LightLines(QListWidget& list, std::vector<int> lines, bool finished, int co
     if (finished) {
         lines.push_back(codesLine);
     }
-    const QBrush lit(QColor(0xFF, 0xD4, 0xA3));
+    const QBrush lit(ViewColours::TViewPalette::Of(list.palette()).LitLine);
     for (int row = 0; row < list.count(); ++row) {
         QListWidgetItem* item = list.item(row);
         const bool on = std::find(lines.begin(), lines.end(), row) != lines.end();
@@ -137,6 +140,7 @@ void ShowSentence(QTextBrowser& box, const QString& rule, const QString& sentenc
             QCoreApplication::translate("TBuildPlayer", kFinishedText).toHtmlEscaped());
     }
     box.setHtml(html);
+    LearnerAccess::AnnounceStep(&box, rule + QStringLiteral(". ") + sentence);
 }
 
 int AddForest(TForestLayouts& layouts, const HuffUnit::TBuildRecord& record,
@@ -195,6 +199,7 @@ TBuildPicture BuildPicture(TForestLayouts& layouts, const HuffUnit::TBuildRecord
         shown.Leaf = true;
         shown.Title = FromUtf8(ByteName(list[i].Symbol));
         shown.Lines << CountLine(list[i].Count);
+        shown.Weight = static_cast<std::int64_t>(list[i].Count);
         const double columns = TTreeScene::Columns(shown);
         shown.X = left + columns / 2;
         left += columns;
@@ -273,11 +278,13 @@ TSceneNode TForestLayouts::Label(const HuffUnit::TBuildNode& node,
                                  const HuffUnit::TAString* codes) {
     TSceneNode shown;
     shown.Leaf = node.IsLeaf;
+    shown.Weight = static_cast<std::int64_t>(node.Weight);
     if (node.IsLeaf) {
         shown.Title = FromUtf8(ByteName(node.Symbol));
         shown.Lines << CountLine(node.Weight);
         if (codes) {
-            shown.Lines << FromUtf8((*codes)[node.Symbol]);
+            shown.Code = FromUtf8((*codes)[node.Symbol]);
+            shown.Lines << shown.Code;
         }
     } else {
         shown.Title = SlovakNumber(node.Weight);
@@ -324,10 +331,18 @@ const TForestLayouts::TTree& TForestLayouts::Of(std::int32_t root,
 TBuildPlayer::TBuildPlayer(const TCurrentCoding& coding, QWidget* parent)
     : QWidget(parent), FCoding(coding) {
     setupUi(this);
+    ViewColours::ShowAsWarning(LabelChyba);
     FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     FTextbookScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewKroky->SetTreeScene(&FScene);
+    ZoomStromu->SetView(ViewKroky);
+    ZoomStromu->PlaceInTabOrder(ButtonZostavit, ViewKroky);
     ViewUcebnica->SetTreeScene(&FTextbookScene);
+    // The sentences lie on the page's own ground. Not by a style sheet: a widget with one keeps
+    // the font it had then and would miss the window's text size.
+    for (QTextBrowser* box : {TextVeta, TextVetaUcebnica}) {
+        box->viewport()->setAutoFillBackground(false);
+    }
     // The signals of Qt's own controls and the timer reach the handlers through the default
     // error handler.
     connect(RadioVahy, &QRadioButton::toggled, this,

@@ -1,7 +1,9 @@
 // The decoding player: its timeline over the bits read, the lit walk on the tree, the step's
 // sentence and the decoded text.
 #include "DecodePlayer.h"
+#include "LearnerAccess.h"
 #include "Sentences.h"
+#include "ViewColours.h"
 #include "Words.h"
 #include "WordsQt.h"
 
@@ -34,8 +36,11 @@ TDecodePlayer::TDecodePlayer(const TCurrentCoding& coding, TTreeDrawingSource dr
                              QWidget* parent)
     : QWidget(parent), FCoding(coding), FDrawing(std::move(drawing)) {
     setupUi(this);
+    ViewColours::ShowAsWarning(LabelPoznamka);
     FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewDekodovanie->SetTreeScene(&FScene);
+    ZoomStromu->SetView(ViewDekodovanie);
+    ZoomStromu->PlaceInTabOrder(nullptr, ViewDekodovanie);
     FTimeline = new TStepTimeline(
         this, {ButtonZaciatok, ButtonSpat, ButtonDalej, ButtonKoniec, ButtonPrehrat, ComboRychlost},
         [this](std::size_t read) { ShowStep(read); });
@@ -173,6 +178,8 @@ void TDecodePlayer::ShowStep(std::size_t read) {
                  SlovakNumber(static_cast<std::int64_t>(BitCount())),
                  FromUtf8(Words::Characters(static_cast<std::int64_t>(state.Decoded)))));
     LabelVeta->setText(StepSentence(state));
+    LearnerAccess::AnnounceStep(LabelVeta,
+                                LabelKrok->text() + QStringLiteral(". ") + LabelVeta->text());
     // The text decoded so far; of a long one its end, begun at a whole character.
     const std::string& text = FSteps->Text();
     std::size_t from = state.Decoded > kShownText ? state.Decoded - kShownText : 0;

@@ -62,8 +62,12 @@ public slots:
 protected:
     // Ctrl+Enter in the answer checks it; Enter alone starts a new line there.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The choices of an exercise in one row while it is not too wide, in two at a larger
+    // text.
+    void FitToText();
     void NewExercise();
     void ShowExercise(std::int64_t markFrom = -1, std::int64_t markTo = -1);
     void DrawBuild(std::int32_t newNode);
@@ -94,4 +98,6 @@ private:
     bool FHelped = false;
     int FRight = 0;
     int FTried = 0;
+    // The second row of the exercise's choices, empty while they fit in one.
+    QHBoxLayout* FSecondRow = nullptr;
 };

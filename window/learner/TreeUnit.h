@@ -41,6 +41,7 @@ class TComparisonPage;
 class TDatView;
 class TDecodePlayer;
 class TPracticePage;
+class TTextScale;
 
 class TTreeForm : public QWidget, public Ui::TTreeForm {
     Q_OBJECT
@@ -64,6 +65,9 @@ public:
     TDatView* DatView() const { return FDatView; }
     TComparisonPage* ComparisonPage() const { return FComparisonPage; }
     TPracticePage* PracticePage() const { return FPracticePage; }
+    // The size of the text of every page (Ctrl+plus, Ctrl+minus, Ctrl+0), kept for the next
+    // start.
+    TTextScale* TextScale() const { return FTextScale; }
     TTreeScene& Scene() { return FScene; }
     // The code tree shown, with the codes that could not be placed.
     const HuffUnit::TCodeTree& Tree() const { return FTree; }
@@ -132,6 +136,7 @@ private:
     TDatView* FDatView = nullptr;
     TComparisonPage* FComparisonPage = nullptr;
     TPracticePage* FPracticePage = nullptr;
+    TTextScale* FTextScale = nullptr;
     HuffUnit::TCodeTree FTree;
     // The coding's text's facts, and the statistics of the coding as of the last Refresh.
     const TCodedText* FText = nullptr;
