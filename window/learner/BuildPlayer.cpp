@@ -354,7 +354,7 @@ TBuildPlayer::TBuildPlayer(const TCurrentCoding& coding, QWidget* parent)
                                    ButtonPrehrat, ComboRychlost, SliderKroky},
                                   [this](std::size_t) { ShowPosition(); });
     LabelChyba->hide();
-    AddHandoutButtons(*this, *LayoutLegenda, [this] { return Handout(); });
+    AddHandoutButtons(*this, *LayoutNastroje, [this] { return Handout(); });
     LetButtonsTakeSpace(this);
     connect(&FCoding, &TCurrentCoding::Changed, this, [this] { CodingChange(); });
     CodingChange();

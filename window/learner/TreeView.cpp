@@ -59,7 +59,10 @@ double TTreeView::FitZoom() const {
         return 1;
     }
     const QRectF drawing = FScene->DrawingRect();
-    const QSize room = viewport()->size();
+    // A pixel short of the viewport on each side: a drawing that fills it to the last fraction
+    // of a pixel would round up past it and bring the scroll bars back, which shrink the room
+    // the fit was made for.
+    const QSize room = viewport()->size() - QSize(2, 2);
     if (drawing.isEmpty() || room.isEmpty()) {
         return 1;
     }
