@@ -424,6 +424,18 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     return nullptr;
 }
 
+void NodeEvent(TTreeView* view, int node, QAccessible::Event type) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    TTreeViewAccess* tree = TreeAccessOf(view);
+    QAccessibleInterface* item = tree ? tree->Node(node) : nullptr;
+    if (item) {
+        QAccessibleEvent event(item, type);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 } // namespace
 
 void Install() {
@@ -449,27 +461,11 @@ void AnnounceStep(QWidget* box, const QString& sentence) {
 }
 
 void NodeFocused(TTreeView* view, int node) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    TTreeViewAccess* tree = TreeAccessOf(view);
-    QAccessibleInterface* item = tree ? tree->Node(node) : nullptr;
-    if (item) {
-        QAccessibleEvent event(item, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    }
+    NodeEvent(view, node, QAccessible::Focus);
 }
 
 void NodeSelected(TTreeView* view, int node) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    TTreeViewAccess* tree = TreeAccessOf(view);
-    QAccessibleInterface* item = tree ? tree->Node(node) : nullptr;
-    if (item) {
-        QAccessibleEvent event(item, QAccessible::Selection);
-        QAccessible::updateAccessibility(&event);
-    }
+    NodeEvent(view, node, QAccessible::Selection);
 }
 
 } // namespace LearnerAccess
