@@ -129,17 +129,17 @@ void TTextSource::Scan(unsigned threads,
     const std::size_t piece = HuffUnit::kTextPieceBytes;
     std::vector<TTextPiece> pieces;
     // The pieces of bytes, handed on threads at a time.
-    auto share = [&](const char* bytes, std::size_t size) {
+    auto share = [&](const char* bytes, std::size_t size, bool mapped) {
         for (std::size_t at = 0; at < size;) {
             pieces.clear();
             for (unsigned k = 0; k < threads && at < size; ++k, at += piece) {
-                pieces.push_back({bytes + at, std::min(piece, size - at), 0});
+                pieces.push_back({bytes + at, std::min(piece, size - at), 0, mapped});
             }
             round(pieces);
         }
     };
     if (!FFile) {
-        share(FHeld.data(), FHeld.size());
+        share(FHeld.data(), FHeld.size(), false);
         return;
     }
 #ifndef _WIN32
@@ -151,13 +151,13 @@ void TTextSource::Scan(unsigned threads,
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(viewBytes, FSize - at));
         const HuffUnit::TFileView view = FFile->ViewAt(at, want);
         if (view) {
-            share(view.Data(), want);
+            share(view.Data(), want, true);
         } else {
             buffer.resize(want);
             if (FFile->ReadAt(at, buffer.data(), want) < want) {
                 ThrowChanged(FFile->Name());
             }
-            share(buffer.data(), want);
+            share(buffer.data(), want, false);
         }
         at += want;
     }

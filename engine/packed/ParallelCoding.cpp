@@ -13,9 +13,32 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace HuffUnit {
 
 namespace {
+
+// Lets go of the pages wholly within a piece of mapped text, on the thread that read it: the
+// mapping's end would otherwise unmap them all on one thread while the others wait, about
+// half a millisecond a view of eight pieces. The file's pages stay in the system's cache.
+void Release(const TTextPiece& piece) {
+#if defined(__linux__) && defined(MADV_DONTNEED)
+    if (!piece.Mapped) {
+        return;
+    }
+    constexpr std::uintptr_t kPage = 4096;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(piece.Text) + kPage - 1) & ~(kPage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(piece.Text) + piece.Size) & ~(kPage - 1);
+    if (end > begin) {
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    }
+#else
+    (void)piece;
+#endif
+}
 
 // A reading under the guard, when there is one.
 bool Guarded(const TReadGuard& guard, const std::function<void()>& read) {
@@ -50,6 +73,7 @@ bool TParallelCounter::Count(const std::vector<TTextPiece>& pieces, const TReadG
             lost[k] = 1;
             return;
         }
+        Release(pieces[k]);
         // A counter goes on from piece to piece; a piece's counts are what it added.
         const TFrequencies now = counter.Counts();
         for (std::size_t v = 0; v < 256; ++v) {
@@ -162,6 +186,7 @@ void TParallelEncoder::Code(const std::vector<TTextPiece>& pieces, const TBytesU
                 slot.Size += slot.Encoder.Code(piece.Text + at, step, slot.Out.get() + slot.Size);
             }
         }) || slot.Lost;
+        Release(piece);
         if (slot.Lost) {
             return;
         }

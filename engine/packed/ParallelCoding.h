@@ -36,6 +36,9 @@ struct TTextPiece {
     const char* Text;
     std::size_t Size;
     std::uint64_t Bits;
+    // The text lies in a mapped file, whose pages the thread that read it may let go of once
+    // it has: never memory of the caller's own.
+    bool Mapped = false;
 };
 
 // Counts pieces of a text side by side, one a thread, keeping each piece's own counts: they
