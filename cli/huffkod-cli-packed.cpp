@@ -147,10 +147,17 @@ void TTextSource::Scan(unsigned threads,
 #endif
     const std::size_t viewBytes = std::size_t(std::max(threads, kViewPieces)) * piece;
     std::vector<char> buffer; // only for views the system would not map
+    // A text of one view stays mapped from counting to coding, its pages with it: mapping and
+    // faulting it in again took longer than keeping a megabyte's pages.
+    if (FSize <= viewBytes && !FWhole) {
+        FWhole = FFile->ViewAt(0, static_cast<std::size_t>(FSize));
+    }
     for (std::uint64_t at = 0; at < FSize;) {
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(viewBytes, FSize - at));
-        const HuffUnit::TFileView view = FFile->ViewAt(at, want);
-        if (view) {
+        const HuffUnit::TFileView view = FWhole ? HuffUnit::TFileView() : FFile->ViewAt(at, want);
+        if (FWhole) {
+            share(FWhole.Data(), want, false);
+        } else if (view) {
             share(view.Data(), want, true);
         } else {
             buffer.resize(want);

@@ -55,6 +55,7 @@ private:
     std::uint64_t FSize = 0;
     unsigned FThreads = 1;                       // the pieces of a round, as Count found them
     std::vector<HuffUnit::TFrequencies> FPieces; // the counts of every piece
+    HuffUnit::TFileView FWhole; // a text of one view, mapped once for counting and coding
 };
 
 // A text too long for this program: 2^31 bytes or more.
