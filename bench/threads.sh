@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times huffkod-cli encode and decode on every core beside the huff0 entropy coder (fse -h and
 # fse -d), file to file and into /dev/null, at 1 thread, 4, 8 and one a core, on 100 MB of
-# English and Slovak text, and at 1 MB against huff0; with huffkod-cli's peak memory at each
+# English and Slovak text, and at 1 MB against huff0 (started without a shell, whose own start
+# would weigh as much as the work there); with huffkod-cli's peak memory at each
 # thread count and a warm memcpy of the text as the floor. Runs are interleaved (one of each
 # tool in turn, RUNS times) and medians reported; the machine's load average goes with them.
 #
@@ -16,10 +17,11 @@ runs=${RUNS:-7}
 cores=$(nproc)
 threads=${THREADS:-1 4 8 $cores}
 report=$root/build/bench-threads.md
-BENCH_TARGETS="huffkod-cli memcpy_measure"
+BENCH_TARGETS="huffkod-cli memcpy_measure spawn_measure"
 # shellcheck source=bench/setup.sh
 source bench/setup.sh
 memcpy=$root/build/release-bench/bench/memcpy_measure
+spawn=$root/build/release-bench/bench/spawn_measure
 
 # Milliseconds of one run of a shell command.
 once_ms() {
@@ -31,6 +33,8 @@ once_ms() {
 }
 median() { sort -n | awk '{ a[NR] = $1 } END { printf "%.1f", a[int((NR + 1) / 2)] / 1000 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# Milliseconds as shown: whole ones, tenths below ten.
+shown() { awk -v v="$1" 'BEGIN { printf (v < 10 ? "%.1f" : "%.0f"), v }'; }
 peak_mb() {
     /usr/bin/time -f '%M' -o "$out/time.txt" sh -c "$1" >/dev/null 2>&1
     awk '{ printf "%.1f", $1 / 1024 }' "$out/time.txt"
@@ -54,7 +58,25 @@ for size in 100 1; do
         copy_ms=$("$memcpy" "$in")
         list=$([ "$size" = 1 ] && echo "1 $cores" || echo "$threads")
         declare -A t=()
-        for _ in $(seq "$runs"); do
+        declare -A m=()
+        if [ "$size" = 1 ]; then
+            # At a megabyte a shell's start would weigh as much as either tool's work: started
+            # without one, all in turn, with the medians in milliseconds in the order given.
+            keys=(fe fd fen fdn)
+            args=("$fse" -h -f "$in" "$out/$name.f.huf" -- "$fse" -d -f "$out/$name.huf" "$out/$name.f.txt"
+                -- "$fse" -h -f "$in" /dev/null -- "$fse" -d -f "$out/$name.huf" /dev/null)
+            for n in $list; do
+                keys+=("e$n" "d$n" "en$n" "dn$n")
+                args+=(-- "@$out/$name.h.dat" "$cli" encode -q -T "$n" -o - "$in"
+                    -- "@$out/$name.h.txt" "$cli" decode -q -T "$n" "$out/$name.dat"
+                    -- "$cli" encode -q -T "$n" -o - "$in" -- "$cli" decode -q -T "$n" "$out/$name.dat")
+            done
+            mapfile -t medians < <("$spawn" "$runs" "${args[@]}")
+            for k in "${!keys[@]}"; do
+                m[${keys[$k]}]=${medians[$k]}
+            done
+        fi
+        for _ in $([ "$size" = 1 ] || seq "$runs"); do
             t[fe]+="$(once_ms "$fse -h -f $in $out/$name.f.huf") "
             t[fd]+="$(once_ms "$fse -d -f $out/$name.huf $out/$name.f.txt") "
             t[fen]+="$(once_ms "$fse -h -f $in /dev/null") "
@@ -66,7 +88,6 @@ for size in 100 1; do
                 t[dn$n]+="$(once_ms "$cli decode -q -T $n $out/$name.dat > /dev/null") "
             done
         done
-        declare -A m=()
         for key in "${!t[@]}"; do
             m[$key]=$(tr ' ' '\n' <<<"${t[$key]}" | grep . | median)
         done
@@ -75,7 +96,7 @@ for size in 100 1; do
             share=$(ratio "$copy_ms" "${m[en$n]}")
             pe=$(peak_mb "$cli encode -q -T $n -o - $in > /dev/null")
             pd=$(peak_mb "$cli decode -q -T $n $out/$name.dat > /dev/null")
-            echo "| $name | $n | $(ratio "${m[e$n]}" "${m[fe]}") (${m[e$n]%.*} / ${m[fe]%.*} ms) | $(ratio "${m[d$n]}" "${m[fd]}") (${m[d$n]%.*} / ${m[fd]%.*} ms) | $(ratio "${m[en$n]}" "${m[fen]}") | $(ratio "${m[dn$n]}" "${m[fdn]}") | $speed ($share) | $pe / $pd |" >>"$report.tmp"
+            echo "| $name | $n | $(ratio "${m[e$n]}" "${m[fe]}") ($(shown "${m[e$n]}") / $(shown "${m[fe]}") ms) | $(ratio "${m[d$n]}" "${m[fd]}") ($(shown "${m[d$n]}") / $(shown "${m[fd]}") ms) | $(ratio "${m[en$n]}" "${m[fen]}") | $(ratio "${m[dn$n]}" "${m[fdn]}") | $speed ($share) | $pe / $pd |" >>"$report.tmp"
         done
         unset t m
     done
@@ -84,6 +105,7 @@ done
     echo
     echo "Load average after: $(cut -d' ' -f1-3 /proc/loadavg). Times are huffkod-cli's divided by huff0's"
     echo "(below 1: faster); the memcpy share is a warm copy's time divided by encoding's into /dev/null."
+    echo "At 1 MB both tools are started without a shell; at 100 MB through one."
 } >>"$report.tmp"
 mv "$report.tmp" "$report"
 cat "$report"
