@@ -33,10 +33,13 @@ std::uint32_t* NewPairTable() {
 #ifdef _WIN32
     return static_cast<std::uint32_t*>(std::calloc(65536, sizeof(std::uint32_t)));
 #else
-    void* table = std::aligned_alloc(std::size_t(1) << 21, kBytes);
-    if (table != nullptr) {
-        std::memset(table, 0, kBytes);
+    // posix_memalign, not aligned_alloc, which wants a size that is a multiple of the
+    // alignment.
+    void* table = nullptr;
+    if (::posix_memalign(&table, std::size_t(1) << 21, kBytes) != 0) {
+        return nullptr;
     }
+    std::memset(table, 0, kBytes);
     return static_cast<std::uint32_t*>(table);
 #endif
 }
