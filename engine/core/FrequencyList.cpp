@@ -29,10 +29,10 @@ constexpr std::size_t kLanesFirst = std::size_t(1) << 20;
 // for it took a fifth of an eight-thread run. Written through once, so that every page takes
 // one fault, not one to read it and one more to write it.
 std::uint32_t* NewPairTable() {
-    constexpr std::size_t kBytes = 65536 * sizeof(std::uint32_t);
 #ifdef _WIN32
     return static_cast<std::uint32_t*>(std::calloc(65536, sizeof(std::uint32_t)));
 #else
+    constexpr std::size_t kBytes = 65536 * sizeof(std::uint32_t);
     // posix_memalign, not aligned_alloc, which wants a size that is a multiple of the
     // alignment.
     void* table = nullptr;
