@@ -15,10 +15,20 @@ else
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
+# Every phase says how long it took, so that the run's long poles show in CI's log.
+run_start=$(date +%s)
+phase_start=$run_start
+phase_done() {
+    local now
+    now=$(date +%s)
+    echo "$1: $((now - phase_start)) s"
+    phase_start=$now
+}
 
 cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=Release -DHUFFKOD_WERROR=ON -DHUFFKOD_BENCH=ON
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
+phase_done "Build and tests"
 
 if [ "${HUFFKOD_QUICK:-0}" = 1 ]; then
     echo "HUFFKOD_QUICK=1: Windows build, package test, sanitizer suite and fuzz runs skipped"
@@ -30,7 +40,6 @@ fi
 # of the Linux tool just built. tools/deps.sh full installs both; where either is missing all
 # the same, the phase says so and the run goes on.
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null; then
-    windows_start=$(date +%s)
     cmake -S . -B build/windows --toolchain cmake/mingw-w64-x86_64.cmake \
         -DCMAKE_BUILD_TYPE=Release -DHUFFKOD_WERROR=ON -DHUFFKOD_WINDOW=OFF \
         -DHUFFKOD_LINUX_CLI="$PWD/build/ci/cli/huffkod-cli"
@@ -42,7 +51,7 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/n
         skipped && /^\[  SKIPPED \] / { print "  " $4 ": " reason; skipped = 0; next }
         skipped { reason = reason (reason == "" ? "" : " ") $0 }' \
         build/windows/Testing/Temporary/LastTest.log
-    echo "Windows build and tests under Wine: $(($(date +%s) - windows_start)) s"
+    phase_done "Windows build and tests under Wine"
 else
     echo "MinGW-w64 (x86_64-w64-mingw32-g++-posix) or Wine (wine) not found: Windows build" \
         "skipped; tools/deps.sh full installs them"
@@ -50,6 +59,7 @@ fi
 
 # The Debian package, built and checked as a user's machine would see it.
 tools/package-test.sh
+phase_done "Debian package"
 
 # The whole suite again, window tests included, with every sanitizer finding fatal and leaks
 # reported at each test program's exit. Warnings are not errors here: g++ gives false
@@ -61,6 +71,7 @@ cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
     UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build/asan --output-on-failure -j "$jobs"
+phase_done "Sanitizer build and tests"
 
 # libFuzzer comes with clang; without it the fuzz runs cannot take place.
 probe=$(mktemp -d)
@@ -73,6 +84,8 @@ if command -v clang++ >/dev/null &&
         -DHUFFKOD_SANITIZE=ON -DHUFFKOD_FUZZ=ON -DHUFFKOD_WINDOW=OFF -DHUFFKOD_TESTS=OFF
     cmake --build build/fuzz -j "$jobs" --target fuzz_targets
     fuzz/run.sh
+    phase_done "Fuzz build and runs"
 else
     echo "clang++ with libFuzzer not found: fuzz runs skipped"
 fi
+echo "Whole run: $(($(date +%s) - run_start)) s"
