@@ -27,8 +27,9 @@ phase_done() {
 
 cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=Release -DHUFFKOD_WERROR=ON -DHUFFKOD_BENCH=ON
 cmake --build build/ci -j "$jobs"
+phase_done "Build"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
-phase_done "Build and tests"
+phase_done "Tests"
 
 if [ "${HUFFKOD_QUICK:-0}" = 1 ]; then
     echo "HUFFKOD_QUICK=1: Windows build, package test, sanitizer suite and fuzz runs skipped"
@@ -44,6 +45,7 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/n
         -DCMAKE_BUILD_TYPE=Release -DHUFFKOD_WERROR=ON -DHUFFKOD_WINDOW=OFF \
         -DHUFFKOD_LINUX_CLI="$PWD/build/ci/cli/huffkod-cli"
     cmake --build build/windows -j "$jobs"
+    phase_done "Windows build"
     ctest --test-dir build/windows --output-on-failure -j "$jobs"
     # CTest names the skipped tests but not why; GoogleTest's output in its log says it.
     echo "Skipped in the Windows build, and why:"
@@ -51,7 +53,7 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/n
         skipped && /^\[  SKIPPED \] / { print "  " $4 ": " reason; skipped = 0; next }
         skipped { reason = reason (reason == "" ? "" : " ") $0 }' \
         build/windows/Testing/Temporary/LastTest.log
-    phase_done "Windows build and tests under Wine"
+    phase_done "Windows tests under Wine"
 else
     echo "MinGW-w64 (x86_64-w64-mingw32-g++-posix) or Wine (wine) not found: Windows build" \
         "skipped; tools/deps.sh full installs them"
@@ -68,10 +70,11 @@ phase_done "Debian package"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHUFFKOD_WERROR=OFF \
     -DHUFFKOD_SANITIZE=ON
 cmake --build build/asan -j "$jobs"
+phase_done "Sanitizer build"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
     UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build/asan --output-on-failure -j "$jobs"
-phase_done "Sanitizer build and tests"
+phase_done "Sanitizer tests"
 
 # libFuzzer comes with clang; without it the fuzz runs cannot take place.
 probe=$(mktemp -d)
@@ -83,8 +86,9 @@ if command -v clang++ >/dev/null &&
     CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHUFFKOD_WERROR=ON \
         -DHUFFKOD_SANITIZE=ON -DHUFFKOD_FUZZ=ON -DHUFFKOD_WINDOW=OFF -DHUFFKOD_TESTS=OFF
     cmake --build build/fuzz -j "$jobs" --target fuzz_targets
+    phase_done "Fuzz build"
     fuzz/run.sh
-    phase_done "Fuzz build and runs"
+    phase_done "Fuzz runs"
 else
     echo "clang++ with libFuzzer not found: fuzz runs skipped"
 fi
