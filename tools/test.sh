@@ -66,9 +66,11 @@ phase_done "Debian package"
 # The whole suite again, window tests included, with every sanitizer finding fatal and leaks
 # reported at each test program's exit. Warnings are not errors here: g++ gives false
 # -Wmaybe-uninitialized warnings under -fsanitize=address (its manual advises against the
-# combination), and the first build already holds the code to warnings as errors.
+# combination), and the first build already holds the code to warnings as errors. At -O1 (the
+# sanitizers' own advice) with line tables only (-g1), all their reports need to name file and
+# line, the build compiles in far less time than at -O2 with full debug information.
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHUFFKOD_WERROR=OFF \
-    -DHUFFKOD_SANITIZE=ON
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DHUFFKOD_SANITIZE=ON
 cmake --build build/asan -j "$jobs"
 phase_done "Sanitizer build"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
