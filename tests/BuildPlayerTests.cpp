@@ -153,12 +153,6 @@ QString Picture(const TBuildPlayer* player) {
            player->TextVeta->toPlainText() + '\n' + player->LabelKrok->text();
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size() && file.flush();
-}
-
 } // namespace
 
 class BuildPlayerTests : public QObject {
@@ -167,28 +161,11 @@ class BuildPlayerTests : public QObject {
     std::unique_ptr<TMainForm> FForm;
     std::unique_ptr<QTemporaryDir> FFolder;
 
-    void Code(const std::string& text) {
-        FForm->MemoText->SetText(text);
-        QTest::mouseClick(FForm->ButtonZakoduj, Qt::LeftButton);
-    }
+    void Code(const std::string& text) { CodeText(*FForm, text); }
 
     // Opens the tree window by Ctrl+T and its page "Stavba po krokoch" by clicking its tab.
     TBuildPlayer* OpenPlayer() {
-        FForm->activateWindow();
-        if (!QTest::qWaitForWindowActive(FForm.get())) {
-            return nullptr;
-        }
-        QTest::keyClick(FForm->MemoText, Qt::Key_T, Qt::ControlModifier);
-        if (!TreeForm || !QTest::qWaitForWindowExposed(TreeForm)) {
-            return nullptr;
-        }
-        QTabBar* bar = TreeForm->TabRezimy->tabBar();
-        for (int i = 0; i < bar->count(); ++i) {
-            if (bar->tabText(i) == kPageTitle) {
-                QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
-            }
-        }
-        auto* player = qobject_cast<TBuildPlayer*>(TreeForm->TabRezimy->currentWidget());
+        auto* player = qobject_cast<TBuildPlayer*>(OpenTreeWindowPage(*FForm, kPageTitle));
         if (player) {
             TreeForm->activateWindow();
             (void)QTest::qWaitForWindowActive(TreeForm);
@@ -648,10 +625,7 @@ private slots:
                                  "1";
         const QString path = FFolder->path() + QStringLiteral("/other.dat");
         const std::string file = HuffUnit::SerializeEncoded(bits, table);
-        QVERIFY(WriteFile(path, QByteArray(file.data(), static_cast<qsizetype>(file.size()))));
-        TModalAnswer answer(ChooseFile(path));
-        QTest::mouseClick(FForm->ButtonOtvor, Qt::LeftButton);
-        QVERIFY(answer.Answered());
+        OpenFile(*FForm, path, Bytes(file));
         TBuildPlayer* player = OpenPlayer();
         QVERIFY(player);
         QVERIFY(player->LabelPoznamka->isVisibleTo(player));

@@ -29,16 +29,6 @@
 
 namespace {
 
-QByteArray EncodedFile(const std::string& bits,
-                       const std::vector<std::pair<std::uint8_t, std::string>>& codes) {
-    HuffUnit::TAString table;
-    for (const auto& [byte, code] : codes) {
-        table[byte] = code;
-    }
-    const std::string bytes = HuffUnit::SerializeEncoded(bits, table);
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
 // abracadabra's walk: after each bit read, the node reached (pre-order: 0 root, 1 a, 2 '1',
 // 3 b, 4 '11', 5 '110', 6 c, 7 d, 8 r) and the text decoded so far.
 const int kAbraNodes[23] = {1, 2, 3, 2, 4, 8, 1, 2, 4, 5, 6, 1, 2, 4, 5, 7, 1, 2, 3, 2, 4, 8, 1};
@@ -59,20 +49,10 @@ class DecodeViewTests : public QObject {
     std::unique_ptr<TMainForm> FForm;
     std::unique_ptr<QTemporaryDir> FFolder;
 
-    void Code(const std::string& text) {
-        FForm->MemoText->SetText(text);
-        QTest::mouseClick(FForm->ButtonZakoduj, Qt::LeftButton);
-    }
+    void Code(const std::string& text) { CodeText(*FForm, text); }
 
     void Open(const QByteArray& bytes) {
-        const QString path = FFolder->path() + QStringLiteral("/t.dat");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
-        file.close();
-        TModalAnswer answer(ChooseFile(path));
-        QTest::mouseClick(FForm->ButtonOtvor, Qt::LeftButton);
-        QVERIFY(answer.Answered());
+        OpenFile(*FForm, FFolder->path() + QStringLiteral("/t.dat"), bytes);
     }
 
     // The tree window by Ctrl+T, showing the decoding mode.

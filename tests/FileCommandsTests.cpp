@@ -83,10 +83,6 @@ const QByteArray kAbacaFile = QByteArray::fromHex("03000000" // entry count 3
                                                   "07000000" // bit count 7
                                                   "4c");     // 0100110 filled with 0
 
-QByteArray Bytes(const std::string& text) {
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string Utf8(const QString& text) {
     return text.toStdString();
 }
@@ -94,12 +90,6 @@ std::string Utf8(const QString& text) {
 // The message of an EFileError-like text for name.
 QString WithName(const char* format, const QString& name) {
     return QString::fromUtf8(format).replace(QStringLiteral("%s"), name);
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size() && file.flush();
 }
 
 // The bytes of the file at path, or a null array when it cannot be read.

@@ -158,34 +158,13 @@ class ReadableTreeTests : public QObject {
     std::unique_ptr<TMainForm> FForm;
     QTemporaryDir FFolder;
 
-    void Code(const std::string& text) {
-        FForm->MemoText->SetText(text);
-        QTest::mouseClick(FForm->ButtonZakoduj, Qt::LeftButton);
-    }
+    void Code(const std::string& text) { CodeText(*FForm, text); }
 
     void Open(const std::string& bytes) {
-        const QString path = FFolder.filePath(QStringLiteral("t.dat"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
-                 static_cast<qint64>(bytes.size()));
-        file.close();
-        TModalAnswer answer(ChooseFile(path));
-        QTest::mouseClick(FForm->ButtonOtvor, Qt::LeftButton);
-        QVERIFY(answer.Answered());
+        OpenFile(*FForm, FFolder.filePath(QStringLiteral("t.dat")), Bytes(bytes));
     }
 
-    TTreeForm* OpenTree() {
-        FForm->activateWindow();
-        if (!QTest::qWaitForWindowActive(FForm.get())) {
-            return nullptr;
-        }
-        QTest::keyClick(FForm->MemoText, Qt::Key_T, Qt::ControlModifier);
-        if (!TreeForm || !QTest::qWaitForWindowExposed(TreeForm)) {
-            return nullptr;
-        }
-        return TreeForm;
-    }
+    TTreeForm* OpenTree() { return OpenTreeWindow(*FForm) ? TreeForm : nullptr; }
 
     template <class TPage> TPage* OpenPage() {
         TTreeForm* tree = OpenTree();

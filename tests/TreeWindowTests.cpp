@@ -49,26 +49,6 @@ namespace {
 
 const QString kEntryText = QStringLiteral("Zobraziť Huffmanov strom");
 
-QByteArray Bytes(const std::string& text) {
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size() && file.flush();
-}
-
-// The encoded file of bits under a table given as {byte, code} pairs, which may be any table.
-QByteArray EncodedFile(const std::string& bits,
-                       const std::vector<std::pair<std::uint8_t, std::string>>& codes) {
-    HuffUnit::TAString table;
-    for (const auto& [byte, code] : codes) {
-        table[byte] = code;
-    }
-    return Bytes(HuffUnit::SerializeEncoded(bits, table));
-}
-
 // The colour the tree window draws a lit path in.
 bool IsLitColour(QRgb pixel) {
     return qRed(pixel) > 0xC0 && qGreen(pixel) < 0x90 && qBlue(pixel) < 0x50;
@@ -84,31 +64,13 @@ class TreeWindowTests : public QObject {
 
     QString Path(const QString& name) const { return FFolder->path() + QLatin1Char('/') + name; }
 
-    void Code(const std::string& text) {
-        FForm->MemoText->SetText(text);
-        QTest::mouseClick(FForm->ButtonZakoduj, Qt::LeftButton);
-    }
+    void Code(const std::string& text) { CodeText(*FForm, text); }
 
     // Opens file through "Otvor a dekóduj text" and its dialog.
-    void Open(const QString& name, const QByteArray& bytes) {
-        QVERIFY(WriteFile(Path(name), bytes));
-        TModalAnswer answer(ChooseFile(Path(name)));
-        QTest::mouseClick(FForm->ButtonOtvor, Qt::LeftButton);
-        QVERIFY(answer.Answered());
-    }
+    void Open(const QString& name, const QByteArray& bytes) { OpenFile(*FForm, Path(name), bytes); }
 
     // By Ctrl+T in the main window, which a dialog or the tree window may have left inactive.
-    TTreeForm* OpenTree() {
-        FForm->activateWindow();
-        if (!QTest::qWaitForWindowActive(FForm.get())) {
-            return nullptr;
-        }
-        QTest::keyClick(FForm->MemoText, Qt::Key_T, Qt::ControlModifier);
-        if (TreeForm) {
-            (void)QTest::qWaitForWindowExposed(TreeForm);
-        }
-        return TreeForm;
-    }
+    TTreeForm* OpenTree() { return OpenTreeWindow(*FForm) ? TreeForm : nullptr; }
 
     // Clicks the node of the tree window's drawing where it is shown now.
     static void ClickNode(TTreeForm* tree, int node) {

@@ -3,6 +3,7 @@
 // they run under.
 #pragma once
 
+#include "EncodedFormat.h"
 #include "MainUnit.h"
 #include "TreeUnit.h"
 #include "TreeWindow.h"
@@ -22,10 +23,12 @@
 #include <QtTest>
 #include <qpa/qplatformwindow.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The title of window as Qt hands it to the windowing system: the xcb and Wayland platforms
 // add the application's display name to every title that does not already end with it.
@@ -97,6 +100,27 @@ inline bool OpenMainWindow(std::unique_ptr<TMainForm>& form, bool active = false
 inline void CodeText(TMainForm& form, const std::string& text) {
     form.MemoText->SetText(text);
     QTest::mouseClick(form.ButtonZakoduj, Qt::LeftButton);
+}
+
+inline QByteArray Bytes(const std::string& text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size() && file.flush();
+}
+
+// The encoded file of bits under a table given as {byte, code} pairs, which may be any table,
+// even one no build would give.
+inline QByteArray EncodedFile(const std::string& bits,
+                              const std::vector<std::pair<std::uint8_t, std::string>>& codes) {
+    HuffUnit::TAString table;
+    for (const auto& [byte, code] : codes) {
+        table[byte] = code;
+    }
+    return Bytes(HuffUnit::SerializeEncoded(bits, table));
 }
 
 // Opens the tree window by Ctrl+T in form's text box, as a user does, and gives true once it
@@ -183,6 +207,15 @@ inline std::function<void(QWidget*)> ChooseFile(const QString& path,
         }
         QTest::keyClick(edit, Qt::Key_Return);
     };
+}
+
+// Writes bytes to path and opens the file as a user does: "Otvor a dekóduj text", the path
+// typed into the dialog.
+inline void OpenFile(TMainForm& form, const QString& path, const QByteArray& bytes) {
+    QVERIFY(WriteFile(path, bytes));
+    TModalAnswer answer(ChooseFile(path));
+    QTest::mouseClick(form.ButtonOtvor, Qt::LeftButton);
+    QVERIFY(answer.Answered());
 }
 
 // The offscreen platform's default screen, or one described in its screens.json format, for
