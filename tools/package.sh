@@ -14,8 +14,9 @@ export CPPFLAGS CXXFLAGS LDFLAGS
 CPPFLAGS=$(dpkg-buildflags --get CPPFLAGS)
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $CPPFLAGS"
 LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
+# Without precompiled headers, as a distribution builds: every source must include what it uses.
 cmake -S . -B build/deb -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DHUFFKOD_TESTS=OFF \
-    >&2
+    -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >&2
 cmake --build build/deb -j "${HUFFKOD_JOBS:-$(nproc 2>/dev/null || echo 2)}" >&2
 rm -f build/deb/huffkod_*.deb
 (cd build/deb && cpack -G DEB >&2)
