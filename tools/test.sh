@@ -85,7 +85,10 @@ echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long)
     >"$probe/probe.cpp"
 if command -v clang++ >/dev/null &&
     clang++ -fsanitize=fuzzer "$probe/probe.cpp" -o "$probe/probe" 2>/dev/null; then
+    # Line tables only (-g1): a finding's stack names file and line all the same, and the
+    # targets compile in a third less time than with full debug information.
     CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHUFFKOD_WERROR=ON \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
         -DHUFFKOD_SANITIZE=ON -DHUFFKOD_FUZZ=ON -DHUFFKOD_WINDOW=OFF -DHUFFKOD_TESTS=OFF
     cmake --build build/fuzz -j "$jobs" --target fuzz_targets
     phase_done "Fuzz build"
