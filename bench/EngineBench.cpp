@@ -2,7 +2,7 @@
 // freshly allocated memory, the yardstick of what touching that much new memory costs.
 //
 //   bench/run.sh                     # makes the texts, builds, runs
-//   build/bench/bench/engine_bench   # HUFFKOD_BENCH_TEXT=path/to/text (10 MB English default)
+//   build/release-bench/bench/engine_bench   # HUFFKOD_BENCH_TEXT=path/to/text (10 MB English default)
 
 #include "BitText.h"
 #include "BuildSteps.h"

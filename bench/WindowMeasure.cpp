@@ -11,8 +11,11 @@
 // window opening over it, with the memory that adds, and then showing each of its pages. Not a
 // test: it prints figures and checks nothing.
 //
-// Run: build/scale/bench/window_measure [--open | --tree] [text file]
-//   (--open: only the opening; --tree: only Ctrl+T over the 60 MB file)
+// Run: build/release-window/bench/window_measure [--open | --tree | --targets] [text file]
+//   (--open: only the opening; --tree: only Ctrl+T over the 60 MB file; --targets: only the
+//   memory of "Súbor .dat" over 60 MB and the time
+//   of "Zakóduj text" on 10 MB, each line of a figure starting with TARGET)
+//   or: window_measure --open-peak FILE.txt|FILE.dat (the peak of opening that file alone)
 // The text file defaults to $HUFFKOD_BENCH_TEXT, then build/bench-texts/en-10mb.txt (made by
 // make-bench-texts.sh); the shorter texts are its first 1,000,000 and 10,000 bytes.
 #include "BuildPlayer.h"
@@ -686,7 +689,103 @@ void MeasureTreeOverBook(const std::string& book) {
     std::printf("\n");
 }
 
-int Measure(const std::string& path, bool openOnly, bool treeOnly) {
+// ---------------------------------------------------------------------------------------------
+// The window's targets, each on its own: what the page "Súbor .dat" adds over a 60 MB file,
+// "Zakóduj text" on 10 MB from the click to the boxes filled and painted, and, in a process
+// of its own for each file (memory a process has once held stays counted), the peak of
+// opening a ".txt" or a ".dat".
+
+void MeasureTargets(const std::string& book) {
+    QTemporaryDir folder;
+    SetTimings(false);
+    {
+        const QString dat = folder.filePath(QStringLiteral("sixty.dat"));
+        {
+            const std::string text = SixtyMegabyteText(book);
+            const HuffUnit::THuffK coded = HuffUnit::HuffmanEncode(text);
+            HuffUnit::SaveEncoded(coded.Bits, coded.Codes, dat.toStdString());
+        }
+        const double fileMegabytes = double(QFileInfo(dat).size()) / 1e6;
+        std::vector<double> added, times;
+        for (int run = 0; run < 3; ++run) {
+            Click(Form().ButtonVymazat);
+            OpenMilliseconds(Form().ButtonOtvor, dat);
+            Form().ActionStrom->trigger();
+            (void)TreeForm->grab();
+            int page = -1;
+            for (int i = 0; i < TreeForm->TabRezimy->count(); ++i) {
+                if (TreeForm->TabRezimy->tabText(i).remove(QLatin1Char('&')) ==
+                    QStringLiteral("Súbor .dat")) {
+                    page = i;
+                }
+            }
+            if (page < 0) {
+                std::fprintf(stderr, "no page \"Súbor .dat\"\n");
+                return;
+            }
+            const TCost cost = CostOf([&] {
+                TreeForm->TabRezimy->setCurrentIndex(page);
+                (void)TreeForm->grab();
+            });
+            added.push_back(cost.AddedMegabytes);
+            times.push_back(cost.Milliseconds);
+            std::printf("\"Súbor .dat\" over a %.1f MB file run %d: %.0f ms, peak memory added "
+                        "%.1f MB\n",
+                        fileMegabytes, run + 1, cost.Milliseconds, cost.AddedMegabytes);
+            TreeForm->TabRezimy->setCurrentIndex(0);
+            TreeForm->close();
+        }
+        std::printf("TARGET \"Súbor .dat\" over %.1f MB: adds %.1f MB in %.0f ms (target: at most "
+                    "100 MB)\n\n",
+                    fileMegabytes, Median(added), Median(times));
+        Click(Form().ButtonVymazat);
+    }
+    {
+        std::vector<double> times;
+        for (int run = 0; run < 5; ++run) {
+            Click(Form().ButtonVymazat);
+            Form().MemoText->SetText(book);
+            QApplication::processEvents();
+            QElapsedTimer timer;
+            timer.start();
+            Click(Form().ButtonZakoduj);
+            (void)Form().grab();
+            times.push_back(timer.nsecsElapsed() / 1e6);
+            std::printf("\"Zakóduj text\" on %zu bytes run %d: %.1f ms to the boxes filled and "
+                        "painted\n",
+                        book.size(), run + 1, times.back());
+        }
+        std::printf("TARGET \"Zakóduj text\" on 10 MB: median %.1f ms (target: at most 100 ms)\n\n",
+                    Median(times));
+        Click(Form().ButtonVymazat);
+    }
+}
+
+// Opens path through "Otvor" (".txt") or "Otvor a dekóduj text" (".dat") in a process that
+// has done nothing else, and prints the time and the peak the process reached above what the
+// shown, empty window held.
+void MeasureOpenPeak(const QString& name) {
+    // The dialog reads a relative name against its own folder, not the one the run started in.
+    const QString path = QFileInfo(name).absoluteFilePath();
+    SetTimings(false);
+    const bool encoded = path.endsWith(QStringLiteral(".dat"));
+    QApplication::processEvents();
+    const long before = StatusKilobytes("VmRSS");
+    const bool reset = ResetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    OpenMilliseconds(encoded ? Form().ButtonOtvor : Form().ButtonOtvorTxt, path);
+    QApplication::processEvents();
+    const double milliseconds = timer.nsecsElapsed() / 1e6;
+    const long peak = reset ? StatusKilobytes("VmHWM") : MaxRssKilobytes();
+    std::printf("TARGET open %s (%.1f MB): %.0f ms, peak %.1f MB above the empty window's %.1f "
+                "MB, %.1f MB held after\n",
+                qPrintable(QFileInfo(path).fileName()), double(QFileInfo(path).size()) / 1e6,
+                milliseconds, Megabytes(double(peak - before)), Megabytes(double(before)),
+                Megabytes(double(StatusKilobytes("VmRSS"))));
+}
+
+int Measure(const std::string& path, bool openOnly, bool treeOnly, bool targetsOnly) {
     QFile file(QString::fromLocal8Bit(path.c_str()));
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot read %s (make it with make-bench-texts.sh)\n", path.c_str());
@@ -703,6 +802,14 @@ int Measure(const std::string& path, bool openOnly, bool treeOnly) {
     }
     if (treeOnly) {
         MeasureTreeOverBook(book);
+        return 0;
+    }
+    if (targetsOnly) {
+        MeasureTargets(book);
+        return 0;
+    }
+    if (qEnvironmentVariableIsSet("HUFFKOD_MEASURE_CODING")) {
+        MeasureCoding("10 MB", book, 5);
         return 0;
     }
     MeasureCoding("1 MB", Head(book, 1'000'000), 5);
@@ -735,11 +842,17 @@ int main(int argc, char* argv[]) {
     std::string path;
     bool openOnly = false;
     bool treeOnly = false;
+    bool targetsOnly = false;
+    QString openPeak;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--open") {
             openOnly = true;
         } else if (std::string(argv[i]) == "--tree") {
             treeOnly = true;
+        } else if (std::string(argv[i]) == "--targets") {
+            targetsOnly = true;
+        } else if (std::string(argv[i]) == "--open-peak" && i + 1 < argc) {
+            openPeak = QString::fromLocal8Bit(argv[++i]);
         } else {
             path = argv[i];
         }
@@ -758,7 +871,11 @@ int main(int argc, char* argv[]) {
     // The measures run inside the event loop, with the window shown, as a user's clicks would.
     QTimer::singleShot(0, [&] {
         (void)QTest::qWaitForWindowExposed(MainForm);
-        result = Measure(path, openOnly, treeOnly);
+        if (openPeak.isEmpty()) {
+            result = Measure(path, openOnly, treeOnly, targetsOnly);
+        } else {
+            MeasureOpenPeak(openPeak);
+        }
         MainForm->close();
     });
     const int loop = Application.Run();

@@ -27,7 +27,7 @@ fi
 fse=$fse_build/programs/fse
 
 # huffkod-cli in Release, without the window.
-cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DHUFFKOD_BENCH=ON -DHUFFKOD_WINDOW=OFF \
+cmake -S . -B build/release-bench -DCMAKE_BUILD_TYPE=Release -DHUFFKOD_BENCH=ON -DHUFFKOD_WINDOW=OFF \
     -DHUFFKOD_TESTS=OFF >/dev/null
-cmake --build build/bench -j "${JOBS:-4}" --target ${BENCH_TARGETS:-huffkod-cli} >/dev/null
-cli=$root/build/bench/cli/huffkod-cli
+cmake --build build/release-bench -j "${JOBS:-4}" --target ${BENCH_TARGETS:-huffkod-cli} >/dev/null
+cli=$root/build/release-bench/cli/huffkod-cli

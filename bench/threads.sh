@@ -19,7 +19,7 @@ report=$root/build/bench-threads.md
 BENCH_TARGETS="huffkod-cli memcpy_measure"
 # shellcheck source=bench/setup.sh
 source bench/setup.sh
-memcpy=$root/build/bench/bench/memcpy_measure
+memcpy=$root/build/release-bench/bench/memcpy_measure
 
 # Milliseconds of one run of a shell command.
 once_ms() {

@@ -4,6 +4,7 @@
 
 #include "BitPacking.h"
 #include "BitText.h"
+#include "HeldCoding.h"
 #include "HuffUnit.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +266,116 @@ TEST(BitText, RangesOfAPackedTextReadAsTheString) {
         }
         EXPECT_EQ(text.Text(), bits);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Packed bytes handed over as the encoded file stores them
+
+// bits packed as the encoded file holds them, the padding of the last byte set to padding.
+std::string PackedWithPadding(const std::string& bits, unsigned char padding) {
+    std::string bytes;
+    EXPECT_TRUE(BitPacking::TryPack(bits.data(), bits.size(), bytes));
+    if (bits.size() % 8 != 0) {
+        bytes.back() = static_cast<char>(static_cast<unsigned char>(bytes.back()) |
+                                         (padding >> (bits.size() % 8)));
+    }
+    return bytes;
+}
+
+TEST(BitText, PackedBytesReadAsTheirBitsWithoutUnpackingAndIgnoreThePadding) {
+    struct TCase {
+        const char* Name;
+        std::size_t Length;
+        unsigned char Padding;
+        std::size_t ExtraBytes; // bytes past the data, as a caller's buffer may hold
+    };
+    const TCase cases[] = {
+        {"one bit, padding set", 1, 0xFF, 0},
+        {"whole bytes", 64, 0, 0},
+        {"a remainder of 7, padding set", 3007, 0xFF, 0},
+        {"a remainder of 1, bytes past the data", 2001, 0xFF, 3},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string bits = RandomBits(c.Length, static_cast<std::uint32_t>(c.Length));
+        std::string bytes = PackedWithPadding(bits, c.Padding) + std::string(c.ExtraBytes, '\xff');
+        TBitText text;
+        EXPECT_TRUE(text.SetPacked(std::move(bytes), c.Length));
+        EXPECT_TRUE(text.Packed());
+        EXPECT_EQ(text.Length(), c.Length);
+        for (const auto& [start, count] : std::vector<std::pair<std::size_t, std::size_t>>{
+                 {0, c.Length}, {c.Length - 1, 1}, {c.Length / 3, c.Length / 2}}) {
+            EXPECT_EQ(text.Substr(start, count), bits.substr(start, count)) << start;
+        }
+        // Reading ranges leaves it packed; only the whole text is unpacked.
+        EXPECT_TRUE(text.Packed());
+        EXPECT_EQ(text.Text(), bits);
+    }
+}
+
+TEST(BitText, PackedBytesChangeTheTextOnlyWhenTheirBitsDiffer) {
+    const std::string bits = RandomBits(1003, 5);
+    std::string flipped = bits;
+    flipped[1002] = flipped[1002] == '0' ? '1' : '0';
+    struct TCase {
+        const char* Name;
+        std::string Before; // set as a moved string, kept unpacked
+        bool BeforePacked;  // set as packed bytes instead
+        std::string After;
+        unsigned char AfterPadding;
+        bool Changes;
+    };
+    const TCase cases[] = {
+        {"the same bits, unpacked before", bits, false, bits, 0xFF, false},
+        {"the same bits, packed before, other padding", bits, true, bits, 0xFF, false},
+        {"the last bit other", bits, true, flipped, 0, true},
+        {"one bit fewer", bits, true, bits.substr(0, 1002), 0, true},
+        {"a text of other characters before", "0 1", false, bits.substr(0, 3), 0, true},
+        {"no bits after an empty text", "", false, "", 0, false},
+        {"no bits after some", bits, true, "", 0, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TBitText text;
+        if (c.BeforePacked) {
+            text.SetPacked(PackedWithPadding(c.Before, 0), c.Before.size());
+        } else {
+            text.SetText(std::string(c.Before));
+        }
+        EXPECT_EQ(text.SetPacked(PackedWithPadding(c.After, c.AfterPadding), c.After.size()),
+                  c.Changes);
+        EXPECT_EQ(text.Text(), c.Changes ? c.After : c.Before);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window's held coding: bits kept as made or packed read alike
+
+TEST(HeldBits, PackedAndMadeBitsReadAlikeAndOnlyThePackedShareTheirBytes) {
+    const std::string bits = RandomBits(2005, 9);
+    HuffUnit::THeldBits made;
+    made = bits;
+    HuffUnit::THeldBits packed;
+    packed.SetPacked(PackedWithPadding(bits, 0xFF) + "past the data", bits.size());
+    for (const HuffUnit::THeldBits* held : {&made, &packed}) {
+        EXPECT_EQ(held->size(), bits.size());
+        EXPECT_FALSE(held->empty());
+        EXPECT_TRUE(*held == bits);
+        std::string other = bits;
+        other[2004] = other[2004] == '0' ? '1' : '0';
+        EXPECT_FALSE(*held == other);
+        EXPECT_FALSE(*held == bits.substr(0, 2004));
+        EXPECT_EQ(held->Text(), bits);
+    }
+    EXPECT_EQ(made.Packed(), nullptr);
+    ASSERT_NE(packed.Packed(), nullptr);
+    // Exactly the data bytes, the padding cleared, as a save writes them.
+    EXPECT_EQ(*packed.Packed(), PackedWithPadding(bits, 0));
+
+    packed = std::string();
+    EXPECT_TRUE(packed.empty());
+    EXPECT_EQ(packed.Packed(), nullptr);
+    EXPECT_EQ(packed.Text(), std::string());
 }
 
 } // namespace

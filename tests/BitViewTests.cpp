@@ -125,6 +125,8 @@ private slots:
     void changeSignal();
     void movedTextKeepsItsBuffer();
     void typingChangesNothing();
+    void packedBytesShowAsTheirBits_data();
+    void packedBytesShowAsTheirBits();
 
     void mouseDragSelects_data();
     void mouseDragSelects();
@@ -299,6 +301,62 @@ void TBitViewTests::typingChangesNothing() {
 
 // ---------------------------------------------------------------------------------------------
 // Selection and copy
+
+// A view given the bits packed, as an opened file holds them, beside one given the same bits
+// as a string it keeps as it is: the same change, the same cells painted, the same selection
+// by the mouse and the same copy, and the padding bits of the last byte never shown.
+void TBitViewTests::packedBytesShowAsTheirBits_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("padding");
+    QTest::newRow("rows of ten and a part, padding set") << 95 << 0xFF;
+    QTest::newRow("whole bytes") << 96 << 0;
+    QTest::newRow("one bit") << 1 << 0xFF;
+}
+
+void TBitViewTests::packedBytesShowAsTheirBits() {
+    QFETCH(int, length);
+    QFETCH(int, padding);
+    const std::string bits = Bits(std::size_t(length));
+    std::string bytes((bits.size() + 7) / 8, '\0');
+    for (std::size_t i = 0; i < bits.size(); ++i) {
+        bytes[i / 8] = char(bytes[i / 8] | ((bits[i] == '1') << (7 - i % 8)));
+    }
+    if (bits.size() % 8 != 0) {
+        bytes.back() =
+            char(static_cast<unsigned char>(bytes.back()) | (padding >> (bits.size() % 8)));
+    }
+
+    TBitView plain;
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    plain.SetText(std::string(bits));
+    int changes = 0;
+    connect(FView.get(), &TBitView::Change, [&] { ++changes; });
+    FView->SetPacked(std::move(bytes), bits.size());
+    QCOMPARE(changes, 1);
+    QCOMPARE(FView->Length(), bits.size());
+    for (TBitView* view : {&plain, FView.get()}) {
+        // Neither takes the focus from a click, so that no caret blinks in one picture only.
+        view->setFocusPolicy(Qt::NoFocus);
+        FitGrid(*view, 10, 4);
+    }
+    QCOMPARE(FView->Columns(), std::size_t(10));
+    QCOMPARE(Render(*FView->viewport()), Render(*plain.viewport()));
+
+    const std::size_t lastRow = (bits.size() - 1) / 10;
+    for (TBitView* view : {&plain, FView.get()}) {
+        QWidget* viewport = view->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, At(*view, 0, 0));
+        QTest::mouseMove(viewport, At(*view, lastRow, 10));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, At(*view, lastRow, 10));
+    }
+    QCOMPARE(FView->SelectionLength(), bits.size());
+    QCOMPARE(Render(*FView->viewport()), Render(*plain.viewport()));
+    QTest::keySequence(FView.get(), QKeySequence::Copy);
+    QCOMPARE(ClipboardText(), QString::fromStdString(bits));
+    QCOMPARE(FView->SelectedText(), bits);
+    QCOMPARE(FView->Text(), bits);
+}
 
 void TBitViewTests::mouseDragSelects_data() {
     // The grid is 10 columns by 4 rows over 95 bytes: the last row, row 9, holds 5.

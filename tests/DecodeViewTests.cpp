@@ -640,13 +640,13 @@ private slots:
         QCOMPARE(TreeForm->Scene().NodeCount(), nodes);
         if (fileView) {
             QCOMPARE(view->Scene().NodeCount(), nodes);
-            QCOMPARE(view->Bytes(), HuffUnit::SerializeEncoded(Huff.Bits, Huff.Codes));
+            QCOMPARE(view->Bytes(), HuffUnit::SerializeEncoded(Huff.Bits.Text(), Huff.Codes));
             QCOMPARE(view->Anatomy().TextBytes, std::optional<std::uint64_t>(text.size()));
             QVERIFY(!player->Steps());
         } else {
             QCOMPARE(player->Scene().NodeCount(), nodes);
             QVERIFY(player->Steps());
-            QCOMPARE(player->Steps()->Bits(), Huff.Bits);
+            QCOMPARE(player->Steps()->Bits(), Huff.Bits.Text());
             QCOMPARE(player->Position(), std::size_t{0});
             QTest::mouseClick(player->ButtonKoniec, Qt::LeftButton);
             QCOMPARE(Decoded(player), QString::fromStdString(text));
@@ -657,6 +657,27 @@ private slots:
     // The longest code a file can hold (a: 254 zeros and a one, b: 1) is explained like any
     // other, in a sentence that wraps: pointing at its bytes one after the other never widens
     // the page or the window, and the sentence of the last byte is that of the first.
+    // The hex rows take the width they need, and the tree the rest, from the page's first
+    // showing on: a wide window shows a larger tree, never a narrow strip beside wide rows.
+    void fileViewGivesTheTreeTheWidthTheRowsDoNotNeed() {
+        Code("abracadabra");
+        TDatView* view = DatView();
+        QVERIFY(view);
+        TreeForm->resize(1500, 800);
+        QTRY_COMPARE(TreeForm->width(), 1500);
+        QApplication::processEvents();
+        const int rows = view->ViewHex->sizeHint().width();
+        QVERIFY(view->ViewHex->width() >= rows);
+        QVERIFY2(view->ViewHex->width() <= rows + 8,
+                 qPrintable(QStringLiteral("the hex view is %1 px for rows of %2 px")
+                                .arg(view->ViewHex->width())
+                                .arg(rows)));
+        QVERIFY(view->ViewStromSuboru->width() >=
+                view->SplitterDat->width() - rows - view->SplitterDat->handleWidth() - 8);
+        // Every byte of a row and its character are in sight without scrolling sideways.
+        QVERIFY(view->ViewHex->ByteRect(15).right() < view->ViewHex->viewport()->width());
+    }
+
     void fileViewOfTheLongestCodeKeepsItsWidth() {
         const QByteArray code = QByteArray(254, '0') + "1";
         QByteArray bytes = QByteArray("\x02\x00\x00\x00", 4) + "a" + char(255) + code + "b\x01" +

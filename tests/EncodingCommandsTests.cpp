@@ -208,7 +208,7 @@ private:
         return {FForm->MemoText->Text(),
                 FForm->MemoZakodovane->Text(),
                 FForm->MemoKody->Text(),
-                Huff.Bits,
+                Huff.Bits.Text(),
                 Huff.Codes,
                 FForm->LabelTextV->text(),
                 FForm->LabelZakodovaneV->text()};
@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(FForm->MemoKody->document()->blockCount(), 5);
         QCOMPARE(FForm->LabelTextV->text(), Size(11));
         QCOMPARE(FForm->LabelZakodovaneV->text(), Size(2));
-        QCOMPARE(Huff.Bits, std::string("01011101100011010101110"));
+        QCOMPARE(Huff.Bits.Text(), std::string("01011101100011010101110"));
         QCOMPARE(Huff.Codes['r'], std::string("111"));
         QCOMPARE(HuffUnit::CountCodes(Huff.Codes), 5);
         QVERIFY2(answers.Seen.empty(), qPrintable(Texts(answers.Seen).join(" | ")));
@@ -539,7 +539,7 @@ private slots:
         QCOMPARE(FForm->MemoKody->Text(), std::string());
         QCOMPARE(FForm->LabelTextV->text(), textCaption);
         QCOMPARE(FForm->LabelZakodovaneV->text(), bitsCaption);
-        QCOMPARE(Huff.Bits, std::string());
+        QCOMPARE(Huff.Bits.Text(), std::string());
         QVERIFY(Huff.Codes == codes);
         QCOMPARE(HuffUnit::CountCodes(Huff.Codes), coded ? 5 : 0);
         QVERIFY(FForm->CheckBoxTrvanie->isChecked());
@@ -624,7 +624,7 @@ private slots:
         HuffUnit::CountFrequencies(coded.toStdString(), counts);
         QVERIFY(facts.Counts == counts);
         QCOMPARE(facts.Bytes, static_cast<std::int64_t>(coded.size()));
-        QCOMPARE(&FForm->CurrentCoding.Bits(), &Huff.Bits);
+        QCOMPARE(&FForm->CurrentCoding.Bits(), &Huff.Bits.Text());
     }
 
     // The listing shows raw bytes: a line-break byte breaks its entry's line, and a byte of a
@@ -661,8 +661,8 @@ private slots:
         QCOMPARE(ToUtf8(seen), expected);
         QCOMPARE(FForm->MemoKody->Text(), NormalizeLineBreaks(HuffUnit::CodesToText(Huff.Codes)));
         QCOMPARE(FForm->MemoKody->document()->blockCount(), lines);
-        QCOMPARE(Huff.Bits, HuffUnit::HuffmanEncode(FForm->MemoText->Text()).Bits);
-        QCOMPARE(FForm->MemoZakodovane->Text(), Huff.Bits);
+        QCOMPARE(Huff.Bits.Text(), HuffUnit::HuffmanEncode(FForm->MemoText->Text()).Bits);
+        QCOMPARE(FForm->MemoZakodovane->Text(), Huff.Bits.Text());
     }
 };
 

@@ -285,7 +285,7 @@ QByteArray Describe(const HuffUnit::TAString& codes) {
 TWindowState State(const TMainForm& form) {
     return {Bytes(form.MemoText->Text()),  Bytes(form.MemoZakodovane->Text()),
             Bytes(form.MemoKody->Text()),  form.LabelTextV->text(),
-            form.LabelZakodovaneV->text(), Bytes(Huff.Bits),
+            form.LabelZakodovaneV->text(), Bytes(Huff.Bits.Text()),
             Describe(Huff.Codes)};
 }
 
@@ -858,7 +858,7 @@ private slots:
         Open(TCommand::SaveText, Path("back"));
         QCOMPARE(ReadFile(Path("back.txt")), file);
         ClickButton("ButtonZakoduj", {});
-        QCOMPARE(Bytes(Huff.Bits), Bytes(HuffUnit::HuffmanEncode(file.toStdString()).Bits));
+        QCOMPARE(Bytes(Huff.Bits.Text()), Bytes(HuffUnit::HuffmanEncode(file.toStdString()).Bits));
         QCOMPARE(ReadFile(Path("foreign.txt")), file);
 
         // An edit makes the box's text what it shows: UTF-8, the replacement characters
@@ -911,7 +911,7 @@ private slots:
         auto record = [&order, &huffAtFirstChange](QObject* box) {
             return [&order, &huffAtFirstChange, box] {
                 if (order.empty()) {
-                    huffAtFirstChange = Bytes(Huff.Bits);
+                    huffAtFirstChange = Bytes(Huff.Bits.Text());
                 }
                 order.push_back(box->objectName());
             };
@@ -983,7 +983,7 @@ private slots:
         QCOMPARE(ReadFile(Path("bytes.txt")), Bytes(expected));
 
         ClickButton("ButtonZakoduj", {});
-        QCOMPARE(Bytes(Huff.Bits), Bytes(HuffUnit::HuffmanEncode(expected).Bits));
+        QCOMPARE(Bytes(Huff.Bits.Text()), Bytes(HuffUnit::HuffmanEncode(expected).Bits));
     }
 
     // Opened, a coding shows the text HuffmanDecode gives for its bits under its own table,
@@ -1028,6 +1028,24 @@ private slots:
         const HuffUnit::THuffK coded = HuffUnit::HuffmanEncode(book);
         QTest::newRow("a longer text") << Bytes(HuffUnit::SerializeEncoded(coded.Bits, coded.Codes))
                                        << Bytes(NormalizeLineBreaks(book));
+        // Past the size from which the data is decoded on several threads, each section joining
+        // the one before; set padding bits in the last byte are never decoded.
+        std::string large;
+        for (std::uint32_t i = 0, seed = 11; large.size() < 3'000'001; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            large += "etaoin shrdlu\n"[(seed >> 16) % 14];
+        }
+        HuffUnit::THuffK largeCoded = HuffUnit::HuffmanEncode(large);
+        // A character more until the last byte has padding to set.
+        while (largeCoded.Bits.size() % 8 == 0) {
+            large += 'e';
+            largeCoded = HuffUnit::HuffmanEncode(large);
+        }
+        QByteArray largeFile = Bytes(HuffUnit::SerializeEncoded(largeCoded.Bits, largeCoded.Codes));
+        largeFile.back() = char(static_cast<unsigned char>(largeFile.back()) |
+                                (0xFF >> (largeCoded.Bits.size() % 8)));
+        QTest::newRow("megabytes, padding bits set")
+            << largeFile << Bytes(NormalizeLineBreaks(large));
     }
 
     void anyTableDecodesAsItsBitStringDoes() {
@@ -1040,8 +1058,16 @@ private slots:
                  text);
         Open(TCommand::OpenEncoded, Path("any.dat"));
         QCOMPARE(Bytes(FForm->MemoText->Text()), text);
+        // Saved again, from the bytes it was opened from, it is the file a coding of these
+        // bits writes: padding cleared, nothing past the data.
+        if (!stored.Bits.empty()) {
+            const QString again = Path(QStringLiteral("again-%1").arg(QTest::currentDataTag()));
+            Open(TCommand::SaveEncoded, again);
+            QCOMPARE(ReadFile(again + QStringLiteral(".dat")),
+                     Bytes(HuffUnit::SerializeEncoded(stored.Bits, stored.Codes)));
+        }
         QCOMPARE(Bytes(FForm->MemoZakodovane->Text()), Bytes(stored.Bits));
-        QCOMPARE(Bytes(Huff.Bits), Bytes(stored.Bits));
+        QCOMPARE(Bytes(Huff.Bits.Text()), Bytes(stored.Bits));
     }
 
     void aDamagedCodingChangesNothing_data() {

@@ -309,9 +309,9 @@ TEST(HuffmanDecodePacked, RoundTripsTheFilesOfRealAndRandomTexts) {
         const std::string file = HuffmanEncodePacked(text);
         const TEncodedHead head = Internal::ParseEncodedHead(file.data(), file.size(), "t.dat");
         const auto* data = reinterpret_cast<const unsigned char*>(file.data() + head.DataOffset);
-        EXPECT_EQ(HuffmanDecodePacked(data, file.size() - head.DataOffset, head.BitCount,
-                                      head.Codes),
-                  text);
+        EXPECT_EQ(
+            HuffmanDecodePacked(data, file.size() - head.DataOffset, head.BitCount, head.Codes),
+            text);
     }
 }
 
@@ -326,9 +326,8 @@ TEST(TPackedDecoder, PiecesOfAnySizeGiveTheTextOfTheWhole) {
         std::size_t at = 0;
         while (at < data.size()) {
             // Whole bytes, in pieces small and large, the last one maybe shorter.
-            std::size_t n = std::min<std::size_t>(data.size() - at, rng() % 3 == 0
-                                                                        ? rng() % 8
-                                                                        : rng() % 100000);
+            std::size_t n = std::min<std::size_t>(data.size() - at,
+                                                  rng() % 3 == 0 ? rng() % 8 : rng() % 100000);
             const std::uint64_t bitCount = std::min<std::uint64_t>(8 * n, bits.size() - 8 * at);
             std::string room(decoder.Room(bitCount), '\0');
             text.append(room.data(), decoder.Put(data.data() + at, bitCount, room.data()));
@@ -415,8 +414,7 @@ TEST(HuffmanDecodePacked, WalksThatNeverMeetLeaveTheTrueWalkToGoOn) {
     // And a stray bit far in: everything before it, nothing after.
     bits[500002] = '0';
     const std::vector<unsigned char> damaged = Packed(bits);
-    const std::string cut =
-        HuffmanDecodePacked(damaged.data(), damaged.size(), bits.size(), codes);
+    const std::string cut = HuffmanDecodePacked(damaged.data(), damaged.size(), bits.size(), codes);
     EXPECT_EQ(cut.size(), 166667u);
     EXPECT_EQ(cut.find_first_not_of('a'), std::string::npos);
 }

@@ -399,16 +399,14 @@ TEST_F(HugeClaims, HugeSparseFilesWithSmallCodingsOpenUnderTheLimit) {
         std::uint64_t Size;
         std::string Bits;
     } const rows[] = {
-        {"abc in a terabyte",
-         Bytes({0x03, 0x00, 0x00, 0x00,                     // entry count 3
-                0x61, 0x01, 0x30, 0x62, 0x02, 0x31, 0x30,   // 'a' "0", 'b' "10"
-                0x63, 0x02, 0x31, 0x31,                     // 'c' "11"
-                0x07, 0x00, 0x00, 0x00,                     // bit count 7
-                0x4C}),                                     // 0100110, then zeros
+        {"abc in a terabyte", Bytes({0x03, 0x00, 0x00, 0x00,                   // entry count 3
+                                     0x61, 0x01, 0x30, 0x62, 0x02, 0x31, 0x30, // 'a' "0", 'b' "10"
+                                     0x63, 0x02, 0x31, 0x31,                   // 'c' "11"
+                                     0x07, 0x00, 0x00, 0x00,                   // bit count 7
+                                     0x4C}), // 0100110, then zeros
          std::uint64_t{1} << 40, "0100110"},
         {"an empty coding in four gigabytes",
-         Bytes({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}), std::uint64_t{4} << 30,
-         ""},
+         Bytes({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}), std::uint64_t{4} << 30, ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -418,7 +416,8 @@ TEST_F(HugeClaims, HugeSparseFilesWithSmallCodingsOpenUnderTheLimit) {
             {
                 LimitAddressSpace();
                 const THuffK coding = LoadEncoded(path);
-                std::_Exit(coding.Bits == row.Bits && CountCodes(coding.Codes) == (row.Bits.empty() ? 0 : 3)
+                std::_Exit(coding.Bits == row.Bits &&
+                                   CountCodes(coding.Codes) == (row.Bits.empty() ? 0 : 3)
                                ? 0
                                : 1);
             },

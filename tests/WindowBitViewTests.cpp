@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(Box()->Text(), kAbracadabraBits);
         QCOMPARE(Box()->Length(), kAbracadabraBits.size());
         QCOMPARE(FForm->LabelZakodovaneV->text(), Size(2));
-        QCOMPARE(Huff.Bits, kAbracadabraBits);
+        QCOMPARE(Huff.Bits.Text(), kAbracadabraBits);
     }
 
     // Texts whose bit strings end at every place within a packed group of sixteen.
@@ -108,7 +108,7 @@ private slots:
         for (int extra = 0; extra < 40; ++extra) {
             text += char('a' + extra % 3);
             Code(text);
-            QCOMPARE(Box()->Text(), Huff.Bits);
+            QCOMPARE(Box()->Text(), Huff.Bits.Text());
             QCOMPARE(Box()->Length(), Huff.Bits.size());
             QCOMPARE(FForm->LabelZakodovaneV->text(), Size(int(Huff.Bits.size() / 8)));
         }
@@ -137,7 +137,7 @@ private slots:
         QFETCH(int, to);
         QFETCH(int, rowsOn);
         Code(BookText(400));
-        const std::string bits = Huff.Bits;
+        const std::string bits = Huff.Bits.Text();
         const std::size_t columns = Box()->Columns();
         QVERIFY(bits.size() > 3 * columns);
         const auto at = [&](int position) {
@@ -223,7 +223,8 @@ private slots:
                 }
             }
         }
-        QVERIFY2(changed >= Box()->fontMetrics().height() / 2, qPrintable(QString::number(changed)));
+        QVERIFY2(changed >= Box()->fontMetrics().height() / 2,
+                 qPrintable(QString::number(changed)));
         if (QApplication::cursorFlashTime() > 0) {
             QTRY_VERIFY(Box()->viewport()->grab().toImage() == unfocused);
         }
@@ -248,7 +249,7 @@ private slots:
         QCOMPARE(Box()->Text(), kAbracadabraBits);
         QCOMPARE(changes.count(), 0);
         QCOMPARE(FForm->LabelZakodovaneV->text(), Size(2));
-        QCOMPARE(Huff.Bits, kAbracadabraBits);
+        QCOMPARE(Huff.Bits.Text(), kAbracadabraBits);
     }
 
     void codingTheSameTextAgainRaisesNoChange() {
@@ -271,7 +272,7 @@ private slots:
         QCOMPARE(Box()->Length(), first.size());
         QVERIFY(Box()->Text() != first);
         QCOMPARE(changes.count(), 1);
-        QCOMPARE(Box()->Text(), Huff.Bits);
+        QCOMPARE(Box()->Text(), Huff.Bits.Text());
     }
 
     void clearingEmptiesTheBox() {
@@ -283,7 +284,7 @@ private slots:
         QCOMPARE(Box()->Length(), std::size_t(0));
         QCOMPARE(Box()->RowCount(), std::size_t(0));
         QCOMPARE(FForm->LabelZakodovaneV->text(), Size(0));
-        QCOMPARE(Huff.Bits, std::string());
+        QCOMPARE(Huff.Bits.Text(), std::string());
         // Copying from the empty box finds nothing to copy.
         QApplication::clipboard()->setText(QStringLiteral("before"));
         Box()->setFocus();
@@ -297,7 +298,7 @@ private slots:
         Code(text);
         QVERIFY(Box()->Length() > 4'000'000);
         QCOMPARE(Box()->Length(), Huff.Bits.size());
-        QVERIFY(Box()->Text() == Huff.Bits);
+        QVERIFY(Box()->Text() == Huff.Bits.Text());
         QVERIFY(HuffUnit::HuffmanDecode(Box()->Text(), Huff.Codes) == FForm->MemoText->Text());
         QVERIFY(FForm->MemoText->Text() == text);
         QCOMPARE(FForm->LabelZakodovaneV->text(), Size(int(Huff.Bits.size() / 8)));
@@ -309,7 +310,8 @@ private slots:
         const std::size_t tail = Huff.Bits.size() % Box()->Columns() == 0
                                      ? Box()->Columns()
                                      : Huff.Bits.size() % Box()->Columns();
-        QCOMPARE(Clipboard(), QString::fromStdString(Huff.Bits.substr(Huff.Bits.size() - tail)));
+        QCOMPARE(Clipboard(),
+                 QString::fromStdString(Huff.Bits.Text().substr(Huff.Bits.size() - tail)));
     }
 };
 

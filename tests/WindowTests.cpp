@@ -119,7 +119,7 @@ private slots:
         Huff.Bits = "0110";
         Huff.Codes['a'] = "0";
         OpenWindow();
-        QCOMPARE(Huff.Bits, std::string());
+        QCOMPARE(Huff.Bits.Text(), std::string());
         QCOMPARE(Huff.Codes['a'], std::string("0"));
         Huff = HuffUnit::THuffK();
     }

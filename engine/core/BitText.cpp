@@ -52,7 +52,7 @@ std::string NormalizeLineBreaks(const std::string& text) {
 const std::string& TBitText::Text() const {
     if (FPacked && !FUnpacked) {
         FText.assign(FLength, '\0');
-        BitPacking::UnpackRange(BytesOf(FBits), 0, FLength, &FText[0]);
+        BitPacking::UnpackRange(BytesOf(*FBits), 0, FLength, &FText[0]);
         FUnpacked = true;
     }
     return FText;
@@ -63,10 +63,10 @@ const std::string& TBitText::Text() const {
 bool TBitText::SetText(const std::string& text) {
     std::string packed;
     if (BitPacking::TryPack(text.data(), text.size(), packed)) {
-        if (text.size() == FLength && (FPacked ? packed == FBits : text == FText)) {
+        if (text.size() == FLength && (FPacked ? packed == *FBits : text == FText)) {
             return false;
         }
-        Replace(std::string(), std::move(packed), text.size());
+        Replace(std::string(), std::make_shared<const std::string>(std::move(packed)), text.size());
         return true;
     }
     if (HasLoneLineBreak(text)) {
@@ -76,7 +76,7 @@ bool TBitText::SetText(const std::string& text) {
     if (!FPacked && text == FText) {
         return false;
     }
-    Replace(std::string(text), std::string(), text.size());
+    Replace(std::string(text), nullptr, text.size());
     return true;
 }
 
@@ -86,19 +86,49 @@ bool TBitText::SetText(std::string&& text) {
     }
     if (text.size() == FLength) {
         std::string packed;
-        if (FPacked ? BitPacking::TryPack(text.data(), text.size(), packed) && packed == FBits
+        if (FPacked ? BitPacking::TryPack(text.data(), text.size(), packed) && packed == *FBits
                     : text == FText) {
             return false;
         }
     }
     const std::size_t length = text.size();
-    Replace(std::move(text), std::string(), length);
+    Replace(std::move(text), nullptr, length);
     return true;
 }
 
-void TBitText::Replace(std::string&& text, std::string&& packed, std::size_t length) {
-    FPacked = !packed.empty();
-    FBits = std::move(packed);
+// The packed forms are compared bit for bit, the padding of the last byte left out; an
+// unpacked text equals the new one only when it holds the same digits.
+bool TBitText::SetPacked(std::string&& bytes, std::size_t bitCount) {
+    bytes.resize((bitCount + 7) / 8);
+    if (bitCount % 8 != 0) {
+        // Cleared, so that equal bit strings have equal bytes whatever padding they came with.
+        bytes.back() = static_cast<char>(static_cast<unsigned char>(bytes.back()) &
+                                         (0xFF00u >> (bitCount % 8)));
+    }
+    return SetPacked(std::make_shared<const std::string>(std::move(bytes)), bitCount);
+}
+
+bool TBitText::SetPacked(std::shared_ptr<const std::string> bytes, std::size_t bitCount) {
+    if (bitCount == FLength) {
+        if (FPacked) {
+            if (*bytes == *FBits) {
+                return false;
+            }
+        } else {
+            std::string packed;
+            if (BitPacking::TryPack(FText.data(), FText.size(), packed) && packed == *bytes) {
+                return false;
+            }
+        }
+    }
+    Replace(std::string(), bitCount == 0 ? nullptr : std::move(bytes), bitCount);
+    return true;
+}
+
+void TBitText::Replace(std::string&& text, std::shared_ptr<const std::string> packed,
+                       std::size_t length) {
+    FPacked = packed && !packed->empty();
+    FBits = FPacked ? std::move(packed) : nullptr;
     // Assigning a fresh string rather than clearing gives the memory of a long text back.
     FText = FPacked ? std::string() : std::move(text);
     FUnpacked = false;
@@ -110,7 +140,7 @@ const char* TBitText::Read(std::size_t start, std::size_t count, std::string& sc
         return FText.data() + start;
     }
     scratch.assign(count, '\0');
-    BitPacking::UnpackRange(BytesOf(FBits), start, count, &scratch[0]);
+    BitPacking::UnpackRange(BytesOf(*FBits), start, count, &scratch[0]);
     return scratch.data();
 }
 

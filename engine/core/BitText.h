@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace HuffUnit {
@@ -32,6 +33,15 @@ public:
     // The same, taking over the buffer of text when it has no lone line break; never packed,
     // since keeping a moved string costs nothing.
     bool SetText(std::string&& text);
+    // Replaces the text with the bitCount bits packed in bytes, first bit in the high bit of
+    // the first byte, as the encoded file stores them: the bytes are taken over as they are,
+    // never unpacked for showing (bits past bitCount in the last byte are ignored). True when
+    // the result differs from the text before; otherwise nothing changes at all. bytes must
+    // hold at least (bitCount + 7) / 8 bytes.
+    bool SetPacked(std::string&& bytes, std::size_t bitCount);
+    // The same with bytes shared with their owner (exactly (bitCount + 7) / 8 of them, the
+    // padding bits cleared), which neither copies.
+    bool SetPacked(std::shared_ptr<const std::string> bytes, std::size_t bitCount);
 
     // The count characters of the text from start, read in place or unpacked into scratch;
     // valid while scratch and the text stay as they are. start + count must not exceed
@@ -42,12 +52,12 @@ public:
 
 private:
     // Takes text over as it is, or keeps its packed form when packed is not empty.
-    void Replace(std::string&& text, std::string&& packed, std::size_t length);
+    void Replace(std::string&& text, std::shared_ptr<const std::string> packed, std::size_t length);
 
     // The characters in FText, or, while FPacked is true, packed in FBits, with FText then
     // holding the unpacked copy once Text() has been asked for it.
     mutable std::string FText;
-    std::string FBits;
+    std::shared_ptr<const std::string> FBits;
     bool FPacked = false;
     mutable bool FUnpacked = false;
     std::size_t FLength = 0;

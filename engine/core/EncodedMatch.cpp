@@ -45,4 +45,20 @@ bool EncodedHolds(const char* data, std::size_t size, const std::string& fileNam
     return true;
 }
 
+bool EncodedHoldsPacked(const char* data, std::size_t size, const std::string& fileName,
+                        const TAString& codes, const std::string& bytes, std::size_t bitCount) {
+    const TEncodedHead head = Internal::ParseEncodedHead(data, size, fileName);
+    if (head.BitCount != bitCount || head.Codes != codes || bytes.size() < (bitCount + 7) / 8) {
+        return false;
+    }
+    const auto* stored = reinterpret_cast<const unsigned char*>(data + head.DataOffset);
+    const auto* held = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t whole = bitCount / 8;
+    if (std::memcmp(held, stored, whole) != 0) {
+        return false;
+    }
+    const auto mask = static_cast<unsigned char>(0xffu << (8 - bitCount % 8));
+    return bitCount % 8 == 0 || ((held[whole] ^ stored[whole]) & mask) == 0;
+}
+
 } // namespace HuffUnit

@@ -16,5 +16,9 @@ namespace HuffUnit {
 // naming fileName, for a damaged file.
 bool EncodedHolds(const char* data, std::size_t size, const std::string& fileName,
                   const TAString& codes, const std::string& bits);
+// The same for the bitCount bits packed in bytes as the file stores them (the padding bits of
+// their last byte count for nothing either).
+bool EncodedHoldsPacked(const char* data, std::size_t size, const std::string& fileName,
+                        const TAString& codes, const std::string& bytes, std::size_t bitCount);
 
 } // namespace HuffUnit

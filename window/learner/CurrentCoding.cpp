@@ -1,6 +1,6 @@
 #include "CurrentCoding.h"
 
-TCurrentCoding::TCurrentCoding(const HuffUnit::THuffK& coding, QObject* parent)
+TCurrentCoding::TCurrentCoding(const HuffUnit::THeldCoding& coding, QObject* parent)
     : QObject(parent), FCoding(coding) {}
 
 const TCodedText& TCurrentCoding::Text() const {
@@ -8,7 +8,7 @@ const TCodedText& TCurrentCoding::Text() const {
         // Decoding gives exactly the coded text after a coding, and exactly what the open
         // command decodes after opening a file, for any table.
         Record(FCoding.Bits.empty() ? std::string()
-                                    : HuffUnit::HuffmanDecode(FCoding.Bits, FCoding.Codes));
+                                    : HuffUnit::HuffmanDecode(FCoding.Bits.Text(), FCoding.Codes));
     }
     return FText;
 }

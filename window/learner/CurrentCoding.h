@@ -6,11 +6,14 @@
 #pragma once
 
 #include "ByteNames.h"
+#include "HeldCoding.h"
 #include "HuffUnit.h"
 
 #include <QObject>
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // What the learner's windows need of the text a coding codes: its counts and, for each byte of
@@ -27,10 +30,15 @@ class TCurrentCoding : public QObject {
 public:
     // Publishes coding, which stays the caller's: the bit string of a book is read where it
     // lies, never copied. coding must outlive this object.
-    explicit TCurrentCoding(const HuffUnit::THuffK& coding, QObject* parent = nullptr);
+    explicit TCurrentCoding(const HuffUnit::THeldCoding& coding, QObject* parent = nullptr);
 
-    // Whenever Bits() is not empty, Codes() is the table it was coded with.
-    const std::string& Bits() const { return FCoding.Bits; }
+    // Whenever Bits() is not empty, Codes() is the table it was coded with. Bits() of an
+    // opened file unpacks its bit string, which stays so: a view that needs only its length
+    // or its bytes asks BitCount() or PackedBits().
+    const std::string& Bits() const { return FCoding.Bits.Text(); }
+    std::size_t BitCount() const { return FCoding.Bits.size(); }
+    // The bits packed as the file holds them, for a coding opened from one; null otherwise.
+    const std::shared_ptr<const std::string>& PackedBits() const { return FCoding.Bits.Packed(); }
     const HuffUnit::TAString& Codes() const { return FCoding.Codes; }
     bool Empty() const { return FCoding.Bits.empty(); }
     // The facts of the coded text; all counts 0 while the coding is empty.
@@ -60,7 +68,7 @@ signals:
 private:
     void Record(const std::string& text) const;
 
-    const HuffUnit::THuffK& FCoding;
+    const HuffUnit::THeldCoding& FCoding;
     // Made anew from the coding, when asked for, while FOutdated is set.
     mutable TCodedText FText;
     mutable std::string FFileName;

@@ -2,6 +2,7 @@
 // explained.
 #include "DatView.h"
 
+#include "BitPacking.h"
 #include "EncodedMatch.h"
 #include "ErrorTexts.h"
 #include "FileStore.h"
@@ -33,6 +34,18 @@ constexpr const char* kOpenedIntro = QT_TRANSLATE_NOOP(
 std::string Hex2(unsigned char b) {
     const char* digits = "0123456789ABCDEF";
     return std::string("0x") + digits[b >> 4] + digits[b & 15];
+}
+
+// count bits of the coding from from on, read where they lie: an opened file's are packed.
+std::string CodingBits(const TCurrentCoding& coding, std::uint64_t from, std::uint64_t count) {
+    if (const std::shared_ptr<const std::string>& packed = coding.PackedBits()) {
+        std::string bits(static_cast<std::size_t>(count), '\0');
+        HuffUnit::BitPacking::UnpackRange(reinterpret_cast<const unsigned char*>(packed->data()),
+                                          static_cast<std::size_t>(from),
+                                          static_cast<std::size_t>(count), &bits[0]);
+        return bits;
+    }
+    return coding.Bits().substr(static_cast<std::size_t>(from), static_cast<std::size_t>(count));
 }
 
 std::string Number(std::uint64_t n) {
@@ -162,8 +175,11 @@ std::string TDatView::OpenedBytes() const {
         // Set against the coding in its packed bytes: unpacked, a book's file took eight times
         // its size.
         std::string bytes = HuffUnit::ReadWholeFile(fileName);
-        if (HuffUnit::EncodedHolds(bytes.data(), bytes.size(), fileName, FCoding.Codes(),
-                                   FCoding.Bits())) {
+        const std::shared_ptr<const std::string>& packed = FCoding.PackedBits();
+        if (packed ? HuffUnit::EncodedHoldsPacked(bytes.data(), bytes.size(), fileName,
+                                                  FCoding.Codes(), *packed, FCoding.BitCount())
+                   : HuffUnit::EncodedHolds(bytes.data(), bytes.size(), fileName, FCoding.Codes(),
+                                            FCoding.Bits())) {
             return bytes;
         }
     } catch (const HuffUnit::EHuffError&) {
@@ -211,7 +227,6 @@ void TDatView::Explain(std::uint64_t offset, int field) {
     }
     const HuffUnit::TFileField& f = FAnatomy.Fields[static_cast<std::size_t>(field)];
     text += Words::FieldMeaning(f);
-    const std::string& bits = FCoding.Bits();
     switch (f.Kind) {
     case TFieldKind::EntryCount: {
         std::vector<int> leaves;
@@ -234,8 +249,8 @@ void TDatView::Explain(std::uint64_t offset, int field) {
     case TFieldKind::DataBytes: {
         const std::uint64_t k = offset - f.Offset;
         const std::uint64_t from = 8 * k;
-        const std::uint64_t to = std::min<std::uint64_t>(from + 8, bits.size());
-        const QString carried = FromUtf8(bits.substr(from, to - from));
+        const std::uint64_t to = std::min<std::uint64_t>(from + 8, FCoding.BitCount());
+        const QString carried = FromUtf8(CodingBits(FCoding, from, to - from));
         QString line;
         if (to - from == 1) {
             line = tr("Bajt dát č. %1 nesie bit %2 bitového reťazca: %3, za ním výplň %4.")

@@ -107,7 +107,7 @@ void TDecodePlayer::Rebuild() {
 }
 
 std::string TDecodePlayer::PaddingBits() const {
-    const std::uint64_t bits = FCoding.Bits().size();
+    const std::uint64_t bits = FCoding.BitCount();
     const std::size_t count = static_cast<std::size_t>((8 - bits % 8) % 8);
     std::string padding(count, '0');
     if (count == 0 || FCoding.FileName().empty()) {

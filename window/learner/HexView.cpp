@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -69,6 +70,12 @@ int THexView::RowHeight() const {
 
 int THexView::CharWidth() const {
     return fontMetrics().horizontalAdvance(QLatin1Char('0'));
+}
+
+QSize THexView::sizeHint() const {
+    const int rows = TextLeft() + kBytesPerRow * CharWidth() + kMargin;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return {rows + bar + 2 * frameWidth(), QAbstractScrollArea::sizeHint().height()};
 }
 
 int THexView::HexLeft() const {

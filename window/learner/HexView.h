@@ -41,6 +41,9 @@ public:
     std::int64_t OffsetAt(QPoint point) const;
     // The rows painted the last time, for a view that must never paint more than it shows.
     int PaintedRows() const { return FPaintedRows; }
+    // As wide as a row of sixteen bytes with their characters and the scroll bar: the splitter
+    // beside it gives the rest of its width to the tree, where more room shows more.
+    QSize sizeHint() const override;
 
 signals:
     // The byte at offset, of field (-1 past every field), was pointed at or clicked.

@@ -236,7 +236,7 @@ void TTreeForm::FillStatistics() {
         return;
     }
     FStatistics = HuffUnit::ComputeStatistics(FText->Counts, FCoding.Codes(),
-                                              static_cast<std::int64_t>(FCoding.Bits().size()));
+                                              static_cast<std::int64_t>(FCoding.BitCount()));
     PanelStatistika->Show(FStatistics);
 }
 

@@ -55,7 +55,7 @@ void TMainForm::ButtonZakodujClick() {
 
     TBusyCursor filling(static_cast<std::uint64_t>(MemoText->Length()));
     start = ReadClock();
-    MemoZakodovane->SetText(Huff.Bits);
+    MemoZakodovane->SetText(Huff.Bits.Text());
     const std::string listing = Engine::CodesToText(Huff.Codes);
     MemoKody->SetText(listing);
     end = ReadClock();

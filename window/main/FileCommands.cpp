@@ -4,15 +4,18 @@
 // of that operation ends the command and reaches the user through the default error handler.
 #include "BusyCursor.h"
 #include "ByteNames.h"
+#include "Crew.h"
 #include "EncodedFile.h"
 #include "FileStore.h"
 #include "MainUnit.h"
+#include "PackedFile.h"
 #include "TextFile.h"
 #include "Words.h"
 
 #include <QFileInfo>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -39,11 +42,12 @@ constexpr const char* kEncodedExtension = ".dat";
 constexpr const char* kMissingFileText =
     QT_TRANSLATE_NOOP("TMainForm", "Súbor, ktorý chcete otvoriť neexistuje!");
 
-// The most bits of a coding the window opens. It holds the bit string one character a bit,
-// and beside it the decoded text, the boxes' and the pages' own forms of both: the book of 506
-// million bits takes about 2 GB, and the largest file the format allows (2147483647 bits) took
-// 17 GB before its pages ran out of memory. A bit string held packed, eight bits a byte, would
-// let this limit go up; it is the one place that decides.
+// The most bits of a coding the window opens. The bit string is held packed, eight bits a
+// byte, shared by Huff and its box, so it no longer decides: the decoded text does. Its box
+// holds a text about five times its size, and a table of one-bit codes decodes a bit to a
+// byte, so 2^30 bits may give a text of a gigabyte, which the box takes minutes and gigabytes
+// to lay out; the largest file the format allows (2147483647 bits) would double that. It is
+// the one place that decides.
 constexpr std::uint64_t kMaxOpenedBits = std::uint64_t{1} << 30;
 
 constexpr const char* kTooLargeText = QT_TRANSLATE_NOOP(
@@ -51,11 +55,8 @@ constexpr const char* kTooLargeText = QT_TRANSLATE_NOOP(
                  "bitov, okno ukáže najviac %3 bitov. Príkazový riadok (huffkod-cli) ho spracuje.");
 
 // Refuses, before anything is allocated for it, an encoded file whose coding the window could
-// not hold: EHuffError with kTooLargeText. Reads only the file's header; a damaged one gives
-// the error opening it gives.
-void CheckOpenable(const std::string& fileName) {
-    HuffUnit::TInputFile in(fileName);
-    const HuffUnit::TEncodedReader reader(in);
+// not hold: EHuffError with kTooLargeText. Looks only at the header reader has read.
+void CheckOpenable(const std::string& fileName, const HuffUnit::TEncodedReader& reader) {
     const std::uint64_t bits = reader.Head().BitCount;
     if (bits > kMaxOpenedBits) {
         throw HuffUnit::EHuffError(
@@ -137,7 +138,12 @@ void TMainForm::ButtonUlozClick() {
         !MayReplace(target)) {
         return;
     }
-    HuffUnit::SaveEncoded(Huff.Bits, Huff.Codes, target);
+    // An opened file's bits are written from the bytes they are held in, never unpacked.
+    if (const std::shared_ptr<const std::string>& packed = Huff.Bits.Packed()) {
+        HuffUnit::SaveBytes(HuffUnit::EncodedHead(Huff.Codes, Huff.Bits.size()) + *packed, target);
+    } else {
+        HuffUnit::SaveEncoded(Huff.Bits.Text(), Huff.Codes, target);
+    }
 }
 
 // Read into a record of its own first: a file that cannot be read or is damaged leaves Huff and
@@ -148,15 +154,26 @@ void TMainForm::ButtonOtvorClick() {
         !ExistsToOpen(target)) {
         return;
     }
-    CheckOpenable(target);
+    // The header first, read once: a damaged one gives the error opening it gives, and one of
+    // too many bits is refused before any memory is taken for them.
+    HuffUnit::TInputFile in(target);
+    HuffUnit::TEncodedReader reader(in);
+    CheckOpenable(target, reader);
     // Given back as the handler ends, or unwinds to the message of a file that cannot be read.
     const TBusyCursor busy(static_cast<std::uint64_t>(QFileInfo(FromUtf8(target)).size()));
-    HuffUnit::THuffK loaded = HuffUnit::LoadEncoded(target);
-    Huff = std::move(loaded);
+    // The data bytes as the file holds them: the bit-string box shows them so, and the text is
+    // decoded from them on every core, never from the bit string one character a bit.
+    HuffUnit::TPackedCoding packed = HuffUnit::ReadPacked(reader);
+    // Decoded before anything changes, so that Huff can take the data bytes over.
+    HuffUnit::TCrew crew(HuffUnit::CoreCount());
+    std::string decoded = HuffUnit::DecodePacked(packed, crew);
+    const auto bits = static_cast<std::size_t>(packed.BitCount);
+    Huff.Codes = packed.Codes;
+    Huff.Bits.SetPacked(std::move(packed.Data), bits);
     CurrentCoding.Replaced();
-    MemoZakodovane->SetText(Huff.Bits);
+    // The box shows the very bytes Huff holds.
+    MemoZakodovane->SetPacked(Huff.Bits.Packed(), bits);
     MemoKody->SetText(HuffUnit::CodesToText(Huff.Codes));
-    std::string decoded = HuffUnit::HuffmanDecode(Huff.Bits, Huff.Codes);
     // Published before the box takes the decoded text over, which may turn its line breaks into
     // CR LF.
     CurrentCoding.Publish(decoded, target);

@@ -4,7 +4,7 @@
 #include <string>
 
 TMainForm* MainForm = nullptr;
-HuffUnit::THuffK Huff;
+HuffUnit::THeldCoding Huff;
 
 TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
     // The icon lives in the resources of this static library, which the linker would drop

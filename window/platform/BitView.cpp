@@ -61,6 +61,18 @@ void TBitView::SetText(std::string&& text) {
     }
 }
 
+void TBitView::SetPacked(std::string&& bytes, std::size_t bitCount) {
+    if (FText.SetPacked(std::move(bytes), bitCount)) {
+        ShowNewText();
+    }
+}
+
+void TBitView::SetPacked(std::shared_ptr<const std::string> bytes, std::size_t bitCount) {
+    if (FText.SetPacked(std::move(bytes), bitCount)) {
+        ShowNewText();
+    }
+}
+
 void TBitView::ShowNewText() {
     FAnchor = 0;
     FCaret = 0;

@@ -22,6 +22,7 @@
 #include "BitText.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 class QMenu;
@@ -50,6 +51,13 @@ public:
     void SetText(const std::string& text);
     // The same, taking over the buffer of text when it has no lone line break.
     void SetText(std::string&& text);
+    // Shows the bitCount bits packed eight a byte in bytes (as TBitText::SetPacked takes them),
+    // which the view keeps and paints as they are: a book's bit string is never unpacked to be
+    // shown. Text() still gives it as '0' and '1', unpacked when it is first asked for. Starts
+    // the view afresh and emits Change() as SetText does, only when the bits differ.
+    void SetPacked(std::string&& bytes, std::size_t bitCount);
+    // The same with bytes shared with the coding that holds them, as TBitText takes them.
+    void SetPacked(std::shared_ptr<const std::string> bytes, std::size_t bitCount);
 
     bool ReadOnly() const { return true; }
     void SetReadOnly(bool) {}
