@@ -48,6 +48,28 @@ std::string Pattern(const TOption& option) {
                                    : Quoted(option.Long);
 }
 
+// The shell command that completes cur as a value of option: its choices, its suggestions or
+// file names; empty for an option that takes no value.
+std::string ValueCompletion(const TOption& option, const std::string& name) {
+    auto words = [](const std::vector<const char*>& list) {
+        std::string joined;
+        for (const char* word : list) {
+            joined += (joined.empty() ? "" : " ") + std::string(word);
+        }
+        return joined;
+    };
+    if (!option.Choices.empty()) {
+        return name + "_words " + Quoted(words(option.Choices)) + " \"$cur\"";
+    }
+    if (!option.Suggestions.empty()) {
+        return name + "_words " + Quoted(words(option.Suggestions)) + " \"$cur\"";
+    }
+    if (option.Value != nullptr) {
+        return name + "_files \"$cur\"";
+    }
+    return {};
+}
+
 std::vector<const TOption*> CommandOptions(const TCommand& command, const TOption& help) {
     std::vector<const TOption*> options;
     for (const TOptionLine& line : command.Options) {
@@ -150,12 +172,18 @@ std::string BashCompletion(const TTool& tool, const TOption& help) {
     out += "        fi\n";
     out += "        case $word in\n";
     out += "        --) ended=1 ;;\n";
+    std::vector<std::string> patterns;
     for (const TOption* option : all) {
+        const std::string pattern = Pattern(*option);
+        if (std::find(patterns.begin(), patterns.end(), pattern) != patterns.end()) {
+            continue;
+        }
+        patterns.push_back(pattern);
         const bool takesValue = option->Value != nullptr || !option->Choices.empty();
         if (takesValue) {
-            out += "        " + Pattern(*option) + ") expect=$word ;;\n";
+            out += "        " + pattern + ") expect=$word ;;\n";
         } else if (option->EncodedIn) {
-            out += "        " + Pattern(*option) + ") encoded=1 ;;\n";
+            out += "        " + pattern + ") encoded=1 ;;\n";
         }
     }
     out += "        esac\n";
@@ -165,23 +193,33 @@ std::string BashCompletion(const TTool& tool, const TOption& help) {
     out += "    if [[ -n $expect ]]; then\n";
     out += "        [[ $cur == = ]] && cur=\n";
     out += "        case $expect in\n";
-    for (const TOption* option : all) {
-        if (!option->Choices.empty()) {
-            std::string choices;
-            for (const char* choice : option->Choices) {
-                choices += (choices.empty() ? "" : " ") + std::string(choice);
+    // Options spelt alike in two commands (--format of the tree and of the steps) take the
+    // values of the command on the line.
+    for (const std::string& pattern : patterns) {
+        std::vector<const TOption*> alike;
+        for (const TOption* option : all) {
+            if (Pattern(*option) == pattern && !ValueCompletion(*option, name).empty()) {
+                alike.push_back(option);
             }
-            out += "        " + Pattern(*option) + ") " + name + "_words " + Quoted(choices) +
-                   " \"$cur\" ;;\n";
-        } else if (!option->Suggestions.empty()) {
-            std::string words;
-            for (const char* word : option->Suggestions) {
-                words += (words.empty() ? "" : " ") + std::string(word);
+        }
+        if (alike.size() == 1) {
+            out += "        " + pattern + ") " + ValueCompletion(*alike.front(), name) + " ;;\n";
+        } else if (alike.size() > 1) {
+            out += "        " + pattern + ")\n";
+            out += "            case ${COMP_WORDS[1]} in\n";
+            for (const TOption* option : alike) {
+                std::string commands;
+                for (const TCommand& command : tool.Commands) {
+                    const std::vector<const TOption*> its = CommandOptions(command, help);
+                    if (std::find(its.begin(), its.end(), option) != its.end()) {
+                        commands += (commands.empty() ? "" : " | ") + Quoted(command.Name);
+                    }
+                }
+                out += "            " + commands + ") " + ValueCompletion(*option, name) +
+                       " ;;\n";
             }
-            out += "        " + Pattern(*option) + ") " + name + "_words " + Quoted(words) +
-                   " \"$cur\" ;;\n";
-        } else if (option->Value != nullptr) {
-            out += "        " + Pattern(*option) + ") " + name + "_files \"$cur\" ;;\n";
+            out += "            esac\n";
+            out += "            ;;\n";
         }
     }
     out += "        esac\n";

@@ -1,9 +1,11 @@
 // huffkod-cli: the steps command's two written forms.
 
 #include "huffkod-cli-steps.h"
+#include "huffkod-cli-inspect.h"
 
 #include "ByteNames.h"
 #include "HuffUnit.h"
+#include "Sentences.h"
 
 #include <cstdio>
 
@@ -46,7 +48,7 @@ std::string StepsText(const HuffUnit::TBuildRecord& r) {
             forest += (forest.empty() ? "" : " ") + std::to_string(RootWeight(r, node));
         }
         out += head + joined + " = " + std::to_string(RootWeight(r, s.NewNode)) +
-               "; forest: " + forest + "\n";
+               "; forest: " + forest + "\n    " + Words::StepSentence(r, s) + "\n";
     }
     return out;
 }
@@ -66,7 +68,8 @@ std::string StepsJson(const HuffUnit::TBuildRecord& r) {
             ", \"forest\": " +
             Array(s.Roots, [&](std::int32_t n) { return std::to_string(RootWeight(r, n)); }) +
             ", \"used\": {\"bytes\": " + Array(s.UsedBytes, number) +
-            ", \"roots\": " + Array(s.UsedRoots, number) + "}}";
+            ", \"roots\": " + Array(s.UsedRoots, number) +
+            "}, \"sentence\": " + JsonString(Words::StepSentence(r, s), false) + "}";
         separator = ",\n";
     }
     return out + (r.Steps.empty() ? "]\n" : "\n]\n");

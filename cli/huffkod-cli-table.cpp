@@ -209,12 +209,16 @@ bool ParseArguments(const TTool& tool, const TCommand& command, const TOption& h
         if (Names(help, a.Name)) {
             return false;
         }
-        const TOption* option = FindOption(tool, a.Name);
+        // The command's own option first: two commands may spell different options alike
+        // (--format takes other pictures for the tree than for the steps).
+        const std::vector<const TOption*> own = UsageOptions(command);
+        const auto mine = std::find_if(own.begin(), own.end(),
+                                       [&](const TOption* o) { return Names(*o, a.Name); });
+        const TOption* option = mine != own.end() ? *mine : FindOption(tool, a.Name);
         if (option == nullptr) {
             throw EUsage("unknown option " + a.Name, &command);
         }
-        const std::vector<const TOption*> own = UsageOptions(command);
-        if (std::find(own.begin(), own.end(), option) == own.end()) {
+        if (mine == own.end()) {
             throw EUsage(std::string(command.Name) + " does not take " + a.Name, &command);
         }
         if (!TakesValue(*option)) {

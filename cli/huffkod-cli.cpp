@@ -11,6 +11,7 @@
 #include "huffkod-cli-stats.h"
 #include "huffkod-cli-steps.h"
 #include "huffkod-cli-table.h"
+#include "huffkod-cli-tikz.h"
 #include "huffkod-cli-tree.h"
 
 #include "BuildSteps.h"
@@ -63,7 +64,9 @@ const TOption kMethod{nullptr,
                       false,
                       {"program", "textbook", "canonical", "canonical-textbook", "limited",
                        "limited=", "shannon-fano", "fixed"}};
-const TOption kFormat{nullptr, "--format", nullptr, {"dot", "svg"}, nullptr};
+const TOption kFormat{nullptr, "--format", nullptr, {"dot", "svg", "tikz"}, nullptr};
+// The steps have no picture but TikZ's: one picture a step.
+const TOption kStepsFormat{nullptr, "--format", nullptr, {"tikz"}, nullptr};
 const TOption kSeed{nullptr, "--seed", "N", {}, "the exercise's number is empty"};
 const TOption kSymbols{nullptr, "--symbols", "K", {}, "the number of symbols is empty"};
 const TOption kTies{nullptr, "--ties", "T", {}, "the number of ties is empty"};
@@ -306,6 +309,10 @@ int RunSteps(const TCall& call) {
     HuffUnit::TFrequencies counts{};
     HuffUnit::CountFrequencies(ReadWhole(call.In), counts);
     const HuffUnit::TBuildRecord record = HuffUnit::RecordBuild(counts);
+    if (call.Has(kStepsFormat)) {
+        WriteWhole(kStdName, StepsTikz(record));
+        return 0;
+    }
     WriteWhole(kStdName, call.Has(kJson) ? StepsJson(record) : StepsText(record));
     return 0;
 }
@@ -323,8 +330,10 @@ int RunTree(const TCall& call) {
         // The fault in the window's own sentence.
         throw HuffUnit::EHuffError(Words::CodeProblemSentence(e.Problem()));
     }
-    const bool svg = call.Value(kFormat) == "svg";
-    WriteWhole(kStdName, svg ? TreeSvg(tree, input.FromText) : TreeDot(tree, input.FromText));
+    const std::string format = call.Value(kFormat);
+    WriteWhole(kStdName, format == "svg"    ? TreeSvg(tree, input.FromText)
+                         : format == "tikz" ? TreeTikz(tree, input.FromText)
+                                            : TreeDot(tree, input.FromText));
     return 0;
 }
 
@@ -487,12 +496,17 @@ const std::vector<TCommand> kCommands = {
      "before taking the head of the list (merge-first), the merges once the list is empty\n"
      "(final-merge), or the lone leaf of a text of one byte value (single). A line gives the\n"
      "step's number, its rule, what it joined (list elements as byte and count, roots by their\n"
-     "index before the step and their weight), the new weight and the forest's weights after.\n",
+     "index before the step and their weight), the new weight and the forest's weights after;\n"
+     "the next line, indented, the step's sentence as the window words it.\n",
      {{&kJson, nullptr,
        "a JSON array of one object a step: \"rule\", \"list\" (the list before the\n"
        "step as [byte, count] pairs from the head), \"forest\" (the roots' weights\n"
        "after it), \"used\" ({\"bytes\": the list elements taken, \"roots\": the\n"
-       "indexes of the roots used, as they stood before the step})"}},
+       "indexes of the roots used, as they stood before the step}), \"sentence\"\n"
+       "(the step in the window's words)"},
+      {&kStepsFormat, "tikz",
+       "a LaTeX document for pdflatex, one TikZ picture a step as the window\n"
+       "draws it, the step's sentence below"}},
      RunSteps},
     {"tree",
      "draw the code tree",
@@ -500,6 +514,8 @@ const std::vector<TCommand> kCommands = {
      "byte as --escape writes it and, when coded from a text, with their counts.\n",
      {{&kFormat, "dot", "a Graphviz digraph (the default)"},
       {&kFormat, "svg", "an SVG picture, no Graphviz needed"},
+      {&kFormat, "tikz",
+       "a LaTeX document for pdflatex with a TikZ picture, as the window draws it"},
       {&kDat, nullptr, "IN is an encoded file: draw the tree of its stored codes"}},
      RunTree},
     {"inspect",

@@ -24,10 +24,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTableView>
@@ -746,6 +749,49 @@ private slots:
         QVERIFY2(lit > 100, qPrintable(QString::number(lit)));
     }
 
+    // A name ending in .tex (in any case) gets the drawing as a LaTeX document for slides: a
+    // TikZ node a node of the drawing, the clicked leaf's path lit, which pdflatex compiles
+    // where TeX is installed.
+    void savesThePictureAsTikzForSlides() {
+        TTreeForm* tree = OpenTree();
+        Code("abracadabra");
+        ClickNode(tree, tree->LeafOf('c'));
+        {
+            TModalAnswer answer(ChooseFile(Path(QStringLiteral("strom.TEX"))));
+            QTest::mouseClick(tree->ButtonUlozitObrazok, Qt::LeftButton);
+            QVERIFY(answer.Answered());
+        }
+        QFile file(Path(QStringLiteral("strom.TEX")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString tex = QString::fromUtf8(file.readAll());
+        file.close();
+        QVERIFY(!QFile::exists(Path(QStringLiteral("strom.TEX.svg"))));
+        QVERIFY2(tex.startsWith(QStringLiteral("\\documentclass")), qPrintable(tex.left(200)));
+        QCOMPARE(tex.count(QStringLiteral("\\begin{tikzpicture}")), 1);
+        QCOMPARE(tex.count(QRegularExpression(QStringLiteral("\\\\node\\[(leaf|inner)"))),
+                 tree->Scene().NodeCount());
+        // c's leaf and the four nodes above it are lit, and the four edges between them.
+        QCOMPARE(tex.count(QRegularExpression(QStringLiteral("\\\\node\\[leaf, lit"))), 1);
+        QCOMPARE(tex.count(QRegularExpression(QStringLiteral("\\\\node\\[inner, lit"))), 4);
+        QCOMPARE(tex.count(QStringLiteral("\\draw[edge, litedge]")), 4);
+        for (const char* label : {"1100", "1101", "111"}) {
+            QVERIFY2(tex.contains(QLatin1String(label)), label);
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("pdflatex")).isEmpty()) {
+            QSKIP("pdflatex (Debian's texlive-latex-base and texlive-pictures) is not installed: "
+                  "the document is not compiled");
+        }
+        QVERIFY(QFile::copy(Path(QStringLiteral("strom.TEX")), Path(QStringLiteral("strom.tex"))));
+        QProcess latex;
+        latex.setWorkingDirectory(FFolder->path());
+        latex.start(QStringLiteral("pdflatex"),
+                    {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"),
+                     QStringLiteral("strom.tex")});
+        QVERIFY(latex.waitForFinished(120000));
+        QVERIFY2(latex.exitCode() == 0, latex.readAllStandardOutput().right(2000).constData());
+        QVERIFY(QFile::exists(Path(QStringLiteral("strom.pdf"))));
+    }
+
     void copiesThePictureAsAnImage() {
         TTreeForm* tree = OpenTree();
         Code("abracadabra");
@@ -813,7 +859,7 @@ private slots:
         QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
         QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
         QVERIFY(qAbs(view->Zoom() - fitted / TTreeView::kZoomStep) < 1e-9);
-        QTest::mouseClick(tree->ButtonPrisposobit, Qt::LeftButton);
+        QTest::mouseClick(tree->ZoomStromu->ButtonPrisposobit, Qt::LeftButton);
         QVERIFY(view->Fitted());
         QCOMPARE(view->Zoom(), fitted);
         // The whole drawing is in sight.
@@ -865,15 +911,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(tree));
         tree->EditHladat->setFocus();
         QStringList walked;
-        for (int step = 0; step < 9; ++step) {
+        for (int step = 0; step < 11; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             walked << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                    : QString());
         }
         QCOMPARE(walked,
                  QStringList({"ButtonPriblizit", "ButtonOddialit", "ButtonPrisposobit",
-                              "ButtonUlozitObrazok", "ButtonKopirovatObrazok", "ViewStrom",
-                              "TableZnaky", "ButtonKopirovatTabulku", "qt_tabwidget_tabbar"}));
+                              "ButtonUlozitObrazok", "ButtonKopirovatObrazok", "ButtonTlacit",
+                              "ButtonUlozitPdf", "ViewStrom", "TableZnaky",
+                              "ButtonKopirovatTabulku", "qt_tabwidget_tabbar"}));
     }
 
     // Escape in the search field takes back the search and what it lit, Ctrl+Z brings both
@@ -973,9 +1020,10 @@ private slots:
     void zoomWaitsForATree() {
         TTreeForm* tree = OpenTree();
         QVERIFY(tree);
-        const std::vector<QPushButton*> buttons{tree->ButtonPriblizit, tree->ButtonOddialit,
-                                                tree->ButtonPrisposobit, tree->ButtonUlozitObrazok,
-                                                tree->ButtonKopirovatObrazok};
+        const std::vector<QPushButton*> buttons{
+            tree->ZoomStromu->ButtonPriblizit, tree->ZoomStromu->ButtonOddialit,
+            tree->ZoomStromu->ButtonPrisposobit, tree->ButtonUlozitObrazok,
+            tree->ButtonKopirovatObrazok};
         const auto enabled = [&buttons] {
             QString out;
             for (const QPushButton* button : buttons) {
@@ -997,7 +1045,7 @@ private slots:
 
         Code("abracadabra");
         QCOMPARE(enabled(), QStringLiteral("11111"));
-        QTest::mouseClick(tree->ButtonPriblizit, Qt::LeftButton);
+        QTest::mouseClick(tree->ZoomStromu->ButtonPriblizit, Qt::LeftButton);
         QVERIFY(!view->Fitted());
         QTest::mouseClick(FForm->ButtonVymazat, Qt::LeftButton);
         QCOMPARE(tree->Scene().NodeCount(), 0);

@@ -37,6 +37,8 @@ packages_of() {
         packages+=("${package_tools[@]}" lintian desktop-file-utils appstream bash-completion)
         # qt6-base-private-dev for the window tests that see what Qt hands the windowing system.
         packages+=(googletest libgtest-dev libbenchmark-dev qt6-base-private-dev)
+        # poppler-utils' pdftotext reads the handouts' PDF back.
+        packages+=(poppler-utils)
         if [ "$1" = compare ]; then
             # bench/compare.sh: the tools it times and times with, and the documents its texts
             # come from (Vim's manual, the Slovak message catalogues read with msgunfmt).
@@ -50,6 +52,9 @@ packages_of() {
             # binutils with windres, and Wine to run its tests; GoogleTest is built for it from the
             # googletest sources above.
             packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64)
+            # pdflatex with TikZ compiles the TikZ pictures huffkod-cli writes; lmodern gives
+            # them scalable fonts, as the pictures ask for where it is installed.
+            packages+=(texlive-latex-base texlive-pictures lmodern)
         fi
         ;;
     *)

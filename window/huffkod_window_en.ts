@@ -264,26 +264,6 @@
         <translation>merge the two lightest trees</translation>
     </message>
     <message>
-        <source>Priblížiť</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation>Zoom in (Ctrl++ or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation>Zoom out</translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation>Zoom out (Ctrl+- or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
-        <translation>Fit to window</translation>
-    </message>
-    <message>
         <source>Postup</source>
         <translation>Procedure</translation>
     </message>
@@ -358,6 +338,49 @@
     <message>
         <source>  spoj ich do nového stromu na koniec lesa</source>
         <translation>  merge them into a new tree at the end of the forest</translation>
+    </message>
+    <message>
+        <source>Stavba Huffmanovho stromu po krokoch</source>
+        <translation>The Huffman tree built step by step</translation>
+    </message>
+    <message>
+        <source>Zadané váhy: %1</source>
+        <translation>Typed weights: %1</translation>
+    </message>
+    <message>
+        <source>Súbor: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Text v hlavnom okne: %1, %2</source>
+        <translation>The text in the main window: %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rôznych znakov</source>
+        <translation>
+            <numerusform>%n distinct character</numerusform>
+            <numerusform>%n distinct characters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zoznam početností a les</source>
+        <translation>Frequency list and forest</translation>
+    </message>
+    <message>
+        <source>Učebnicový les</source>
+        <translation>Textbook forest</translation>
+    </message>
+    <message>
+        <source>Postup stavby</source>
+        <translation>Build procedure</translation>
+    </message>
+    <message>
+        <source>Učebnicový postup</source>
+        <translation>Textbook procedure</translation>
+    </message>
+    <message>
+        <source>Krok stavby</source>
+        <translation>Build step</translation>
     </message>
 </context>
 <context>
@@ -446,6 +469,22 @@
         <source>%1 spolu, %2 nad najkratší kód</source>
         <translation>%1 in all, %2 above the shortest code</translation>
     </message>
+    <message>
+        <source>Spôsoby kódovania</source>
+        <translation>Code constructions</translation>
+    </message>
+    <message>
+        <source>Kódy znakov</source>
+        <translation>Codes of the characters</translation>
+    </message>
+    <message>
+        <source>Strom tohto programu</source>
+        <translation>This program&apos;s tree</translation>
+    </message>
+    <message>
+        <source>Strom vybraného kódu</source>
+        <translation>Tree of the chosen code</translation>
+    </message>
 </context>
 <context>
     <name>TDatView</name>
@@ -497,6 +536,14 @@
     <message>
         <source>Bajty otvoreného súboru „%1“, ako ležia na disku: vľavo pozícia, v strede bajty šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.</source>
         <translation>The bytes of the opened file “%1” as they are on the disk: on the left the offset, in the middle the bytes in hexadecimal, on the right their characters. The colour gives the field of the file.</translation>
+    </message>
+    <message>
+        <source>Bajty súboru</source>
+        <translation>Bytes of the file</translation>
+    </message>
+    <message>
+        <source>Strom zo súboru</source>
+        <translation>Tree from the file</translation>
     </message>
 </context>
 <context>
@@ -606,24 +653,20 @@
         <translation>Bit %1 of %2, %3</translation>
     </message>
     <message>
-        <source>Priblížiť</source>
-        <translation>Zoom in</translation>
+        <source>Bitový reťazec: %1, na papieri jeho prvých %2 kódov</source>
+        <translation>Bit string: %1, on paper its first %2 codes</translation>
     </message>
     <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation>Zoom in (Ctrl++ or the mouse wheel)</translation>
+        <source>Bitový reťazec: %1</source>
+        <translation>Bit string: %1</translation>
     </message>
     <message>
-        <source>Oddialiť</source>
-        <translation>Zoom out</translation>
+        <source>Strom dekódovania</source>
+        <translation>Decoding tree</translation>
     </message>
     <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation>Zoom out (Ctrl+- or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
-        <translation>Fit to window</translation>
+        <source>Dekódovaný text</source>
+        <translation>Decoded text</translation>
     </message>
 </context>
 <context>
@@ -635,26 +678,6 @@
     <message>
         <source>Každý krok zakóduje jeden znak textu: zvýraznená je cesta od koreňa k jeho listu a jej hrany sú jeho kód.</source>
         <translation>Each step encodes one character of the text: the path from the root to its leaf is highlighted, and its edges are its code.</translation>
-    </message>
-    <message>
-        <source>Priblížiť</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation>Zoom in (Ctrl++ or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation>Zoom out</translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation>Zoom out (Ctrl+- or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
-        <translation>Fit to window</translation>
     </message>
     <message>
         <source>Bitový reťazec:</source>
@@ -732,12 +755,59 @@
         <source>Znak %1 z %2, %3</source>
         <translation>Character %1 of %2, %3</translation>
     </message>
+    <message>
+        <source>Strom kódovania</source>
+        <translation>Encoding tree</translation>
+    </message>
+    <message>
+        <source>Zakódované bity</source>
+        <translation>Encoded bits</translation>
+    </message>
 </context>
 <context>
     <name>TFileDialog</name>
     <message>
         <source>Priečinok</source>
         <translation>Folder</translation>
+    </message>
+</context>
+<context>
+    <name>THandout</name>
+    <message>
+        <source>Strana %1 z %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Tabuľka kódov</source>
+        <translation>Code table</translation>
+    </message>
+    <message>
+        <source>Znak</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>Početnosť</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tlačiť…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Dokumenty PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1055,30 @@
         <source>Ukáže správnu odpoveď; stavbu prehrá na stránke „Stavba po krokoch“, dekódovanie na stránke „Dekódovanie po krokoch“.</source>
         <translation>Shows the right answer; a build is played on the page “Build step by step”, a decoding on the page “Decode step by step”.</translation>
     </message>
+    <message>
+        <source>Pracovný list: %1</source>
+        <translation>Worksheet: %1</translation>
+    </message>
+    <message>
+        <source>Zadanie</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Riešenie</source>
+        <translation>Answer key</translation>
+    </message>
+    <message>
+        <source>Strom cvičenia</source>
+        <translation>Exercise tree</translation>
+    </message>
+    <message>
+        <source>Prvky na spojenie</source>
+        <translation>Elements to merge</translation>
+    </message>
+    <message>
+        <source>Strom riešenia</source>
+        <translation>Answer tree</translation>
+    </message>
 </context>
 <context>
     <name>TStatisticsPanel</name>
@@ -1146,26 +1240,6 @@
         <translation>Type the character itself (a), its name (NUL, TAB, LF, CR, SP, DEL) or its value in hexadecimal (0x41).</translation>
     </message>
     <message>
-        <source>Priblížiť</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation>Zoom in (Ctrl++ or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation>Zoom out</translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation>Zoom out (Ctrl+- or the mouse wheel)</translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
-        <translation>Fit to window</translation>
-    </message>
-    <message>
         <source>Uložiť obrázok…</source>
         <translation>Save picture…</translation>
     </message>
@@ -1196,10 +1270,6 @@
     <message>
         <source>Skopíruje tabuľku znakov ako text so stĺpcami oddelenými tabulátorom.</source>
         <translation>Copies the table of characters as text, its columns separated by tabs.</translation>
-    </message>
-    <message>
-        <source>Obrázky SVG (*.svg)|*.svg|Obrázky PNG (*.png)|*.png</source>
-        <translation>SVG pictures (*.svg)|*.svg|PNG pictures (*.png)|*.png</translation>
     </message>
     <message>
         <source>Uložiť obrázok stromu</source>
@@ -1244,6 +1314,34 @@
     <message>
         <source>V strome nie je: %1</source>
         <translation>Not in the tree: %1</translation>
+    </message>
+    <message>
+        <source>Text v hlavnom okne: %1</source>
+        <translation>The text in the main window: %1</translation>
+    </message>
+    <message>
+        <source>Súbor: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Tabuľka znakov</source>
+        <translation>Symbol table</translation>
+    </message>
+    <message>
+        <source>Obrázky SVG (*.svg)</source>
+        <translation>SVG pictures (*.svg)</translation>
+    </message>
+    <message>
+        <source>Obrázky PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Dokumenty LaTeX s TikZ (*.tex)</source>
+        <translation>LaTeX documents with TikZ (*.tex)</translation>
+    </message>
+    <message>
+        <source>Vymazať hľadaný znak</source>
+        <translation>Clear the searched character</translation>
     </message>
 </context>
 <context>

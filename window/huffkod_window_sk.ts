@@ -264,26 +264,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Priblížiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Postup</source>
         <translation type="unfinished"></translation>
     </message>
@@ -357,6 +337,50 @@
     </message>
     <message>
         <source>  spoj ich do nového stromu na koniec lesa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stavba Huffmanovho stromu po krokoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zadané váhy: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text v hlavnom okne: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rôznych znakov</source>
+        <translation>
+            <numerusform>%n rôzny znak</numerusform>
+            <numerusform>%n rôzne znaky</numerusform>
+            <numerusform>%n rôznych znakov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zoznam početností a les</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Učebnicový les</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postup stavby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Učebnicový postup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krok stavby</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -446,6 +470,22 @@
         <source>%1 spolu, %2 nad najkratší kód</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Spôsoby kódovania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kódy znakov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom tohto programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom vybraného kódu</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDatView</name>
@@ -496,6 +536,14 @@
     </message>
     <message>
         <source>Bajty otvoreného súboru „%1“, ako ležia na disku: vľavo pozícia, v strede bajty šestnástkovo, vpravo ich znaky. Farba udáva pole súboru.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajty súboru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom zo súboru</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -606,23 +654,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Priblížiť</source>
+        <source>Bitový reťazec: %1, na papieri jeho prvých %2 kódov</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
+        <source>Bitový reťazec: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Oddialiť</source>
+        <source>Strom dekódovania</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
+        <source>Dekódovaný text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -634,26 +678,6 @@
     </message>
     <message>
         <source>Každý krok zakóduje jeden znak textu: zvýraznená je cesta od koreňa k jeho listu a jej hrany sú jeho kód.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priblížiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -732,11 +756,58 @@
         <source>Znak %1 z %2, %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Strom kódovania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zakódované bity</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFileDialog</name>
     <message>
         <source>Priečinok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THandout</name>
+    <message>
+        <source>Strana %1 z %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabuľka kódov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Znak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Početnosť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tlačiť…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dokumenty PDF (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -985,6 +1056,30 @@
         <source>Ukáže správnu odpoveď; stavbu prehrá na stránke „Stavba po krokoch“, dekódovanie na stránke „Dekódovanie po krokoch“.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pracovný list: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zadanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riešenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom cvičenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prvky na spojenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom riešenia</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TStatisticsPanel</name>
@@ -1146,26 +1241,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Priblížiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priblížiť (Ctrl++ alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oddialiť (Ctrl+- alebo koliesko myši)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prispôsobiť oknu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Uložiť obrázok…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1195,10 +1270,6 @@
     </message>
     <message>
         <source>Skopíruje tabuľku znakov ako text so stĺpcami oddelenými tabulátorom.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Obrázky SVG (*.svg)|*.svg|Obrázky PNG (*.png)|*.png</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1243,6 +1314,34 @@
     </message>
     <message>
         <source>V strome nie je: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text v hlavnom okne: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabuľka znakov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrázky SVG (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrázky PNG (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dokumenty LaTeX s TikZ (*.tex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať hľadaný znak</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

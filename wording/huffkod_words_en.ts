@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="sk_SK">
 <context>
+    <name>Access</name>
+    <message>
+        <source>list %1</source>
+        <translation>leaf %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n výskytov</source>
+        <translation>
+            <numerusform>, %n occurrence</numerusform>
+            <numerusform>, %n occurrences</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, kód %1</source>
+        <translation>, code %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>vnútorný uzol, váha %n</source>
+        <translation>
+            <numerusform>inner node, weight %n</numerusform>
+            <numerusform>inner node, weight %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>na zvýraznenej ceste</source>
+        <translation>on the highlighted path</translation>
+    </message>
+    <message>
+        <source>nový koreň</source>
+        <translation>new root</translation>
+    </message>
+</context>
+<context>
     <name>BuildSteps</name>
     <message>
         <source>%1 s početnosťou %2</source>

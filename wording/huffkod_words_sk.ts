@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK" sourcelanguage="sk_SK">
 <context>
+    <name>Access</name>
+    <message>
+        <source>list %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n výskytov</source>
+        <translation>
+            <numerusform>, %n výskyt</numerusform>
+            <numerusform>, %n výskyty</numerusform>
+            <numerusform>, %n výskytov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, kód %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>vnútorný uzol, váha %n</source>
+        <translation>
+            <numerusform>vnútorný uzol, váha %n</numerusform>
+            <numerusform>vnútorný uzol, váha %n</numerusform>
+            <numerusform>vnútorný uzol, váha %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>na zvýraznenej ceste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nový koreň</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BuildSteps</name>
     <message>
         <source>%1 s početnosťou %2</source>

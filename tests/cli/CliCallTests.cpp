@@ -116,7 +116,7 @@ TEST_F(CliFixture, HelpGoesToStandardOutputForTheToolAndEachCommand) {
          "Usage: huffkod-cli stats [--json] [--dat] [-T N] [-q] [IN]\n"},
         {"tree after other options",
          {"tree", "--format", "svg", "missing.txt", "--help"},
-         "Usage: huffkod-cli tree [--format dot|svg] [--dat] [IN]\n"},
+         "Usage: huffkod-cli tree [--format dot|svg|tikz] [--dat] [IN]\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

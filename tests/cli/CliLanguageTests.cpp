@@ -70,7 +70,24 @@ TEST_F(CliFixture, SentencesAndErrorsFollowTheLanguage) {
     }
 }
 
-// What is the tool's own, and what programs read, is English and the same in every language.
+// json with the values of its "sentence" keys emptied: what is left is the same in every
+// language. Counts the values it emptied in sentences.
+static std::string WithoutSentences(std::string json, int& sentences) {
+    const std::string key = "\"sentence\": \"";
+    for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at)) {
+        at += key.size();
+        std::size_t end = at;
+        while (end < json.size() && json[end] != '"') {
+            end += json[end] == '\\' ? 2 : 1;
+        }
+        json.erase(at, end - at);
+        ++sentences;
+    }
+    return json;
+}
+
+// What is the tool's own, and what programs read, is English and the same in every language;
+// the steps' sentences alone speak the language.
 TEST_F(CliFixture, UsageJsonAndFiguresAreTheSameInEveryLanguage) {
     const std::string text = Make("abra.txt", "abracadabra");
     const std::vector<std::vector<std::string>> calls = {
@@ -84,7 +101,12 @@ TEST_F(CliFixture, UsageJsonAndFiguresAreTheSameInEveryLanguage) {
         Locale = {"LANG=en_US.UTF-8"};
         const TRun english = Run(args);
         EXPECT_EQ(english.Status, slovak.Status);
-        EXPECT_EQ(english.Out, slovak.Out);
+        int sentences = 0;
+        EXPECT_EQ(WithoutSentences(english.Out, sentences),
+                  WithoutSentences(slovak.Out, sentences));
+        if (sentences > 0) {
+            EXPECT_NE(english.Out, slovak.Out) << "the sentences in each language";
+        }
         EXPECT_EQ(english.Err, slovak.Err);
         EXPECT_FALSE(slovak.Out.empty() && slovak.Err.empty());
     }

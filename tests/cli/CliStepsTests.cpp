@@ -4,9 +4,52 @@
 
 #include "BuildSteps.h"
 #include "HuffUnit.h"
+#include "Sentences.h"
+
+#include <sstream>
 
 using CliTest::CliFixture;
 using CliTest::TRun;
+
+namespace {
+
+HuffUnit::TBuildRecord RecordOf(const std::string& text) {
+    HuffUnit::TFrequencies counts{};
+    HuffUnit::CountFrequencies(text, counts);
+    return HuffUnit::RecordBuild(counts);
+}
+
+// lines (one a step) with each step's sentence after its line, indented, as steps writes them.
+std::string WithSentences(const std::string& text, const std::string& lines) {
+    const HuffUnit::TBuildRecord record = RecordOf(text);
+    std::istringstream in(lines);
+    std::string out;
+    std::string line;
+    for (std::size_t i = 0; std::getline(in, line); ++i) {
+        out += line + "\n    " + Words::StepSentence(record, record.Steps.at(i)) + "\n";
+    }
+    return out;
+}
+
+// json (an object a step, each on a line) with each step's sentence as its last field.
+std::string WithSentenceFields(const std::string& text, const std::string& json) {
+    const HuffUnit::TBuildRecord record = RecordOf(text);
+    std::istringstream in(json);
+    std::string out;
+    std::string line;
+    std::size_t step = 0;
+    while (std::getline(in, line)) {
+        const std::size_t end = line.rfind("}}");
+        if (end != std::string::npos) {
+            line.insert(end + 1, ", \"sentence\": \"" +
+                                     Words::StepSentence(record, record.Steps.at(step++)) + "\"");
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
+} // namespace
 
 TEST_F(CliFixture, StepsInLinesGiveTheRuleAndTheWeights) {
     const struct {
@@ -36,11 +79,12 @@ TEST_F(CliFixture, StepsInLinesGiveTheRuleAndTheWeights) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
+        const std::string lines = WithSentences(c.Text, c.Lines);
         const TRun run = Run({"steps", Make("t.txt", c.Text)});
         EXPECT_EQ(run.Status, 0) << run.Err;
         EXPECT_EQ(run.Err, "");
-        EXPECT_EQ(run.Out, c.Lines);
-        EXPECT_EQ(Run({"steps"}, c.Text).Out, c.Lines) << "from standard input";
+        EXPECT_EQ(run.Out, lines);
+        EXPECT_EQ(Run({"steps"}, c.Text).Out, lines) << "from standard input";
     }
 }
 
@@ -83,7 +127,7 @@ TEST_F(CliFixture, StepsInJsonGiveRuleListForestAndUsed) {
         SCOPED_TRACE(c.Name);
         const TRun run = Run({"steps", "--json", Make("t.txt", c.Text)});
         EXPECT_EQ(run.Status, 0) << run.Err;
-        EXPECT_EQ(run.Out, c.Json);
+        EXPECT_EQ(run.Out, WithSentenceFields(c.Text, c.Json));
     }
 }
 
@@ -100,8 +144,10 @@ TEST_F(CliFixture, StepsOfEveryByteValue) {
     for (const char c : run.Out) {
         lines += c == '\n';
     }
-    EXPECT_EQ(lines, 255u);
-    const std::string last = "; forest: " + std::to_string(text.size()) + "\n";
+    EXPECT_EQ(lines, 2 * 255u) << "a line and a sentence a step";
+    const HuffUnit::TBuildRecord record = RecordOf(text);
+    const std::string last = "; forest: " + std::to_string(text.size()) + "\n    " +
+                             Words::StepSentence(record, record.Steps.back()) + "\n";
     EXPECT_EQ(run.Out.compare(run.Out.size() - last.size(), last.size(), last), 0) << run.Out;
     const TRun json = Run({"steps", "--json", Make("all.bin", text)});
     EXPECT_NE(json.Out.find("\"forest\": [" + std::to_string(text.size()) + "]"),
@@ -124,7 +170,8 @@ TEST_F(CliFixture, StepsRefusesWhatItDoesNotTake) {
         const TRun run = Run(c.Args, "abc");
         EXPECT_EQ(run.Status, 2);
         EXPECT_EQ(run.Out, "");
-        EXPECT_NE(run.Err.find("Usage: huffkod-cli steps [--json] [IN]"), std::string::npos)
+        EXPECT_NE(run.Err.find("Usage: huffkod-cli steps [--json] [--format tikz] [IN]"),
+                  std::string::npos)
             << run.Err;
     }
     const std::string missing = PathOf("missing.txt");
@@ -140,5 +187,6 @@ TEST_F(CliFixture, StepsRefusesWhatItDoesNotTake) {
     EXPECT_EQ(run.Err, "huffkod-cli: " + expected + "\n");
     const TRun help = Run({"steps", "--help"});
     EXPECT_EQ(help.Status, 0);
-    EXPECT_EQ(help.Out.rfind("Usage: huffkod-cli steps [--json] [IN]\n", 0), 0u) << help.Out;
+    EXPECT_EQ(help.Out.rfind("Usage: huffkod-cli steps [--json] [--format tikz] [IN]\n", 0), 0u)
+        << help.Out;
 }

@@ -54,10 +54,10 @@ if out=$(bash "$deps" build full 2>&1); then
 fi
 command=$(printf '%s\n' "$out" | sed -n 's/^    sudo sh -c //p')
 case "$command" in
-"'apt-get update && apt-get install -y --no-install-recommends cmake g++ "*"wine64'") ;;
+"'apt-get update && apt-get install -y --no-install-recommends cmake g++ "*"'") ;;
 *) fail "no sudo sh -c line asking for the program's and the tests' packages: $out" ;;
 esac
-for p in googletest lintian clang wine; do
+for p in googletest lintian clang wine poppler-utils texlive-latex-base texlive-pictures; do
     case "$command" in *" $p "* | *" $p'") ;; *) fail "$p, which tools/test.sh needs, is not asked for" ;; esac
 done
 printf '%s\n' "$out" | grep -q 'apt fetches about 451 MB, 1630 MB on disk' ||

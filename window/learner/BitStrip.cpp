@@ -1,5 +1,8 @@
 #include "BitStrip.h"
 
+#include "LearnerAccess.h"
+#include "ViewColours.h"
+
 #include "ByteNames.h"
 #include "Platform.h"
 
@@ -13,16 +16,12 @@ using HuffUnit::ByteName;
 
 namespace {
 
-const QColor kCodeShades[2] = {QColor(0xDC, 0xEB, 0xFA), QColor(0xFC, 0xE8, 0xD0)};
-const QColor kReading(0xFF, 0xE8, 0x80);
-const QColor kRemainder(0xF2, 0xC8, 0xC8);
-const QColor kCursor(0xB3, 0x26, 0x1E);
-const QColor kPadding(0xE4, 0xE4, 0xE4);
 constexpr int kMargin = 4;
 
 } // namespace
 
 TBitStrip::TBitStrip(QWidget* parent) : QWidget(parent) {
+    LearnerAccess::Install();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMouseTracking(false);
     setCursor(Qt::PointingHandCursor);
@@ -105,6 +104,7 @@ void TBitStrip::paintEvent(QPaintEvent*) {
     // nothing can match any more.
     const bool remainderKnown = FPosition == steps.BitCount() || state.Dead;
     const std::string& bits = steps.Bits();
+    const ViewColours::TViewPalette colours = ViewColours::TViewPalette::Of(palette());
     // The codes in sight, one after the other from the one the first bit belongs to; the
     // parity of a code's index picks its shade.
     HuffUnit::TDecodedCode code = steps.CodeOf(std::min(first, steps.BitCount() - 1));
@@ -117,17 +117,16 @@ void TBitStrip::paintEvent(QPaintEvent*) {
         const QRect span = BitRect(from).united(BitRect(to - 1));
         for (std::size_t bit = from; bit < to; ++bit) {
             const QRect cell = BitRect(bit);
-            QColor shade = palette().base().color();
+            QColor shade = colours.Ground;
             if (remainder && remainderKnown) {
-                shade = kRemainder;
+                shade = colours.Remainder;
             } else if (bit < FPosition && code.End <= FPosition) {
-                shade = kCodeShades[index % 2];
+                shade = colours.CodeShade[index % 2];
             } else if (bit < FPosition) {
-                shade = kReading;
+                shade = colours.Reading;
             }
             painter.fillRect(cell.adjusted(0, 0, -1, 0), shade);
-            painter.setPen(bit < FPosition ? palette().text().color()
-                                           : palette().placeholderText().color());
+            painter.setPen(bit < FPosition ? ViewColours::TextOn(palette(), shade) : colours.Faint);
             const char c = bits[bit];
             painter.drawText(cell, Qt::AlignCenter,
                              c == '0' || c == '1'
@@ -136,7 +135,7 @@ void TBitStrip::paintEvent(QPaintEvent*) {
         }
         // Under a code: the byte it gave once read, or that the remainder is dropped.
         QRect below(span.left(), span.bottom() + 1, span.width(), CellHeight());
-        painter.setPen(palette().text().color());
+        painter.setPen(colours.Text);
         if (remainder && remainderKnown) {
             // Nothing follows the remainder, so its note may reach past its bits.
             const QString note = tr("zvyšok, zahodí sa");
@@ -157,7 +156,7 @@ void TBitStrip::paintEvent(QPaintEvent*) {
     PaintPadding(painter);
     // The cursor: between the bits read and the next one.
     const int x = kMargin + static_cast<int>(FPosition - first) * CellWidth();
-    painter.fillRect(QRect(x - 1, kMargin - 2, 3, CellHeight() + 4), kCursor);
+    painter.fillRect(QRect(x - 1, kMargin - 2, 3, CellHeight() + 4), colours.Cursor);
 }
 
 void TBitStrip::PaintPadding(QPainter& painter) const {
@@ -167,10 +166,12 @@ void TBitStrip::PaintPadding(QPainter& painter) const {
     if (FPadding.empty() || first >= end) {
         return;
     }
+    const ViewColours::TViewPalette colours = ViewColours::TViewPalette::Of(palette());
     for (std::size_t bit = first; bit < end; ++bit) {
         const QRect cell = BitRect(bit);
-        painter.fillRect(cell.adjusted(0, 0, -1, 0), QBrush(kPadding, Qt::BDiagPattern));
-        painter.setPen(palette().placeholderText().color());
+        painter.fillRect(cell.adjusted(0, 0, -1, 0),
+                         QBrush(colours.PaddingHatch, Qt::BDiagPattern));
+        painter.setPen(colours.Faint);
         painter.drawText(cell, Qt::AlignCenter, QString(QLatin1Char(FPadding[bit - begin])));
     }
     // Nothing follows the padding, so its note may reach past its cells.
@@ -178,7 +179,7 @@ void TBitStrip::PaintPadding(QPainter& painter) const {
     const QString note = tr("výplň, nedekóduje sa");
     QRect below(span.left(), span.bottom() + 1, span.width(), CellHeight());
     below.setRight(std::max(below.right(), below.left() + fontMetrics().horizontalAdvance(note)));
-    painter.setPen(palette().placeholderText().color());
+    painter.setPen(colours.Faint);
     painter.drawText(below, Qt::AlignLeft | Qt::AlignVCenter, note);
 }
 

@@ -22,6 +22,7 @@ public:
 
     // steps is not owned and must outlive its use here; nullptr shows nothing.
     void SetSteps(const HuffUnit::TDecodeSteps* steps);
+    const HuffUnit::TDecodeSteps* Steps() const { return FSteps; }
     // The bits ('0' or '1') that pad the last data byte past the bit string; empty for none.
     void SetPadding(const std::string& padding);
     const std::string& Padding() const { return FPadding; }

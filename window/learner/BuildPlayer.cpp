@@ -1,5 +1,7 @@
 #include "BuildPlayer.h"
+#include "LearnerAccess.h"
 #include "Sentences.h"
+#include "ViewColours.h"
 #include "Words.h"
 #include "WordsQt.h"
 
@@ -25,12 +27,14 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 
 using HuffUnit::ByteName;
 
 namespace {
+
 
 constexpr const char* kStepText = QT_TRANSLATE_NOOP("TBuildPlayer", "Krok %1 z %2");
 constexpr const char* kRuleText = QT_TRANSLATE_NOOP("TBuildPlayer", "Pravidlo: %1");
@@ -105,7 +109,7 @@ void LightLines(QListWidget& list, std::vector<int> lines, bool finished, int co
     if (finished) {
         lines.push_back(codesLine);
     }
-    const QBrush lit(QColor(0xFF, 0xD4, 0xA3));
+    const QBrush lit(ViewColours::TViewPalette::Of(list.palette()).LitLine);
     for (int row = 0; row < list.count(); ++row) {
         QListWidgetItem* item = list.item(row);
         const bool on = std::find(lines.begin(), lines.end(), row) != lines.end();
@@ -136,6 +140,7 @@ void ShowSentence(QTextBrowser& box, const QString& rule, const QString& sentenc
             QCoreApplication::translate("TBuildPlayer", kFinishedText).toHtmlEscaped());
     }
     box.setHtml(html);
+    LearnerAccess::AnnounceStep(&box, rule + QStringLiteral(". ") + sentence);
 }
 
 int AddForest(TForestLayouts& layouts, const HuffUnit::TBuildRecord& record,
@@ -177,6 +182,87 @@ void Show(TTreeScene& scene, std::vector<TSceneNode> nodes, int marked, std::vec
     scene.SetMarked(marked);
 }
 
+TBuildPicture BuildPicture(TForestLayouts& layouts, const HuffUnit::TBuildRecord& record,
+                           int position) {
+    const HuffUnit::TBuildStep* step =
+        position > 0 ? &record.Steps[static_cast<std::size_t>(position - 1)] : nullptr;
+    const std::vector<HuffUnit::TListItem>& list = step ? step->List : record.Steps[0].List;
+    const bool finished = position == static_cast<int>(record.Steps.size());
+    TBuildPicture picture;
+    std::vector<TSceneNode>& nodes = picture.Nodes;
+    std::vector<int>& lit = picture.Lit;
+    // The list's elements side by side, each as wide as its labels.
+    double left = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        TSceneNode shown;
+        shown.Row = TBuildPlayer::kListRow;
+        shown.Leaf = true;
+        shown.Title = FromUtf8(ByteName(list[i].Symbol));
+        shown.Lines << CountLine(list[i].Count);
+        shown.Weight = static_cast<std::int64_t>(list[i].Count);
+        const double columns = TTreeScene::Columns(shown);
+        shown.X = left + columns / 2;
+        left += columns;
+        shown.ToolTip =
+            (i == 0
+                 ? QCoreApplication::translate("TBuildPlayer", "Hlava zoznamu: %1 s početnosťou %2")
+                 : QCoreApplication::translate("TBuildPlayer",
+                                               "Prvok zoznamu: %1 s početnosťou %2"))
+                .arg(FromUtf8(HuffUnit::ByteLabel(list[i].Symbol)), SlovakNumber(list[i].Count));
+        if (step && std::find(step->UsedBytes.begin(), step->UsedBytes.end(), list[i].Symbol) !=
+                        step->UsedBytes.end()) {
+            lit.push_back(static_cast<int>(i));
+        }
+        nodes.push_back(std::move(shown));
+    }
+    picture.Marked = step ? AddForest(layouts, record, step->Roots, TBuildPlayer::kForestRow,
+                                      step->NewNode, finished ? &record.Codes : nullptr, nodes)
+                          : -1;
+    return picture;
+}
+
+std::vector<THandoutFrame> BuildHandoutFrames(const HuffUnit::TBuildRecord& record) {
+    std::vector<THandoutFrame> frames;
+    if (record.Steps.empty()) {
+        return frames;
+    }
+    TForestLayouts layouts;
+    layouts.Reset(&record);
+    const int count = static_cast<int>(record.Steps.size());
+    for (int position = 0; position <= count; ++position) {
+        const HuffUnit::TBuildStep* step =
+            position > 0 ? &record.Steps[static_cast<std::size_t>(position - 1)] : nullptr;
+        THandoutFrame frame;
+        auto picture = std::make_shared<TBuildPicture>(BuildPicture(layouts, record, position));
+        frame.Draw = [picture](TTreeScene& scene) {
+            Show(scene, picture->Nodes, picture->Marked, picture->Lit);
+        };
+        QStringList sentences{FromUtf8(step ? Words::StepSentence(record, *step)
+                                            : Words::StartSentence(record.Steps[0].List.size()))};
+        if (position == count) {
+            sentences << QCoreApplication::translate("TBuildPlayer", kFinishedText);
+        }
+        const QString rule = StepHeading(step);
+        frame.Html = HandoutParagraphs(
+            position > 0
+                ? QCoreApplication::translate("TBuildPlayer", kStepText).arg(position).arg(count) +
+                      QStringLiteral(" · ") + rule
+                : rule,
+            sentences);
+        frames.push_back(std::move(frame));
+    }
+    THandoutFrame table;
+    table.Html = HandoutCodeTable(record.Steps[0].List, &record.Codes);
+    frames.push_back(std::move(table));
+    return frames;
+}
+
+QString StepHeading(const HuffUnit::TBuildStep* step) {
+    return step ? QCoreApplication::translate("TBuildPlayer", kRuleText)
+                      .arg(QCoreApplication::translate("TBuildPlayer", RuleWords(step->Rule)))
+                : QCoreApplication::translate("TBuildPlayer", kStartRule);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The layouts of a record's trees
 
@@ -192,11 +278,13 @@ TSceneNode TForestLayouts::Label(const HuffUnit::TBuildNode& node,
                                  const HuffUnit::TAString* codes) {
     TSceneNode shown;
     shown.Leaf = node.IsLeaf;
+    shown.Weight = static_cast<std::int64_t>(node.Weight);
     if (node.IsLeaf) {
         shown.Title = FromUtf8(ByteName(node.Symbol));
         shown.Lines << CountLine(node.Weight);
         if (codes) {
-            shown.Lines << FromUtf8((*codes)[node.Symbol]);
+            shown.Code = FromUtf8((*codes)[node.Symbol]);
+            shown.Lines << shown.Code;
         }
     } else {
         shown.Title = SlovakNumber(node.Weight);
@@ -243,10 +331,18 @@ const TForestLayouts::TTree& TForestLayouts::Of(std::int32_t root,
 TBuildPlayer::TBuildPlayer(const TCurrentCoding& coding, QWidget* parent)
     : QWidget(parent), FCoding(coding) {
     setupUi(this);
+    ViewColours::ShowAsWarning(LabelChyba);
     FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     FTextbookScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewKroky->SetTreeScene(&FScene);
+    ZoomStromu->SetView(ViewKroky);
+    ZoomStromu->PlaceInTabOrder(ButtonZostavit, ViewKroky);
     ViewUcebnica->SetTreeScene(&FTextbookScene);
+    // The sentences lie on the page's own ground. Not by a style sheet: a widget with one keeps
+    // the font it had then and would miss the window's text size.
+    for (QTextBrowser* box : {TextVeta, TextVetaUcebnica}) {
+        box->viewport()->setAutoFillBackground(false);
+    }
     // The signals of Qt's own controls and the timer reach the handlers through the default
     // error handler.
     connect(RadioVahy, &QRadioButton::toggled, this,
@@ -258,6 +354,7 @@ TBuildPlayer::TBuildPlayer(const TCurrentCoding& coding, QWidget* parent)
                                    ButtonPrehrat, ComboRychlost, SliderKroky},
                                   [this](std::size_t) { ShowPosition(); });
     LabelChyba->hide();
+    AddHandoutButtons(*this, *LayoutNastroje, [this] { return Handout(); });
     LetButtonsTakeSpace(this);
     connect(&FCoding, &TCurrentCoding::Changed, this, [this] { CodingChange(); });
     CodingChange();
@@ -334,33 +431,9 @@ void TBuildPlayer::DrawOurs() {
         Position() > 0 ? &FRecord.Steps[static_cast<std::size_t>(Position() - 1)] : nullptr;
     const std::vector<HuffUnit::TListItem>& list = step ? step->List : FRecord.Steps[0].List;
     const bool finished = Position() == StepCount();
-    std::vector<TSceneNode> nodes;
-    std::vector<int> lit;
-    // The list's elements side by side, each as wide as its labels.
-    double left = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        TSceneNode shown;
-        shown.Row = kListRow;
-        shown.Leaf = true;
-        shown.Title = FromUtf8(ByteName(list[i].Symbol));
-        shown.Lines << CountLine(list[i].Count);
-        const double columns = TTreeScene::Columns(shown);
-        shown.X = left + columns / 2;
-        left += columns;
-        shown.ToolTip =
-            (i == 0 ? tr("Hlava zoznamu: %1 s početnosťou %2")
-                    : tr("Prvok zoznamu: %1 s početnosťou %2"))
-                .arg(FromUtf8(HuffUnit::ByteLabel(list[i].Symbol)), SlovakNumber(list[i].Count));
-        if (step && std::find(step->UsedBytes.begin(), step->UsedBytes.end(), list[i].Symbol) !=
-                        step->UsedBytes.end()) {
-            lit.push_back(static_cast<int>(i));
-        }
-        nodes.push_back(std::move(shown));
-    }
-    const int marked = step ? AddForest(FLayouts, FRecord, step->Roots, kForestRow, step->NewNode,
-                                        finished ? &FRecord.Codes : nullptr, nodes)
-                            : -1;
-    Show(FScene, std::move(nodes), marked, std::move(lit));
+    TBuildPicture picture = BuildPicture(FLayouts, FRecord, Position());
+    const int marked = picture.Marked;
+    Show(FScene, std::move(picture.Nodes), marked, std::move(picture.Lit));
     // Where the view does not show everything (zoomed in, or a build too large to read whole),
     // it follows the new root, so that a large build can be watched at a size that reads.
     if (!ViewKroky->AllInSight()) {
@@ -373,8 +446,31 @@ void TBuildPlayer::DrawOurs() {
     LightLines(*ListPostup, OurLines(step), finished, kOurCodesLine);
 }
 
+THandout TBuildPlayer::Handout() {
+    if (FStale) {
+        Rebuild();
+    }
+    THandout handout;
+    if (FRecord.Steps.empty()) {
+        return handout;
+    }
+    handout.Title = tr("Stavba Huffmanovho stromu po krokoch");
+    if (FTyped) {
+        handout.Source = tr("Zadané váhy: %1").arg(EditVahy->toPlainText().simplified());
+    } else if (!FCoding.FileName().empty()) {
+        handout.Source = tr("Súbor: %1").arg(FromUtf8(FCoding.FileName()));
+    } else {
+        const HuffUnit::TStatistics s = HuffUnit::ComputeStatistics(FCodingCounts);
+        handout.Source = tr("Text v hlavnom okne: %1, %2")
+                             .arg(FromUtf8(Words::Bytes(s.TextBytes)),
+                                  tr("%n rôznych znakov", nullptr, s.DistinctBytes));
+    }
+    handout.Sections.push_back(BuildHandoutFrames(FRecord));
+    return handout;
+}
+
 QString TBuildPlayer::RuleHeading(const HuffUnit::TBuildStep* step) const {
-    return step ? tr(kRuleText).arg(tr(RuleWords(step->Rule))) : tr(kStartRule);
+    return StepHeading(step);
 }
 
 void TBuildPlayer::DrawTextbook() {

@@ -23,6 +23,7 @@
 
 #include "BuildSteps.h"
 #include "CurrentCoding.h"
+#include "Handouts.h"
 #include "HuffUnit.h"
 #include "StepTimeline.h"
 #include "TreeScene.h"
@@ -76,6 +77,22 @@ void ShowSentence(QTextBrowser& box, const QString& rule, const QString& sentenc
 int AddForest(TForestLayouts& layouts, const HuffUnit::TBuildRecord& record,
               const std::vector<std::int32_t>& roots, double top, std::int32_t newNode,
               const HuffUnit::TAString* codes, std::vector<TSceneNode>& nodes);
+// The picture of position of record's timeline: the list as the step found it in a row (the
+// list before the first step at position 0), the forest as it left it below, the elements it
+// took in lit, the index of its new root in marked (-1 at position 0), the leaves with their
+// codes at the last position.
+struct TBuildPicture {
+    std::vector<TSceneNode> Nodes;
+    std::vector<int> Lit;
+    int Marked = -1;
+};
+TBuildPicture BuildPicture(TForestLayouts& layouts, const HuffUnit::TBuildRecord& record,
+                           int position);
+// The bold heading of a step's sentence: its rule, or the start before the first step (null).
+QString StepHeading(const HuffUnit::TBuildStep* step);
+// The frames of a build on paper: one a position of the timeline, its picture with the heading
+// and sentence the page shows there, then the code table. None for a record without steps.
+std::vector<THandoutFrame> BuildHandoutFrames(const HuffUnit::TBuildRecord& record);
 // Shows nodes in scene, the children of marked lit with their edges, and marked ringed; lit
 // adds nodes of its own (the list elements used).
 void Show(TTreeScene& scene, std::vector<TSceneNode> nodes, int marked, std::vector<int> lit);
@@ -102,6 +119,10 @@ public:
 
     const TTreeScene& Scene() const { return FScene; }
     const TTreeScene& TextbookScene() const { return FTextbookScene; }
+
+    // The build shown, for paper: a frame a position of the timeline (its picture, heading and
+    // sentence), then the code table. Empty with nothing to build.
+    THandout Handout();
 
 public slots:
     void ButtonZostavitClick();

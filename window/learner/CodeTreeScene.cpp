@@ -12,7 +12,9 @@ std::vector<TSceneNode> CodeTreeSceneNodes(const HuffUnit::TCodeTree& tree) {
         shown.Parent = node.Parent;
         shown.Bit = node.Code.empty() ? 0 : node.Code.back();
         shown.Leaf = node.IsLeaf;
+        shown.Weight = static_cast<std::int64_t>(node.Weight);
         if (node.IsLeaf) {
+            shown.Code = FromUtf8(node.Code);
             shown.Title = FromUtf8(HuffUnit::ByteName(node.Symbol));
             shown.Lines << SlovakNumber(node.Weight) + QStringLiteral("×") << FromUtf8(node.Code);
         } else {

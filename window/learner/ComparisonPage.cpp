@@ -11,6 +11,7 @@
 #include "WordsQt.h"
 
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -89,6 +90,16 @@ void TComparisonPage::CodingChange() {
     }
 }
 
+void TComparisonPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The rows and columns were fitted to the text at its former size.
+    if (event->type() == QEvent::FontChange && !FStale) {
+        TableKonstrukcie->resizeColumnsToContents();
+        FitRows();
+        TableKody->resizeColumnsToContents();
+    }
+}
+
 void TComparisonPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (FStale) {
@@ -164,7 +175,8 @@ void TComparisonPage::FillRow(int row) {
 }
 
 // Every row in sight at once, each as high as its sentence needs: there are only seven, and a
-// comparison is read across them.
+// comparison is read across them. At a projector's text size they would take more than a third
+// of the screen and squeeze the trees below to nothing: then they scroll.
 void TComparisonPage::FitRows() {
     TableKonstrukcie->resizeRowsToContents();
     int height =
@@ -175,7 +187,11 @@ void TComparisonPage::FitRows() {
     if (TableKonstrukcie->horizontalScrollBar()->isVisible()) {
         height += TableKonstrukcie->horizontalScrollBar()->height();
     }
-    TableKonstrukcie->setMinimumHeight(std::max(height, kLeastTableHeight));
+    const QScreen* where = screen();
+    const int most = where ? where->availableGeometry().height() / 3 : height;
+    TableKonstrukcie->setVerticalScrollBarPolicy(height > most ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
+    TableKonstrukcie->setMinimumHeight(std::max(std::min(height, most), kLeastTableHeight));
 }
 
 void TComparisonPage::FillCodes() {

@@ -72,6 +72,31 @@ QString Wrappable(const QString& text) {
 
 } // namespace
 
+// The legend names each colour with the field's own name, in the colours the hex view draws
+// with under the palette of now.
+void TDatView::FillLegend() {
+    const auto swatch = [this](const QColor& fill, const QString& name) {
+        return QStringLiteral("<span style=\"background-color:%1; color:%2\">&nbsp;%3&nbsp;</span>")
+            .arg(fill.name(), ViewHex->TextOn(fill).name(), name.toHtmlEscaped());
+    };
+    QStringList legend;
+    for (const TFieldKind kind :
+         {TFieldKind::EntryCount, TFieldKind::EntrySymbol, TFieldKind::EntryLength,
+          TFieldKind::EntryCode, TFieldKind::BitCount, TFieldKind::DataBytes, TFieldKind::Padding,
+          TFieldKind::Surplus}) {
+        legend << swatch(ViewHex->FieldColour(kind), FromUtf8(Words::FieldLabel(kind)));
+    }
+    legend << swatch(ViewHex->DamagedFill(), tr(kDamagedName));
+    LabelLegenda->setText(legend.join(QLatin1Char(' ')));
+}
+
+void TDatView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        FillLegend();
+    }
+}
+
 TDatView::TDatView(const TCurrentCoding& coding, TTreeDrawingSource drawing, QWidget* parent)
     : QWidget(parent), FCoding(coding), FDrawing(std::move(drawing)) {
     setupUi(this);
@@ -80,19 +105,7 @@ TDatView::TDatView(const TCurrentCoding& coding, TTreeDrawingSource drawing, QWi
     FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewStromSuboru->SetTreeScene(&FScene);
     ZoomStromu->SetView(ViewStromSuboru);
-    // The legend names each colour with the field's own name.
-    QString legend;
-    for (const TFieldKind kind :
-         {TFieldKind::EntryCount, TFieldKind::EntrySymbol, TFieldKind::EntryLength,
-          TFieldKind::EntryCode, TFieldKind::BitCount, TFieldKind::DataBytes, TFieldKind::Padding,
-          TFieldKind::Surplus}) {
-        legend += QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span> ")
-                      .arg(THexView::KindColor(kind).name(),
-                           FromUtf8(Words::FieldLabel(kind)).toHtmlEscaped());
-    }
-    legend += QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span>")
-                  .arg(THexView::DamagedColor().name(), tr(kDamagedName));
-    LabelLegenda->setText(legend);
+    FillLegend();
     connect(ViewHex, &THexView::ByteHovered, this, [this](qulonglong offset, int field) {
         CallHandler([this, offset, field] { ViewHexHover(offset, field); });
     });

@@ -48,8 +48,10 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void FillLegend();
     void CodingChange();
     void Rebuild();
     // The bytes of the file the coding was opened from, while they still hold the coding; empty

@@ -1,7 +1,9 @@
 // The decoding player: its timeline over the bits read, the lit walk on the tree, the step's
 // sentence and the decoded text.
 #include "DecodePlayer.h"
+#include "LearnerAccess.h"
 #include "Sentences.h"
+#include "ViewColours.h"
 #include "Words.h"
 #include "WordsQt.h"
 
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 using HuffUnit::ByteName;
@@ -33,8 +36,11 @@ TDecodePlayer::TDecodePlayer(const TCurrentCoding& coding, TTreeDrawingSource dr
                              QWidget* parent)
     : QWidget(parent), FCoding(coding), FDrawing(std::move(drawing)) {
     setupUi(this);
+    ViewColours::ShowAsWarning(LabelPoznamka);
     FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewDekodovanie->SetTreeScene(&FScene);
+    ZoomStromu->SetView(ViewDekodovanie);
+    ZoomStromu->PlaceInTabOrder(nullptr, ViewDekodovanie);
     FTimeline = new TStepTimeline(
         this, {ButtonZaciatok, ButtonSpat, ButtonDalej, ButtonKoniec, ButtonPrehrat, ComboRychlost},
         [this](std::size_t read) { ShowStep(read); });
@@ -45,6 +51,7 @@ TDecodePlayer::TDecodePlayer(const TCurrentCoding& coding, TTreeDrawingSource dr
     // The bit strip's clicks reach the handler through the default error handler.
     connect(StripBity, &TBitStrip::BitClicked, this,
             [this](qulonglong bit) { CallHandler([this, bit] { StripBityClick(bit); }); });
+    AddHandoutButtons(*this, *LayoutLegenda, [this] { return Handout(); });
     LetButtonsTakeSpace(this);
     connect(&FCoding, &TCurrentCoding::Changed, this, [this] { CodingChange(); });
 }
@@ -171,6 +178,8 @@ void TDecodePlayer::ShowStep(std::size_t read) {
                  SlovakNumber(static_cast<std::int64_t>(BitCount())),
                  FromUtf8(Words::Characters(static_cast<std::int64_t>(state.Decoded)))));
     LabelVeta->setText(StepSentence(state));
+    LearnerAccess::AnnounceStep(LabelVeta,
+                                LabelKrok->text() + QStringLiteral(". ") + LabelVeta->text());
     // The text decoded so far; of a long one its end, begun at a whole character.
     const std::string& text = FSteps->Text();
     std::size_t from = state.Decoded > kShownText ? state.Decoded - kShownText : 0;
@@ -184,6 +193,58 @@ void TDecodePlayer::ShowStep(std::size_t read) {
         MemoDekodovane->setPlainText(shown);
         MemoDekodovane->moveCursor(QTextCursor::End);
     }
+}
+
+THandout TDecodePlayer::Handout() {
+    if (FStale) {
+        Rebuild();
+    }
+    THandout handout;
+    if (!FSteps || BitCount() == 0) {
+        return handout;
+    }
+    handout.Title = windowTitle();
+    const QString bits = FromUtf8(Words::Bits(static_cast<std::int64_t>(BitCount())));
+    // A long bit string would fill a book: the paper says where it stops.
+    handout.Source = FSteps->StateAfter(BitCount()).Decoded > kHandoutCodes
+                         ? tr("Bitový reťazec: %1, na papieri jeho prvých %2 kódov")
+                               .arg(bits, SlovakNumber(static_cast<std::int64_t>(kHandoutCodes)))
+                         : tr("Bitový reťazec: %1").arg(bits);
+    auto nodes = std::make_shared<std::vector<TSceneNode>>(FScene.Nodes());
+    std::vector<THandoutFrame> frames;
+    auto frameAt = [&](std::size_t read) {
+        const HuffUnit::TDecodeState state = FSteps->StateAfter(read);
+        THandoutFrame frame;
+        const std::int32_t node = state.Node;
+        frame.Draw = [nodes, node](TTreeScene& scene) {
+            scene.SetNodes(*nodes);
+            if (node != HuffUnit::kNoNode) {
+                scene.LightPath(node);
+                scene.SetMarked(node);
+            }
+        };
+        const QString counter =
+            tr("Bit %1 z %2, %3")
+                .arg(SlovakNumber(static_cast<std::int64_t>(read)),
+                     SlovakNumber(static_cast<std::int64_t>(BitCount())),
+                     FromUtf8(Words::Characters(static_cast<std::int64_t>(state.Decoded))));
+        frame.Html = HandoutParagraphs(
+            counter, {StepSentence(state), tr("Dekódovaný text:") + QLatin1Char(' ') +
+                                               ShownText(FSteps->Text().substr(0, state.Decoded))});
+        frames.push_back(std::move(frame));
+    };
+    std::size_t codes = 0;
+    for (std::size_t read = 1; read <= BitCount() && codes < kHandoutCodes; ++read) {
+        if (FSteps->StateAfter(read).Emitted) {
+            frameAt(read);
+            ++codes;
+        }
+    }
+    if (codes < kHandoutCodes && FSteps->RemainderBegin() < BitCount()) {
+        frameAt(BitCount());
+    }
+    handout.Sections.push_back(std::move(frames));
+    return handout;
 }
 
 QString TDecodePlayer::ShownText(const std::string& bytes) {

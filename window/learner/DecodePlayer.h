@@ -22,6 +22,7 @@
 #include "CodeTree.h"
 #include "CurrentCoding.h"
 #include "DecodeSteps.h"
+#include "Handouts.h"
 #include "HuffUnit.h"
 #include "StepTimeline.h"
 #include "TreeDrawing.h"
@@ -67,6 +68,11 @@ public:
     // Plays given from its first bit, now or when the player is next shown.
     void PlayGiven(TGivenDecoding given);
     bool PlaysGiven() const { return FGiven.has_value(); }
+    // The decoding on paper, one code a frame (of the first kHandoutCodes): the tree with the
+    // code's path lit, the counter, the step's sentence and the text decoded so far; the
+    // remainder, if any, closes it. Empty with nothing to decode.
+    static constexpr std::size_t kHandoutCodes = 40;
+    THandout Handout();
 
     // The decoded bytes as the text box shows them: valid UTF-8 characters as they are, line
     // breaks as breaks, every other byte by its name in brackets ([0xC3], [CR]).

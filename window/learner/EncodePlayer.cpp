@@ -1,7 +1,9 @@
 // The coding player: its timeline over the symbols coded, the lit leaf, the step's sentence and
 // the bit string written so far.
 #include "EncodePlayer.h"
+#include "LearnerAccess.h"
 #include "PlayerSentences.h"
+#include "ViewColours.h"
 #include "Words.h"
 #include "WordsQt.h"
 
@@ -24,9 +26,12 @@ TEncodePlayer::TEncodePlayer(const TCurrentCoding& coding, TTreeDrawingSource dr
                              QWidget* parent)
     : QWidget(parent), FCoding(coding), FDrawing(std::move(drawing)) {
     setupUi(this);
+    ViewColours::ShowAsWarning(LabelPoznamka);
     FLeafOf.fill(-1);
     FScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewKodovanie->SetTreeScene(&FScene);
+    ZoomStromu->SetView(ViewKodovanie);
+    ZoomStromu->PlaceInTabOrder(nullptr, ViewKodovanie);
     FTimeline = new TStepTimeline(
         this, {ButtonZaciatok, ButtonSpat, ButtonDalej, ButtonKoniec, ButtonPrehrat, ComboRychlost},
         [this](std::size_t coded) { ShowStep(coded); });
@@ -125,6 +130,8 @@ void TEncodePlayer::ShowStep(std::size_t coded) {
                                       FSteps->Bits().substr(code.Begin, code.End - code.Begin),
                                       static_cast<std::int64_t>(FOffset))));
     }
+    LearnerAccess::AnnounceStep(LabelVeta,
+                                LabelKrok->text() + QStringLiteral(". ") + LabelVeta->text());
     // The bit string written so far; of a long one its end.
     const std::size_t from = FOffset > kShownBits ? FOffset - kShownBits : 0;
     const QString shown =

@@ -1,5 +1,8 @@
 #include "HexView.h"
 
+#include "LearnerAccess.h"
+#include "ViewColours.h"
+
 #include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,7 +20,13 @@ constexpr int kMargin = 6;
 } // namespace
 
 THexView::THexView(QWidget* parent) : QAbstractScrollArea(parent) {
-    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    LearnerAccess::Install();
+    // Only the family, so that the size follows the window's, which its text size sets.
+    QFont fixed;
+    fixed.setFamilies(QFontDatabase::systemFont(QFontDatabase::FixedFont).families());
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setFixedPitch(true);
+    setFont(fixed);
     viewport()->setMouseTracking(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
@@ -47,6 +56,18 @@ QColor THexView::KindColor(TFieldKind kind, int entry) {
 
 QColor THexView::DamagedColor() {
     return QColor(0xE5, 0x39, 0x35);
+}
+
+QColor THexView::FieldColour(TFieldKind kind, int entry) const {
+    return ViewColours::Fill(palette(), KindColor(kind, entry));
+}
+
+QColor THexView::DamagedFill() const {
+    return ViewColours::Fill(palette(), DamagedColor());
+}
+
+QColor THexView::TextOn(const QColor& fill) const {
+    return ViewColours::TextOn(palette(), fill);
 }
 
 void THexView::SetFile(const std::string* bytes, const HuffUnit::TFileAnatomy* anatomy) {
@@ -174,7 +195,8 @@ void THexView::paintEvent(QPaintEvent*) {
     for (std::uint64_t row = firstRow; row < lastRow; ++row) {
         ++FPaintedRows;
         const int y = kMargin + static_cast<int>(row - firstRow) * rh;
-        painter.setPen(palette().placeholderText().color());
+        painter.setPen(
+            ViewColours::Readable(palette().placeholderText().color(), palette().base().color()));
         painter.drawText(
             QRect(kMargin, y, 9 * cw, rh), Qt::AlignVCenter | Qt::AlignLeft,
             QStringLiteral("%1").arg(row * kBytesPerRow, 8, 16, QLatin1Char('0')).toUpper());
@@ -184,11 +206,11 @@ void THexView::paintEvent(QPaintEvent*) {
                 break;
             }
             const int fieldIndex = FAnatomy->FieldAt(offset);
-            QColor colour = DamagedColor();
+            QColor colour = DamagedFill();
             const HuffUnit::TFileField* field = nullptr;
             if (fieldIndex >= 0) {
                 field = &FAnatomy->Fields[static_cast<std::size_t>(fieldIndex)];
-                colour = KindColor(field->Kind, field->Entry);
+                colour = FieldColour(field->Kind, field->Entry);
             } else if (!FAnatomy->Damaged()) {
                 colour = palette().base().color();
             }
@@ -202,7 +224,7 @@ void THexView::paintEvent(QPaintEvent*) {
                 const int share = static_cast<int>((hex.width() - 1) *
                                                    static_cast<int>(FAnatomy->PaddingBits) / 8);
                 painter.fillRect(QRect(hex.right() - share, hex.top() + 1, share, hex.height() - 2),
-                                 KindColor(TFieldKind::Padding));
+                                 FieldColour(TFieldKind::Padding));
             }
             const bool picked =
                 fieldIndex >= 0 &&
@@ -212,11 +234,11 @@ void THexView::paintEvent(QPaintEvent*) {
                       TFieldKind::Padding &&
                   offset == FAnatomy->Fields[static_cast<std::size_t>(FSelected)].Offset));
             if (picked) {
-                painter.setPen(QPen(palette().text().color(), 2));
+                painter.setPen(QPen(TextOn(colour), 2));
                 painter.drawRect(hex.adjusted(1, 1, -2, -2));
             }
             const auto b = static_cast<unsigned char>(bytes[offset]);
-            painter.setPen(palette().text().color());
+            painter.setPen(TextOn(colour));
             painter.drawText(hex, Qt::AlignCenter, QString(hexDigits[b >> 4]) + hexDigits[b & 15]);
             painter.drawText(text, Qt::AlignCenter,
                              b >= 32 && b < 127 ? QString(QLatin1Char(static_cast<char>(b)))

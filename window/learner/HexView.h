@@ -26,9 +26,15 @@ public:
     // the bytes a damaged file holds past its sound part.
     static QColor KindColor(HuffUnit::TFieldKind kind, int entry = 0);
     static QColor DamagedColor();
+    // The same as drawn under this view's palette (ViewColours.h), and the text on it.
+    QColor FieldColour(HuffUnit::TFieldKind kind, int entry = 0) const;
+    QColor DamagedFill() const;
+    QColor TextOn(const QColor& fill) const;
 
     // bytes and anatomy are not owned and must outlive their use here; nullptr shows nothing.
     void SetFile(const std::string* bytes, const HuffUnit::TFileAnatomy* anatomy);
+    const std::string* Bytes() const { return FBytes; }
+    const HuffUnit::TFileAnatomy* Anatomy() const { return FAnatomy; }
     // Frames field (an index into the anatomy's fields), -1 for none.
     void SetSelected(int field);
     int Selected() const { return FSelected; }

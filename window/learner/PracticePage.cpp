@@ -2,6 +2,7 @@
 
 #include "PracticeSentences.h"
 #include "Sentences.h"
+#include "ViewColours.h"
 #include "WordsQt.h"
 
 #include "ByteNames.h"
@@ -21,6 +22,10 @@ using HuffUnit::TBuildPick;
 using HuffUnit::TExerciseKind;
 
 namespace {
+
+// The widest row of an exercise's choices: as wide as a window beside the main one on a small
+// screen; wider, the row's second half goes below.
+constexpr int kWidestChoiceRow = 1100;
 
 constexpr const char* kScoreText =
     QT_TRANSLATE_NOOP("TPracticePage", "Správne na prvý pokus: %1 z %2");
@@ -43,6 +48,9 @@ TPracticePage::TPracticePage(QWidget* parent) : QWidget(parent) {
           TExerciseKind::Size}) {
         ComboUloha->addItem(FromUtf8(Words::ExerciseKindWords(kind)));
     }
+    FSecondRow = new QHBoxLayout;
+    LayoutPage->insertLayout(LayoutPage->indexOf(LayoutZadanie) + 1, FSecondRow);
+    FitToText();
     ViewCvicenie->SetTreeScene(&FScene);
     FCodeScene.setItemIndexMethod(QGraphicsScene::NoIndex);
     ViewStrom->SetTreeScene(&FCodeScene);
@@ -59,6 +67,7 @@ TPracticePage::TPracticePage(QWidget* parent) : QWidget(parent) {
     connect(EditSucet, &QLineEdit::returnPressed, this,
             [this] { CallHandler([this] { ButtonSpojitClick(); }); });
     EditOdpoved->installEventFilter(this);
+    AddHandoutButtons(*this, *LayoutSkore, [this] { return Handout(); });
     NewExercise();
 }
 
@@ -72,6 +81,45 @@ bool TPracticePage::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TPracticePage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && FSecondRow) {
+        FitToText();
+    }
+}
+
+void TPracticePage::FitToText() {
+    // The second half begins with the counts of the exercise's characters.
+    const std::vector<QWidget*> second{LabelZnaky, SpinZnaky,  LabelRovnake,
+                                       SpinRovnake, CheckSlova, ButtonDalsie};
+    int width = 0;
+    for (int i = 0; i < LayoutZadanie->count(); ++i) {
+        if (QWidget* widget = LayoutZadanie->itemAt(i)->widget()) {
+            width += widget->sizeHint().width() + LayoutZadanie->spacing();
+        }
+    }
+    for (QWidget* widget : second) {
+        if (FSecondRow->indexOf(widget) >= 0) {
+            width += widget->sizeHint().width() + LayoutZadanie->spacing();
+        }
+    }
+    const bool twoRows = width > kWidestChoiceRow;
+    for (QWidget* widget : second) {
+        if (twoRows && LayoutZadanie->indexOf(widget) >= 0) {
+            LayoutZadanie->removeWidget(widget);
+            FSecondRow->addWidget(widget);
+        } else if (!twoRows && FSecondRow->indexOf(widget) >= 0) {
+            FSecondRow->removeWidget(widget);
+            LayoutZadanie->insertWidget(LayoutZadanie->indexOf(SpacerZadanie), widget);
+        }
+    }
+    if (twoRows && FSecondRow->count() == static_cast<int>(second.size())) {
+        FSecondRow->addStretch();
+    } else if (!twoRows && FSecondRow->count() > 0) {
+        delete FSecondRow->takeAt(0);
+    }
 }
 
 void TPracticePage::NewExercise() {
@@ -170,6 +218,7 @@ void TPracticePage::DrawBuild(std::int32_t newNode) {
         shown.Leaf = true;
         shown.Title = FromUtf8(HuffUnit::ByteName(b.List()[i].Symbol));
         shown.Lines << CountLine(b.List()[i].Count);
+        shown.Weight = static_cast<std::int64_t>(b.List()[i].Count);
         nodes.push_back(std::move(shown));
         FPickOf.push_back({true, static_cast<std::int32_t>(i)});
     }
@@ -353,7 +402,7 @@ void TPracticePage::MarkAnswer(int from, int to) {
         mark.cursor = QTextCursor(EditOdpoved->document());
         mark.cursor.setPosition(from);
         mark.cursor.setPosition(to, QTextCursor::KeepAnchor);
-        mark.format.setBackground(QColor(0xff, 0xd2, 0x7f));
+        mark.format.setBackground(ViewColours::TViewPalette::Of(EditOdpoved->palette()).AnswerMark);
         marks << mark;
     }
     EditOdpoved->setExtraSelections(marks);

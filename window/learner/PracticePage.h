@@ -17,6 +17,7 @@
 #include "DecodePlayer.h"
 #include "ExerciseCheck.h"
 #include "Exercises.h"
+#include "Handouts.h"
 #include "TreeScene.h"
 #include "ui_PracticePage.h"
 
@@ -38,6 +39,10 @@ public:
     // The element each node of the picture stands for (a tree's nodes all stand for the tree).
     const std::vector<HuffUnit::TBuildPick>& PickOfNode() const { return FPickOf; }
     int RightAtFirstTry() const { return FRight; }
+    // The exercise on paper: its task on the first page (with the weights in a row and an
+    // empty grid for a build, the code table's tree for a decoding), the model answer from
+    // the next (for a build, its steps as "Stavba po krokoch" shows them).
+    THandout Handout() const;
     int Tried() const { return FTried; }
 
 signals:
@@ -57,8 +62,12 @@ public slots:
 protected:
     // Ctrl+Enter in the answer checks it; Enter alone starts a new line there.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The choices of an exercise in one row while it is not too wide, in two at a larger
+    // text.
+    void FitToText();
     void NewExercise();
     void ShowExercise(std::int64_t markFrom = -1, std::int64_t markTo = -1);
     void DrawBuild(std::int32_t newNode);
@@ -89,4 +98,6 @@ private:
     bool FHelped = false;
     int FRight = 0;
     int FTried = 0;
+    // The second row of the exercise's choices, empty while they fit in one.
+    QHBoxLayout* FSecondRow = nullptr;
 };

@@ -1,6 +1,7 @@
 // The tree window's commands: the search field, copying the symbol table, and the pictures.
 #include "ByteNames.h"
 #include "Platform.h"
+#include "TikzPicture.h"
 #include "TreeUnit.h"
 #include "TreeView.h"
 #include "Utf8.h"
@@ -20,11 +21,14 @@ using HuffUnit::IsOneCharacter;
 
 namespace {
 
-constexpr const char* kPictureFilter =
-    QT_TRANSLATE_NOOP("TTreeForm", "Obrázky SVG (*.svg)|*.svg|Obrázky PNG (*.png)|*.png");
+// The picture's kinds, each a label and its pattern: only the labels are for the catalogue.
+constexpr const char* kSvgLabel = QT_TRANSLATE_NOOP("TTreeForm", "Obrázky SVG (*.svg)");
+constexpr const char* kPngLabel = QT_TRANSLATE_NOOP("TTreeForm", "Obrázky PNG (*.png)");
+constexpr const char* kTexLabel = QT_TRANSLATE_NOOP("TTreeForm", "Dokumenty LaTeX s TikZ (*.tex)");
 constexpr const char* kSavePictureTitle = QT_TRANSLATE_NOOP("TTreeForm", "Uložiť obrázok stromu");
 constexpr const char* kSvgExtension = ".svg";
 constexpr const char* kPngExtension = ".png";
+constexpr const char* kTexExtension = ".tex";
 
 constexpr const char* kUnknownByteText = QT_TRANSLATE_NOOP(
     "TTreeForm", "Neznámy zápis: napíšte znak, jeho meno (NUL, TAB, LF, CR, SP, DEL) alebo 0x41.");
@@ -128,26 +132,60 @@ void TTreeForm::ButtonKopirovatTabulkuClick() {
     QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
-// SVG unless the name ends in .png (in any case); a name with neither gets .svg.
+namespace {
+
+// The drawing as the scene shows it, lit path included, as a LaTeX document with one TikZ
+// picture: the same layout and labels, for slides and handouts.
+std::string TikzOf(const TTreeScene& scene, const QString& title) {
+    std::vector<HuffUnit::TTikzNode> nodes;
+    for (int i = 0; i < scene.NodeCount(); ++i) {
+        const TSceneNode& shown = scene.Node(i);
+        HuffUnit::TTikzNode node;
+        node.X = shown.X;
+        node.Row = shown.Row;
+        node.Parent = shown.Parent;
+        node.Bit = shown.Bit;
+        node.Leaf = shown.Leaf;
+        node.Lit = scene.IsLit(i) || scene.Selected() == i;
+        node.Marked = scene.Marked() == i;
+        node.Title = ToUtf8(shown.Title);
+        for (const QString& line : shown.Lines) {
+            node.Lines.push_back(ToUtf8(line));
+        }
+        nodes.push_back(std::move(node));
+    }
+    return HuffUnit::TikzDocument(ToUtf8(title), HuffUnit::TikzPicture(nodes, ""));
+}
+
+} // namespace
+
+// SVG unless the name ends in .png or .tex (in any case); a name with none of them gets .svg.
 void TTreeForm::ButtonUlozitObrazokClick() {
     if (FScene.NodeCount() == 0) {
         return;
     }
     SaveDialog.InitialDir = ProgramFolder();
-    SaveDialog.Filter = ToUtf8(tr(kPictureFilter));
+    SaveDialog.Filter = ToUtf8(tr(kSvgLabel) + QStringLiteral("|*.svg|") + tr(kPngLabel) +
+                               QStringLiteral("|*.png|") + tr(kTexLabel) +
+                               QStringLiteral("|*.tex"));
     SaveDialog.Title = ToUtf8(tr(kSavePictureTitle));
     if (!SaveDialog.Execute()) {
         return;
     }
     std::string target = SaveDialog.FileName;
     const bool png = EndsWith(target, kPngExtension);
-    if (!png && !EndsWith(target, kSvgExtension)) {
+    const bool tex = EndsWith(target, kTexExtension);
+    if (!png && !tex && !EndsWith(target, kSvgExtension)) {
         target += kSvgExtension;
     }
     if (QFileInfo::exists(FromUtf8(target)) &&
         MessageDlg(Translate("TApplication", kApplicationTitle),
                    Translate("TMainForm", kReplaceFileText), TMsgDlgType::Information,
                    TMsgDlgButtons::YesNo) != TModalResult::Yes) {
+        return;
+    }
+    if (tex) {
+        HuffUnit::SaveBytes(TikzOf(FScene, windowTitle()), target);
         return;
     }
     QByteArray bytes;

@@ -1,5 +1,7 @@
 #include "TreeScene.h"
 
+#include "ViewColours.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -20,14 +22,10 @@ constexpr double kLineHeight = 13;
 constexpr double kMinReadable = 6;
 constexpr double kTextPadding = 3;
 
-const QColor kLeafFill(0xFF, 0xF4, 0xD6);
-const QColor kInnerFill(0xDD, 0xE8, 0xF6);
-const QColor kLitFill(0xFF, 0xD4, 0xA3);
-const QColor kFrame(0x55, 0x5F, 0x6B);
-const QColor kLitFrame(0xD9, 0x48, 0x0F);
-const QColor kEdge(0x8A, 0x93, 0x9E);
-const QColor kMark(0x2F, 0x9E, 0x44);
-const QColor kText(0x1E, 0x22, 0x28);
+// The colours of a picture, which is drawn on a white ground whatever the desktop's palette.
+ViewColours::TViewPalette PictureColours() {
+    return ViewColours::TViewPalette::Of(TTreeScene::PicturePalette());
+}
 
 QFont LabelFont(bool bold) {
     return TTreeScene::LabelFont(bold);
@@ -100,7 +98,7 @@ public:
 
     QRectF boundingRect() const override {
         // The heavier frame of a selected node and the mark's ring reach beyond the shape.
-        return Shape().adjusted(-6, -6, 6, 6);
+        return Shape().adjusted(-7, -7, 7, 7);
     }
 
     QRectF Shape() const {
@@ -111,20 +109,33 @@ public:
         const QRectF shape = Shape();
         const bool lit = Owner.IsLit(Index);
         const bool selected = Owner.Selected() == Index;
-        painter->setPen(Pen(lit || selected ? kLitFrame : kFrame, selected ? 3 : (lit ? 2 : 1),
-                            lit || selected ? 2 : 0.6, option, painter));
-        painter->setBrush(lit || selected ? kLitFill : (Node().Leaf ? kLeafFill : kInnerFill));
+        const ViewColours::TViewPalette& colours = Owner.Colours();
+        const QColor fill = lit || selected ? colours.LitFill
+                                            : (Node().Leaf ? colours.LeafFill : colours.InnerFill);
+        painter->setPen(Pen(lit || selected ? colours.LitFrame : colours.Frame,
+                            selected ? 3 : (lit ? 2 : 1), lit || selected ? 2 : 0.6, option,
+                            painter));
+        painter->setBrush(fill);
         if (Node().Leaf) {
             painter->drawRoundedRect(shape, 4, 4);
         } else {
             painter->drawRoundedRect(shape, shape.height() / 2, shape.height() / 2);
         }
         if (Owner.Marked() == Index) {
-            QPen ring = Pen(kMark, 2.5, 2, option, painter);
+            QPen ring = Pen(colours.MarkRing, 2.5, 2, option, painter);
             ring.setStyle(Qt::DashLine);
             painter->setPen(ring);
             painter->setBrush(Qt::NoBrush);
             painter->drawRoundedRect(shape.adjusted(-4, -4, 4, 4), 7, 7);
+        }
+        if (Owner.Focused() == Index) {
+            // The keyboard's place: a dotted frame outside the shape (and outside a mark's
+            // ring), which neither the lit path nor the selection draws.
+            QPen focus = Pen(colours.Focus, 1.5, 1.5, option, painter);
+            focus.setStyle(Qt::DotLine);
+            painter->setPen(focus);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(shape.adjusted(-5.5, -5.5, 5.5, 5.5));
         }
         if (!Readable(option, painter)) {
             return;
@@ -132,7 +143,7 @@ public:
         if (Lines.isEmpty()) {
             Lines = TTreeScene::LabelLines(Node(), &TitleLines);
         }
-        painter->setPen(kText);
+        painter->setPen(ViewColours::TextOn(Owner.Palette(), fill));
         double y = -Lines.size() * kLineHeight / 2;
         for (int i = 0; i < Lines.size(); ++i) {
             painter->setFont(LabelFont(i < TitleLines));
@@ -172,13 +183,14 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override {
         const bool lit = Owner.IsEdgeLit(Child);
-        painter->setPen(
-            Pen(lit ? kLitFrame : kEdge, lit ? 3.5 : 1.3, lit ? 2.5 : 1, option, painter));
+        const ViewColours::TViewPalette& colours = Owner.Colours();
+        painter->setPen(Pen(lit ? colours.LitFrame : colours.Edge, lit ? 3.5 : 1.3, lit ? 2.5 : 1,
+                            option, painter));
         painter->drawLine(From, To);
         const char bit = Owner.Node(Child).Bit;
         if (bit != 0 && Readable(option, painter)) {
             painter->setFont(LabelFont(lit));
-            painter->setPen(lit ? kLitFrame : kText);
+            painter->setPen(lit ? colours.LitFrame : colours.Text);
             painter->drawText(Label, Qt::AlignCenter, QString(QLatin1Char(bit)));
         }
     }
@@ -194,7 +206,51 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 
-TTreeScene::TTreeScene(QObject* parent) : QGraphicsScene(parent) {}
+// While a picture is drawn: the colours of a white ground, and no keyboard focus mark, which
+// belongs to the window rather than to the tree.
+class TTreeScene::TPictureColours {
+public:
+    explicit TPictureColours(TTreeScene& scene)
+        : Scene(scene), Palette(scene.FPalette), Focused(scene.FFocused) {
+        Scene.FPalette = PicturePalette();
+        Scene.FColours = PictureColours();
+        Scene.FFocused = -1;
+    }
+    ~TPictureColours() {
+        Scene.FPalette = Palette;
+        Scene.FColours = ViewColours::TViewPalette::Of(Palette);
+        Scene.FFocused = Focused;
+    }
+    TPictureColours(const TPictureColours&) = delete;
+    TPictureColours& operator=(const TPictureColours&) = delete;
+
+private:
+    TTreeScene& Scene;
+    const QPalette Palette;
+    const int Focused;
+};
+
+TTreeScene::TTreeScene(QObject* parent)
+    : QGraphicsScene(parent), FColours(PictureColours()), FPalette(PicturePalette()) {}
+
+QPalette TTreeScene::PicturePalette() {
+    QPalette palette(QColor(0xEF, 0xEF, 0xEF));
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, QColor(0x1E, 0x22, 0x28));
+    palette.setColor(QPalette::PlaceholderText, QColor(0x6E, 0x6E, 0x6E));
+    return palette;
+}
+
+void TTreeScene::SetPalette(const QPalette& palette) {
+    FPalette = palette;
+    FColours = ViewColours::TViewPalette::Of(palette);
+    RefreshAll();
+}
+
+void TTreeScene::SetFocused(int node) {
+    FFocused = node >= 0 && node < NodeCount() ? node : -1;
+    RefreshAll();
+}
 
 TTreeScene::~TTreeScene() {
     // The items read the node list while they are destroyed with the scene.
@@ -278,6 +334,8 @@ void TTreeScene::ClearNodes() {
     FEdgeLit.clear();
     FSelected = -1;
     FMarked = -1;
+    FFocused = -1;
+    ++FGeneration;
     setSceneRect(QRectF());
 }
 
@@ -378,6 +436,7 @@ void TTreeScene::RefreshAll() {
 }
 
 QByteArray TTreeScene::ToSvg(const QString& title) {
+    const TPictureColours picture(*this);
     const QRectF drawing = DrawingRect();
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -399,6 +458,7 @@ QByteArray TTreeScene::ToSvg(const QString& title) {
 }
 
 QImage TTreeScene::ToImage() {
+    const TPictureColours picture(*this);
     const QRectF drawing = DrawingRect();
     const double area = drawing.width() * drawing.height();
     const double scale = area > kMaxPicturePixels ? std::sqrt(kMaxPicturePixels / area) : 1.0;

@@ -20,14 +20,18 @@
 //   - the marked node: a new root in a build step, drawn with a ring.
 #pragma once
 
+#include "ViewColours.h"
+
 #include <QByteArray>
 #include <QFont>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QPalette>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <vector>
 
 class TTreeNodeItem;
@@ -48,6 +52,10 @@ struct TSceneNode {
     QString Title;
     QStringList Lines;
     QString ToolTip;
+    // What a screen reader says of the node besides its title: its weight (a leaf's count),
+    // -1 when the drawing gives none, and a leaf's code, empty when it shows none.
+    std::int64_t Weight = -1;
+    QString Code;
 };
 
 class TTreeScene : public QGraphicsScene {
@@ -86,6 +94,9 @@ public:
     void ClearNodes();
 
     int NodeCount() const { return static_cast<int>(FNodes.size()); }
+    // Counts the drawings: SetNodes and ClearNodes each start a new one, so that whoever keeps
+    // a node's index can tell that it is stale.
+    std::uint64_t Generation() const { return FGeneration; }
     const TSceneNode& Node(int index) const { return FNodes.at(static_cast<std::size_t>(index)); }
     const std::vector<TSceneNode>& Nodes() const { return FNodes; }
     // The node's shape in scene coordinates.
@@ -112,6 +123,18 @@ public:
     int Selected() const { return FSelected; }
     int Marked() const { return FMarked; }
 
+    // The node the keyboard is on in a view of the scene, drawn with a dotted frame; -1 for
+    // none. SetNodes and ClearNodes drop it.
+    void SetFocused(int node);
+    int Focused() const { return FFocused; }
+
+    // The palette the drawing takes its colours from (ViewColours.h): the view's, which it
+    // hands over; until then, and in the pictures, that of a white ground.
+    void SetPalette(const QPalette& palette);
+    const QPalette& Palette() const { return FPalette; }
+    const ViewColours::TViewPalette& Colours() const { return FColours; }
+    static QPalette PicturePalette();
+
     // The drawing as it stands, highlights included, on a white ground: an SVG document with
     // title, and a picture at full size, scaled down only as far as needed to keep it within
     // kMaxPicturePixels (its labels are then left out as on a zoomed-out view).
@@ -126,6 +149,7 @@ public:
     double RowHeight() const { return FRowHeight; }
 
 private:
+    class TPictureColours;
     void RefreshAll();
 
     std::vector<TSceneNode> FNodes;
@@ -136,5 +160,9 @@ private:
     std::vector<bool> FEdgeLit;
     int FSelected = -1;
     int FMarked = -1;
+    int FFocused = -1;
+    std::uint64_t FGeneration = 0;
+    ViewColours::TViewPalette FColours;
+    QPalette FPalette;
     double FRowHeight = kRowHeight;
 };

@@ -1,6 +1,9 @@
 // The tree window's creation, its following of the coding, and selecting a leaf.
 #include "TreeUnit.h"
+
+#include "LearnerAccess.h"
 #include "Sentences.h"
+#include "TextScale.h"
 #include "Words.h"
 #include "WordsQt.h"
 
@@ -20,10 +23,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QToolButton>
 
 #include <algorithm>
 #include <utility>
@@ -44,6 +49,36 @@ constexpr const char* kPickHint =
 // The gap the window keeps from its owner's frame when it opens beside it.
 constexpr int kBesideGap = 8;
 
+// Keeps a scroll area as high as what it holds, up to half the screen: at the normal text
+// size the statistics show whole, the symbol table below takes the rest; at a projector's size
+// they scroll, and the table keeps some rows.
+class TWholeUpToHalf : public QObject {
+public:
+    explicit TWholeUpToHalf(QScrollArea* area) : QObject(area), FArea(area) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == FArea->widget() &&
+            (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize ||
+             event->type() == QEvent::FontChange)) {
+            QWidget* inside = FArea->widget();
+            const int width = FArea->viewport()->width();
+            const int whole =
+                inside->hasHeightForWidth() && width > 0 ? inside->heightForWidth(width)
+                                                         : inside->sizeHint().height();
+            const QScreen* where = FArea->screen();
+            const int most = where ? where->availableGeometry().height() / 2 : whole;
+            const int height = std::min(whole, most) + 2 * FArea->frameWidth();
+            if (height != FArea->minimumHeight()) {
+                FArea->setMinimumHeight(height);
+            }
+        }
+        return false;
+    }
+
+private:
+    QScrollArea* FArea;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -55,7 +90,28 @@ TTreeForm::TTreeForm(const TCurrentCoding& coding, QWidget* owner)
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     FLeafOf.fill(-1);
+    // The search field's clear button, Qt's own, has no name for a reader.
+    for (QToolButton* clear : EditHladat->findChildren<QToolButton*>()) {
+        clear->setAccessibleName(tr("Vymazať hľadaný znak"));
+    }
+    // At a large text the statistics' wrapped lines need more height than a screen leaves
+    // beside the symbol table: they scroll rather than be squeezed over one another.
+    auto* statistics = new QScrollArea;
+    statistics->setObjectName(QStringLiteral("ScrollStatistika"));
+    statistics->setWidgetResizable(true);
+    statistics->setFrameShape(QFrame::NoFrame);
+    statistics->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Nothing in it to work with: the Tab key goes on from the tree to the table as before.
+    statistics->setFocusPolicy(Qt::NoFocus);
+    delete LayoutPanelUdaje->replaceWidget(PanelStatistika, statistics);
+    statistics->setWidget(PanelStatistika);
+    PanelStatistika->installEventFilter(new TWholeUpToHalf(statistics));
+    LayoutPanelUdaje->setStretchFactor(TableZnaky, 1);
+    FTextScale = new TTextScale(this, QStringLiteral("TreeWindow/TextPercent"));
     ViewStrom->SetTreeScene(&FScene);
+    ZoomStromu->SetView(ViewStrom);
+    ZoomStromu->PlaceInTabOrder(EditHladat, ButtonUlozitObrazok);
+    AddHandoutButtons(*PageStrom, *LayoutNastroje, [this] { return Handout(); });
     connect(&FCoding, &TCurrentCoding::Changed, this, [this] { CodingChange(); });
     // Each page follows the coding itself; the ones that draw the tree take this window's
     // drawing of it.
@@ -198,9 +254,7 @@ void TTreeForm::Refresh() {
     FillProblems();
     LabelPoznamka->setVisible(empty);
     const bool drawn = !FTree.Nodes.empty();
-    ButtonPriblizit->setEnabled(drawn);
-    ButtonOddialit->setEnabled(drawn);
-    ButtonPrisposobit->setEnabled(drawn);
+    ZoomStromu->setEnabled(drawn);
     ButtonUlozitObrazok->setEnabled(drawn);
     ButtonKopirovatObrazok->setEnabled(drawn);
     ButtonKopirovatTabulku->setEnabled(FSymbols.rowCount() > 0);
@@ -348,6 +402,7 @@ void TTreeForm::SelectSymbol(int symbol, bool toCodeBox) {
     const int leaf = FLeafOf[s];
     FScene.LightPath(leaf);
     FScene.SetSelected(leaf);
+    LearnerAccess::NodeSelected(ViewStrom, leaf);
     std::string description = SymbolDescription(s);
     if (leaf < 0) {
         for (const HuffUnit::TCodeProblem& problem : FTree.Problems) {
@@ -404,6 +459,7 @@ void TTreeForm::ViewStromNodeClick(int node) {
     FSearchLit = false;
     FScene.LightPath(node);
     FScene.SetSelected(node);
+    LearnerAccess::NodeSelected(ViewStrom, node);
     LabelVyber->setText(FScene.Node(node).ToolTip);
 }
 

@@ -19,6 +19,7 @@
 #include "ByteNames.h"
 #include "CodeTree.h"
 #include "CurrentCoding.h"
+#include "Handouts.h"
 #include "HuffUnit.h"
 #include "Platform.h"
 #include "Statistics.h"
@@ -40,6 +41,7 @@ class TComparisonPage;
 class TDatView;
 class TDecodePlayer;
 class TPracticePage;
+class TTextScale;
 
 class TTreeForm : public QWidget, public Ui::TTreeForm {
     Q_OBJECT
@@ -63,9 +65,15 @@ public:
     TDatView* DatView() const { return FDatView; }
     TComparisonPage* ComparisonPage() const { return FComparisonPage; }
     TPracticePage* PracticePage() const { return FPracticePage; }
+    // The size of the text of every page (Ctrl+plus, Ctrl+minus, Ctrl+0), kept for the next
+    // start.
+    TTextScale* TextScale() const { return FTextScale; }
     TTreeScene& Scene() { return FScene; }
     // The code tree shown, with the codes that could not be placed.
     const HuffUnit::TCodeTree& Tree() const { return FTree; }
+    // The page "Strom" on paper: the tree as shown, lit path included, then the statistics and
+    // the symbol table in the order it is sorted. Empty for an empty tree.
+    THandout Handout() const;
 
     // Selects the leaf of symbol as a click on it does: lights its path, describes it and, when
     // toCodeBox is set, tells the listing of the codes through SymbolSelected.
@@ -128,6 +136,7 @@ private:
     TDatView* FDatView = nullptr;
     TComparisonPage* FComparisonPage = nullptr;
     TPracticePage* FPracticePage = nullptr;
+    TTextScale* FTextScale = nullptr;
     HuffUnit::TCodeTree FTree;
     // The coding's text's facts, and the statistics of the coding as of the last Refresh.
     const TCodedText* FText = nullptr;

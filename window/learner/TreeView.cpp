@@ -1,5 +1,6 @@
 #include "TreeView.h"
 
+#include "LearnerAccess.h"
 #include "Platform.h"
 #include "TreeScene.h"
 
@@ -20,6 +21,7 @@ constexpr double kReadableZoom = 1;
 } // namespace
 
 TTreeView::TTreeView(QWidget* parent) : QGraphicsView(parent) {
+    LearnerAccess::Install();
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     setTransformationAnchor(QGraphicsView::NoAnchor);
     setResizeAnchor(QGraphicsView::NoAnchor);
@@ -28,7 +30,7 @@ TTreeView::TTreeView(QWidget* parent) : QGraphicsView(parent) {
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setOptimizationFlags(QGraphicsView::DontSavePainterState);
     setDragMode(QGraphicsView::NoDrag);
-    setBackgroundBrush(Qt::white);
+    setBackgroundBrush(palette().color(QPalette::Base));
     setFocusPolicy(Qt::StrongFocus);
     // For the pointing hand over a node, which tells that a click there does something.
     viewport()->setMouseTracking(true);
@@ -40,7 +42,9 @@ void TTreeView::SetTreeScene(TTreeScene* scene) {
     }
     FScene = scene;
     setScene(scene);
+    FKeyNode = -1;
     if (FScene) {
+        FScene->SetPalette(palette());
         connect(FScene, &QGraphicsScene::sceneRectChanged, this, [this] { SceneChanged(); });
     }
     ResetView();
@@ -55,7 +59,10 @@ double TTreeView::FitZoom() const {
         return 1;
     }
     const QRectF drawing = FScene->DrawingRect();
-    const QSize room = viewport()->size();
+    // A pixel short of the viewport on each side: a drawing that fills it to the last fraction
+    // of a pixel would round up past it and bring the scroll bars back, which shrink the room
+    // the fit was made for.
+    const QSize room = viewport()->size() - QSize(2, 2);
     if (drawing.isEmpty() || room.isEmpty()) {
         return 1;
     }
@@ -159,6 +166,14 @@ void TTreeView::ShowNode(int node) {
 }
 
 void TTreeView::SceneChanged() {
+    // A new drawing (the scene drops its focused node with the old one): the keyboard starts
+    // over at its first node.
+    if (FScene && FScene->Focused() < 0) {
+        FKeyNode = hasFocus() && HasDrawing() ? 0 : -1;
+        if (FKeyNode >= 0) {
+            FScene->SetFocused(FKeyNode);
+        }
+    }
     if (FFitted) {
         ApplyFit();
     } else {
@@ -196,7 +211,93 @@ void TTreeView::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
+int TTreeView::KeyNode() const {
+    return HasDrawing() && FKeyNode >= 0 && FKeyNode < FScene->NodeCount() ? FKeyNode : -1;
+}
+
+void TTreeView::SetKeyNode(int node) {
+    if (!HasDrawing() || node < 0 || node >= FScene->NodeCount()) {
+        return;
+    }
+    FKeyNode = node;
+    if (hasFocus()) {
+        FScene->SetFocused(node);
+    }
+    ensureVisible(FScene->NodeRect(node), 8, 8);
+    LearnerAccess::NodeFocused(this, node);
+    emit KeyNodeChanged(node);
+}
+
+// From node, the node an arrow key leads to: up its parent, down its first child, left and
+// right the nearest node on the same row; -1 when there is none that way.
+int TTreeView::NodeTowards(int node, int key) const {
+    const auto& nodes = FScene->Nodes();
+    const TSceneNode& from = nodes[static_cast<std::size_t>(node)];
+    if (key == Qt::Key_Up) {
+        return from.Parent;
+    }
+    int best = -1;
+    for (int i = 0; i < FScene->NodeCount(); ++i) {
+        const TSceneNode& n = nodes[static_cast<std::size_t>(i)];
+        const bool candidate = key == Qt::Key_Down
+                                   ? n.Parent == node
+                                   : n.Row == from.Row && i != node &&
+                                         (key == Qt::Key_Left ? n.X < from.X : n.X > from.X);
+        if (!candidate) {
+            continue;
+        }
+        const TSceneNode* kept = best >= 0 ? &nodes[static_cast<std::size_t>(best)] : nullptr;
+        const bool closer = !kept || (key == Qt::Key_Down   ? n.X < kept->X
+                                      : key == Qt::Key_Left ? n.X > kept->X
+                                                            : n.X < kept->X);
+        if (closer) {
+            best = i;
+        }
+    }
+    return best;
+}
+
+namespace {
+
+bool IsZoomKey(const QKeyEvent* event) {
+    return event->matches(QKeySequence::ZoomIn) || event->matches(QKeySequence::ZoomOut) ||
+           (event->modifiers() & Qt::ControlModifier &&
+            (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal ||
+             event->key() == Qt::Key_Minus));
+}
+
+} // namespace
+
+// With the keyboard here, Ctrl+plus and Ctrl+minus zoom the tree, before the window's text
+// size takes them.
+bool TTreeView::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && IsZoomKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QGraphicsView::event(event);
+}
+
 void TTreeView::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (plain && HasDrawing() &&
+        (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)) {
+        const int from = KeyNode() >= 0 ? KeyNode() : 0;
+        const int to = KeyNode() >= 0 ? NodeTowards(from, key) : from;
+        if (to >= 0) {
+            SetKeyNode(to);
+        }
+        event->accept();
+        return;
+    }
+    if (plain && HasDrawing() && KeyNode() >= 0 &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        const int node = KeyNode();
+        CallHandler([this, node] { emit NodeClicked(node); });
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::ZoomIn) ||
         (event->modifiers() & Qt::ControlModifier &&
          (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal))) {
@@ -268,6 +369,36 @@ void TTreeView::mouseReleaseEvent(QMouseEvent* event) {
     }
     FDragging = false;
     event->accept();
+}
+
+void TTreeView::focusInEvent(QFocusEvent* event) {
+    QGraphicsView::focusInEvent(event);
+    if (!HasDrawing()) {
+        return;
+    }
+    if (KeyNode() < 0) {
+        FKeyNode = FScene->Selected() >= 0 ? FScene->Selected() : 0;
+    }
+    FScene->SetFocused(FKeyNode);
+    LearnerAccess::NodeFocused(this, FKeyNode);
+    emit KeyNodeChanged(FKeyNode);
+}
+
+void TTreeView::focusOutEvent(QFocusEvent* event) {
+    QGraphicsView::focusOutEvent(event);
+    if (FScene) {
+        FScene->SetFocused(-1);
+    }
+}
+
+void TTreeView::changeEvent(QEvent* event) {
+    QGraphicsView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        setBackgroundBrush(palette().color(QPalette::Base));
+        if (FScene) {
+            FScene->SetPalette(palette());
+        }
+    }
 }
 
 void TTreeView::resizeEvent(QResizeEvent* event) {

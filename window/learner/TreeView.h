@@ -4,8 +4,11 @@
 // user zooms, the drawing stays fitted to the view, also when the view is resized or the
 // drawing replaced. Fitted, it is shown as large as fits, but never smaller than kLegibleZoom,
 // where its labels still read: a drawing too large for that shows its top left at that size,
-// with scroll bars. ResetView returns to that state (a page does at each new coding);
-// FitToWindow shows the whole drawing at whatever size fits, however small.
+// with scroll bars. The keyboard visits the nodes: the arrow keys move to the parent, the
+// first child and the neighbours on a row, Enter (or Space) acts as a click on the node, and
+// the node the keyboard is on has a dotted frame while the view has the focus. ResetView returns to
+// that state (a page does at each new coding); FitToWindow shows the whole drawing at whatever size
+// fits, however small.
 #pragma once
 
 #include <QGraphicsView>
@@ -50,19 +53,30 @@ public slots:
     // Shows the drawing as large as fits, down to kLegibleZoom, and keeps it so from then on.
     void ResetView();
 
+    // The node the keyboard is on, -1 before it has been on one of this drawing.
+    int KeyNode() const;
+    // Puts the keyboard on node and brings it into sight.
+    void SetKeyNode(int node);
+
 signals:
     void NodeClicked(int node);
+    void KeyNodeChanged(int node);
     void ZoomChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    int NodeTowards(int node, int key) const;
     bool HasDrawing() const;
     // The zoom at which the whole drawing fits; 1 without a drawing.
     double FitZoom() const;
@@ -77,6 +91,8 @@ private:
     // The node ShowNode brought into sight last, which a fitted view too large to read whole
     // keeps in sight; -1 for its top.
     int FFocus = -1;
+    // The node the keyboard is on (the scene draws it only while the view has the focus).
+    int FKeyNode = -1;
     // A left-button press: where it was, and whether the pointer has moved far enough since to
     // count as dragging.
     bool FPressed = false;

@@ -40,6 +40,17 @@ TZoomButtons::TZoomButtons(QWidget* parent) : QWidget(parent) {
     });
 }
 
+void TZoomButtons::PlaceInTabOrder(QWidget* before, QWidget* after) {
+    if (before) {
+        setTabOrder(before, ButtonPriblizit);
+    }
+    setTabOrder(ButtonPriblizit, ButtonOddialit);
+    setTabOrder(ButtonOddialit, ButtonPrisposobit);
+    if (after) {
+        setTabOrder(ButtonPrisposobit, after);
+    }
+}
+
 void TZoomButtons::SetView(TTreeView* view) {
     FView = view;
 }

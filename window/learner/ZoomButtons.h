@@ -15,6 +15,9 @@ public:
 
     // The view the buttons zoom from now on; it is not owned.
     void SetView(TTreeView* view);
+    // Puts the three buttons in the page's tab order between before and after (either may be
+    // nullptr), which a form's own tab order cannot reach inside this row.
+    void PlaceInTabOrder(QWidget* before, QWidget* after);
 
     TButton* ButtonPriblizit;
     TButton* ButtonOddialit;

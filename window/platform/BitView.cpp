@@ -1,5 +1,7 @@
 #include "BitView.h"
 
+#include "ViewAccess.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -38,6 +40,7 @@ QString WithShortcut(const QString& text, QKeySequence::StandardKey key) {
 } // namespace
 
 TBitView::TBitView(QWidget* parent) : QAbstractScrollArea(parent) {
+    ViewAccess::Install();
     setFocusPolicy(Qt::StrongFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -98,6 +101,12 @@ std::size_t TBitView::SelectionLength() const {
 
 std::string TBitView::SelectedText() const {
     return FText.Substr(SelectionStart(), SelectionLength());
+}
+
+std::string TBitView::TextRange(std::size_t from, std::size_t to) const {
+    from = std::min(from, Length());
+    to = std::min(std::max(from, to), Length());
+    return FText.Substr(from, to - from);
 }
 
 void TBitView::SetSelection(std::size_t anchor, std::size_t caret) {

@@ -72,6 +72,9 @@ public:
     std::size_t SelectionStart() const;
     std::size_t SelectionLength() const;
     std::string SelectedText() const;
+    // The bytes from from to to (each clamped to Length()), for a reader that goes through a
+    // long string a piece at a time.
+    std::string TextRange(std::size_t from, std::size_t to) const;
     std::size_t CaretPosition() const { return FCaret; }
     // Sets anchor and caret, each clamped to Length(), and scrolls the caret into view.
     void SetSelection(std::size_t anchor, std::size_t caret);
