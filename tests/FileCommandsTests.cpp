@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -29,6 +30,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -103,6 +105,29 @@ QByteArray ReadFile(const QString& path) {
     return bytes.isNull() ? QByteArray("") : bytes;
 }
 
+// A file's bytes as a listing shows them: in hex while they are few enough to read in a failed
+// comparison, else their size and a hash of them, read a megabyte at a time. The test
+// programs' own folder holds the programs, their object files and precompiled headers, hundreds
+// of megabytes, which in hex took minutes under the sanitizers.
+QString Contents(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("(unreadable)");
+    }
+    if (file.size() <= 4096) {
+        return QString::fromLatin1(file.readAll().toHex());
+    }
+    std::size_t hash = 0;
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(1 << 20);
+        if (chunk.isEmpty()) {
+            return QStringLiteral("(unreadable)");
+        }
+        hash = qHash(chunk, hash);
+    }
+    return QStringLiteral("%1 bytes, hash %2").arg(file.size()).arg(hash, 16, 16, QLatin1Char('0'));
+}
+
 // Every entry below folder, files with their bytes and folders marked, so that a test can see
 // that nothing was added, removed or changed, not even a temporary file left behind.
 QStringList Listing(const QString& folder) {
@@ -114,8 +139,7 @@ QStringList Listing(const QString& folder) {
         const QFileInfo info = it.fileInfo();
         const QString name = QDir(folder).relativeFilePath(path);
         entries << (info.isDir() ? name + QStringLiteral("/")
-                                 : name + QStringLiteral(" = ") +
-                                       QString::fromLatin1(ReadFile(path).toHex()));
+                                 : name + QStringLiteral(" = ") + Contents(path));
     }
     entries.sort();
     return entries;

@@ -15,10 +15,21 @@ else
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
+# Every phase says how long it took, so that the run's long poles show in CI's log.
+run_start=$(date +%s)
+phase_start=$run_start
+phase_done() {
+    local now
+    now=$(date +%s)
+    echo "$1: $((now - phase_start)) s"
+    phase_start=$now
+}
 
 cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=Release -DHUFFKOD_WERROR=ON -DHUFFKOD_BENCH=ON
 cmake --build build/ci -j "$jobs"
+phase_done "Build"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
+phase_done "Tests"
 
 if [ "${HUFFKOD_QUICK:-0}" = 1 ]; then
     echo "HUFFKOD_QUICK=1: Windows build, package test, sanitizer suite and fuzz runs skipped"
@@ -30,11 +41,11 @@ fi
 # of the Linux tool just built. tools/deps.sh full installs both; where either is missing all
 # the same, the phase says so and the run goes on.
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null; then
-    windows_start=$(date +%s)
     cmake -S . -B build/windows --toolchain cmake/mingw-w64-x86_64.cmake \
         -DCMAKE_BUILD_TYPE=Release -DHUFFKOD_WERROR=ON -DHUFFKOD_WINDOW=OFF \
         -DHUFFKOD_LINUX_CLI="$PWD/build/ci/cli/huffkod-cli"
     cmake --build build/windows -j "$jobs"
+    phase_done "Windows build"
     ctest --test-dir build/windows --output-on-failure -j "$jobs"
     # CTest names the skipped tests but not why; GoogleTest's output in its log says it.
     echo "Skipped in the Windows build, and why:"
@@ -42,7 +53,7 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/n
         skipped && /^\[  SKIPPED \] / { print "  " $4 ": " reason; skipped = 0; next }
         skipped { reason = reason (reason == "" ? "" : " ") $0 }' \
         build/windows/Testing/Temporary/LastTest.log
-    echo "Windows build and tests under Wine: $(($(date +%s) - windows_start)) s"
+    phase_done "Windows tests under Wine"
 else
     echo "MinGW-w64 (x86_64-w64-mingw32-g++-posix) or Wine (wine) not found: Windows build" \
         "skipped; tools/deps.sh full installs them"
@@ -50,17 +61,22 @@ fi
 
 # The Debian package, built and checked as a user's machine would see it.
 tools/package-test.sh
+phase_done "Debian package"
 
 # The whole suite again, window tests included, with every sanitizer finding fatal and leaks
 # reported at each test program's exit. Warnings are not errors here: g++ gives false
 # -Wmaybe-uninitialized warnings under -fsanitize=address (its manual advises against the
-# combination), and the first build already holds the code to warnings as errors.
+# combination), and the first build already holds the code to warnings as errors. At -O1 (the
+# sanitizers' own advice) with line tables only (-g1), all their reports need to name file and
+# line, the build compiles in far less time than at -O2 with full debug information.
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHUFFKOD_WERROR=OFF \
-    -DHUFFKOD_SANITIZE=ON
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DHUFFKOD_SANITIZE=ON
 cmake --build build/asan -j "$jobs"
+phase_done "Sanitizer build"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
     UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build/asan --output-on-failure -j "$jobs"
+phase_done "Sanitizer tests"
 
 # libFuzzer comes with clang; without it the fuzz runs cannot take place.
 probe=$(mktemp -d)
@@ -69,10 +85,16 @@ echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long)
     >"$probe/probe.cpp"
 if command -v clang++ >/dev/null &&
     clang++ -fsanitize=fuzzer "$probe/probe.cpp" -o "$probe/probe" 2>/dev/null; then
+    # Line tables only (-g1): a finding's stack names file and line all the same, and the
+    # targets compile in a third less time than with full debug information.
     CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHUFFKOD_WERROR=ON \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
         -DHUFFKOD_SANITIZE=ON -DHUFFKOD_FUZZ=ON -DHUFFKOD_WINDOW=OFF -DHUFFKOD_TESTS=OFF
     cmake --build build/fuzz -j "$jobs" --target fuzz_targets
+    phase_done "Fuzz build"
     fuzz/run.sh
+    phase_done "Fuzz runs"
 else
     echo "clang++ with libFuzzer not found: fuzz runs skipped"
 fi
+echo "Whole run: $(($(date +%s) - run_start)) s"

@@ -54,13 +54,16 @@ constexpr int kBesideGap = 8;
 // they scroll, and the table keeps some rows.
 class TWholeUpToHalf : public QObject {
 public:
-    explicit TWholeUpToHalf(QScrollArea* area) : QObject(area), FArea(area) {}
+    // The area's widget is kept from the start: while the area is destroyed, its children get
+    // events when it is no longer a QScrollArea, and asking it for its widget then is undefined.
+    explicit TWholeUpToHalf(QScrollArea* area)
+        : QObject(area), FArea(area), FInside(area->widget()) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == FArea->widget() &&
-            (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize ||
-             event->type() == QEvent::FontChange)) {
-            QWidget* inside = FArea->widget();
+        if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize ||
+             event->type() == QEvent::FontChange) &&
+            watched == FInside) {
+            QWidget* inside = FInside;
             const int width = FArea->viewport()->width();
             const int whole =
                 inside->hasHeightForWidth() && width > 0 ? inside->heightForWidth(width)
@@ -77,6 +80,7 @@ public:
 
 private:
     QScrollArea* FArea;
+    QWidget* FInside;
 };
 
 } // namespace
