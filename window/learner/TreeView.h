@@ -11,10 +11,11 @@
 // fits, however small.
 #pragma once
 
+#include "TreeScene.h"
+
 #include <QGraphicsView>
 #include <QPoint>
-
-class TTreeScene;
+#include <QPointer>
 
 class TTreeView : public QGraphicsView {
     Q_OBJECT
@@ -84,7 +85,9 @@ private:
     void SceneChanged();
     void UpdateSceneRect();
 
-    TTreeScene* FScene = nullptr;
+    // Guarded: the page that owns the scene destroys it before its child views, and a view
+    // hidden then still hears of losing the focus.
+    QPointer<TTreeScene> FScene;
     bool FFitted = true;
     // Fitted by FitToWindow: whole, however small.
     bool FWhole = false;
