@@ -27,6 +27,7 @@
 #include <QTextEdit>
 #include <QHeaderView>
 #include <QImage>
+#include <QScreen>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
@@ -202,6 +203,9 @@ class AccessTests : public QObject {
 private slots:
     void init() {
         Huff = HuffUnit::THuffK();
+        // Each test starts at the normal text size, whatever the one before it chose.
+        QSettings(QStringLiteral("huffkod"), QStringLiteral("huffkod"))
+            .remove(QStringLiteral("TreeWindow/TextPercent"));
         QVERIFY(OpenMainWindow(FForm));
     }
 
@@ -535,6 +539,66 @@ private slots:
         QCOMPARE(FForm->font(), mainFont);
     }
 
+    // A window standing at the screen's bottom right that grows with its text moves back in,
+    // so that its buttons stay within reach; placed where it fits, it stays there.
+    void aWindowGrownByItsTextStaysOnTheScreen() {
+        Code("abracadabra");
+        TTreeForm* tree = OpenTree();
+        QVERIFY(tree);
+        tree->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tree));
+        const QRect room = tree->screen()->availableGeometry();
+        const QRect normal = tree->frameGeometry();
+        QVERIFY2(normal.width() < room.width() && normal.height() < room.height(),
+                 "the screen has room for the window at its normal size");
+        const QPoint corner(room.right() - normal.width() + 1, room.bottom() - normal.height() + 1);
+        tree->move(corner);
+        QTRY_COMPARE(tree->frameGeometry().topLeft(), corner);
+        tree->EditHladat->setFocus();
+        for (int step = 0; step < 3; ++step) {
+            QTest::keyClick(tree->EditHladat, Qt::Key_Plus, Qt::ControlModifier);
+        }
+        QCOMPARE(tree->TextScale()->Percent(), 150);
+        QTRY_VERIFY(tree->frameGeometry().height() > normal.height());
+        const auto inside = [&] {
+            const QRect frame = tree->frameGeometry();
+            return frame.top() >= room.top() && frame.left() >= room.left() &&
+                   (frame.bottom() <= room.bottom() || frame.top() == room.top()) &&
+                   (frame.right() <= room.right() || frame.left() == room.left());
+        };
+        QTRY_VERIFY(inside());
+    }
+
+    // Where the padding is the last cell the strip has room for (a large text leaves few cells
+    // a row), its note ends at the strip's edge and reaches back over the bits before it,
+    // rather than being cut off at the edge.
+    void thePaddingsNoteStaysWholeAtTheStripsEnd() {
+        Code("abracadabra");
+        TTreeForm* tree = OpenTree();
+        QVERIFY(tree);
+        TDecodePlayer* player = tree->DecodePlayer();
+        tree->TabRezimy->setCurrentWidget(player);
+        TBitStrip* strip = player->StripBity;
+        // 23 bits and one bit of padding, the padding's cell the last that fits.
+        const QRect first = strip->BitRect(0);
+        const int cells = 24;
+        strip->setFixedWidth(2 * first.left() + cells * first.width());
+        QTRY_COMPARE(strip->BitRect(23).right(), strip->BitRect(0).left() + cells * first.width() - 1);
+        QCoreApplication::processEvents();
+        const QImage shot = strip->grab().toImage();
+        const QRect padding = strip->BitRect(23);
+        // The row under the cells, left of the padding's cell: the note's ink is there.
+        const QRect before(0, padding.bottom() + 1, padding.left(), padding.height());
+        const QRgb ground = shot.pixel(before.left(), before.bottom());
+        int inked = 0;
+        for (int y = before.top(); y <= before.bottom() && y < shot.height(); ++y) {
+            for (int x = before.left(); x <= before.right(); ++x) {
+                inked += shot.pixel(x, y) != ground ? 1 : 0;
+            }
+        }
+        QVERIFY2(inked > 20, qPrintable(QStringLiteral("%1 pixels of ink").arg(inked)));
+    }
+
     // On every page every label, sentence, button, field and table, and the views we draw,
     // take the largest text, and a table's rows grow with it so that no row cuts its text; the
     // window still fits a classroom's screen and no wrapped label is squeezed.
@@ -757,7 +821,12 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    return RunPinned<AccessTests>(argc, argv);
+    // A screen of a classroom's projector: the offscreen platform's own is smaller than the
+    // tree window, which could then never be seen whole.
+    TPinnedOptions options;
+    options.Screens = R"({"screens": [{"name": "Projector", "x": 0, "y": 0, "width": 1600,
+        "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    return RunPinned<AccessTests>(argc, argv, options);
 }
 
 #include "AccessTests.moc"

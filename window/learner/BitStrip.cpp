@@ -179,8 +179,16 @@ void TBitStrip::PaintPadding(QPainter& painter) const {
     const QString note = tr("výplň, nedekóduje sa");
     QRect below(span.left(), span.bottom() + 1, span.width(), CellHeight());
     below.setRight(std::max(below.right(), below.left() + fontMetrics().horizontalAdvance(note)));
+    // Padding at the strip's right end (a large text leaves few cells a row): the note ends at
+    // the strip's edge and reaches back over the bits before, rather than being cut.
+    const int edge = width() - 1 - kMargin;
+    if (below.right() > edge) {
+        below.moveRight(std::max(edge, span.right()));
+        below.setLeft(std::max(below.left(), kMargin));
+    }
     painter.setPen(colours.Faint);
-    painter.drawText(below, Qt::AlignLeft | Qt::AlignVCenter, note);
+    painter.drawText(below, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(note, Qt::ElideRight, below.width()));
 }
 
 void TBitStrip::mousePressEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QRect>
+#include <QScreen>
 #include <QKeySequence>
 #include <QSettings>
 #include <QShortcut>
@@ -54,7 +55,27 @@ bool TTextScale::eventFilter(QObject* watched, QEvent* event) {
     if (watched == FWindow && event->type() == QEvent::Polish) {
         Apply();
     }
+    if (watched == FWindow && event->type() == QEvent::Resize && FKeepInSight) {
+        KeepInSight();
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void TTextScale::KeepInSight() {
+    const QScreen* screen = FWindow->screen();
+    if (!FWindow->isVisible() || !screen) {
+        return;
+    }
+    // A window that grew with its text past the screen's edge has its buttons out of reach:
+    // it moves back in as far as the screen leaves room, its top-left corner last.
+    const QRect room = screen->availableGeometry();
+    const QRect frame = FWindow->frameGeometry();
+    QPoint to = frame.topLeft();
+    to.setX(std::max(room.left(), std::min(to.x(), room.right() - frame.width() + 1)));
+    to.setY(std::max(room.top(), std::min(to.y(), room.bottom() - frame.height() + 1)));
+    if (to != frame.topLeft()) {
+        FWindow->move(to);
+    }
 }
 
 int TTextScale::Index() const {
@@ -81,6 +102,8 @@ void TTextScale::SetPercent(int percent) {
         settings.setValue(FKey, FPercent);
     }
     if (changed) {
+        // Only once the user has changed it: until then the window stands where it was placed.
+        FKeepInSight = FKeepInSight || FWindow->isVisible();
         emit Changed(FPercent);
     }
 }

@@ -35,6 +35,7 @@ protected:
 
 private:
     void Apply();
+    void KeepInSight();
     int Index() const;
 
     QWidget* FWindow;
@@ -43,4 +44,6 @@ private:
     QFont FNormalFont;
     bool FOwnFont = false;
     int FPercent = kNormal;
+    // Set by the first change of size the user makes; the window grows with its text then.
+    bool FKeepInSight = false;
 };
