@@ -46,7 +46,10 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/n
         -DHUFFKOD_LINUX_CLI="$PWD/build/ci/cli/huffkod-cli"
     cmake --build build/windows -j "$jobs"
     phase_done "Windows build"
-    ctest --test-dir build/windows --output-on-failure -j "$jobs"
+    # Under load Wine now and then fails to start a test program at all: it ends within a few
+    # hundredths of a second having printed nothing, a different test each time, and passes when
+    # run again. Such a test gets one second run; a fault of ours fails both.
+    ctest --test-dir build/windows --output-on-failure -j "$jobs" --repeat until-pass:2
     # CTest names the skipped tests but not why; GoogleTest's output in its log says it.
     echo "Skipped in the Windows build, and why:"
     awk '/: Skipped$/ { reason = ""; skipped = 1; next }
