@@ -155,21 +155,18 @@ class AccessTests : public QObject {
 
     std::unique_ptr<TMainForm> FForm;
 
-    void Code(const std::string& text) {
-        FForm->MemoText->SetText(text);
-        QTest::mouseClick(FForm->ButtonZakoduj, Qt::LeftButton);
-    }
+    void Code(const std::string& text) { CodeText(*FForm, text); }
 
-    TTreeForm* OpenTree() {
-        FForm->activateWindow();
-        if (!QTest::qWaitForWindowActive(FForm.get())) {
+    TTreeForm* OpenTree() { return OpenTreeWindow(*FForm) ? TreeForm : nullptr; }
+
+    // The tree window, open and active: the keys a test sends go to it.
+    TTreeForm* OpenActiveTree() {
+        TTreeForm* tree = OpenTree();
+        if (!tree) {
             return nullptr;
         }
-        QTest::keyClick(FForm->MemoText, Qt::Key_T, Qt::ControlModifier);
-        if (!TreeForm || !QTest::qWaitForWindowExposed(TreeForm)) {
-            return nullptr;
-        }
-        return TreeForm;
+        tree->activateWindow();
+        return QTest::qWaitForWindowActive(tree) ? tree : nullptr;
     }
 
     // Shows each page of the tree window with something on it: the players at their end.
@@ -224,11 +221,9 @@ private slots:
     // letter, so none may come from the data either.
     void aReaderNamesEverythingOnEveryPage() {
         Code("abracadabra");
-        TTreeForm* tree = OpenTree();
+        TTreeForm* tree = OpenActiveTree();
         QVERIFY(tree);
         // A search typed: the field's clear button shows.
-        tree->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(tree));
         QTest::keyClicks(tree->EditHladat, QStringLiteral("a"));
         QStringList pagesSeen;
         QStringList faults;
@@ -423,11 +418,9 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(QString, path);
         Code("abracadabra");
-        TTreeForm* tree = OpenTree();
+        TTreeForm* tree = OpenActiveTree();
         QVERIFY(tree);
         TTreeView* view = tree->ViewStrom;
-        tree->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(tree));
         view->setFocus();
         for (const int key : keys) {
             QTest::keyClick(view, static_cast<Qt::Key>(key));
@@ -455,11 +448,9 @@ private slots:
     // selected; on an inner node it selects nothing. Escape still closes the window.
     void enterSelectsTheLeafAndItsCodeLine() {
         Code("abracadabra");
-        TTreeForm* tree = OpenTree();
+        TTreeForm* tree = OpenActiveTree();
         QVERIFY(tree);
         TTreeView* view = tree->ViewStrom;
-        tree->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(tree));
         view->setFocus();
         QTest::keyClick(view, Qt::Key_Return);
         QCOMPARE(tree->SelectedSymbol(), -1);
@@ -488,10 +479,8 @@ private slots:
     // text. Ctrl+0 brings the normal size back. The main window keeps its font and size.
     void theTextSizeFollowsTheKeysAndIsKept() {
         Code("abracadabra");
-        TTreeForm* tree = OpenTree();
+        TTreeForm* tree = OpenActiveTree();
         QVERIFY(tree);
-        tree->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(tree));
         const QSize mainSize = FForm->size();
         const QFont mainFont = FForm->font();
         const auto pixels = [](const QWidget* widget) {
@@ -543,10 +532,8 @@ private slots:
     // so that its buttons stay within reach; placed where it fits, it stays there.
     void aWindowGrownByItsTextStaysOnTheScreen() {
         Code("abracadabra");
-        TTreeForm* tree = OpenTree();
+        TTreeForm* tree = OpenActiveTree();
         QVERIFY(tree);
-        tree->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(tree));
         const QRect room = tree->screen()->availableGeometry();
         const QRect normal = tree->frameGeometry();
         QVERIFY2(normal.width() < room.width() && normal.height() < room.height(),
@@ -604,10 +591,8 @@ private slots:
     // window still fits a classroom's screen and no wrapped label is squeezed.
     void theTextSizeReachesEveryPage() {
         Code("abracadabra");
-        TTreeForm* tree = OpenTree();
+        TTreeForm* tree = OpenActiveTree();
         QVERIFY(tree);
-        tree->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(tree));
         const auto showsText = [](const QWidget* widget) {
             return qobject_cast<const QLabel*>(widget) ||
                    qobject_cast<const QAbstractButton*>(widget) ||

@@ -39,6 +39,17 @@ class HandoutTests : public QObject {
 
     QString Path(const QString& name) const { return FFolder->path() + QLatin1Char('/') + name; }
 
+    // "Precvičovanie" by its key, Ctrl+P, in the tree window opened from the main window.
+    TPracticePage* OpenPracticePage() {
+        if (!OpenTreeWindow(*FForm)) {
+            return nullptr;
+        }
+        TreeForm->activateWindow();
+        (void)QTest::qWaitForWindowActive(TreeForm);
+        QTest::keyClick(TreeForm, Qt::Key_P, Qt::ControlModifier);
+        return qobject_cast<TPracticePage*>(TreeForm->TabRezimy->currentWidget());
+    }
+
     // The pages of the PDF at path as pdftotext reads them, each with its white space made one
     // space (a sentence goes on over the next line); empty when it could not be read.
     static QStringList PdfPages(const QString& path) {
@@ -357,11 +368,7 @@ private slots:
     // A worksheet: the task alone on the first page, the model answer with the build's steps
     // from the next.
     void aTwelveSymbolExerciseBecomesAWorksheetWithItsAnswerKey() {
-        QVERIFY(OpenTreeWindow(*FForm));
-        TreeForm->activateWindow();
-        (void)QTest::qWaitForWindowActive(TreeForm);
-        QTest::keyClick(TreeForm, Qt::Key_P, Qt::ControlModifier);
-        auto* page = qobject_cast<TPracticePage*>(TreeForm->TabRezimy->currentWidget());
+        TPracticePage* page = OpenPracticePage();
         QVERIFY(page);
         page->SpinCislo->setFocus();
         page->SpinCislo->selectAll();
@@ -403,11 +410,7 @@ private slots:
     // A code table's worksheet: the weights' list, room for the tree and the table with its
     // codes left empty; the answer fills them in, with the build that gives them.
     void aCodeTableWorksheetLeavesTheCodesToFillIn() {
-        QVERIFY(OpenTreeWindow(*FForm));
-        TreeForm->activateWindow();
-        (void)QTest::qWaitForWindowActive(TreeForm);
-        QTest::keyClick(TreeForm, Qt::Key_P, Qt::ControlModifier);
-        auto* page = qobject_cast<TPracticePage*>(TreeForm->TabRezimy->currentWidget());
+        TPracticePage* page = OpenPracticePage();
         QVERIFY(page);
         page->ComboUloha->setFocus();
         QTest::keyClicks(page->ComboUloha, FromUtf8(Words::ExerciseKindWords(
