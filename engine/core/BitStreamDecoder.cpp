@@ -50,40 +50,71 @@ TBitStreamDecoder::TBitStreamDecoder(const TCodeTrie& trie, bool withTable)
     constexpr unsigned kEntries = 1u << kLookBits;
     FTable.resize(kEntries);
     FLongNodes.resize(kEntries);
-    FillTable(0, 0, 0, 0, 0, 0);
+    FillTable();
 }
 
-// Walks every bit pattern down the trie at once, a prefix at a time: all the patterns that
-// share the first depth bits share the walk so far, and once it has given three bytes or died
-// the bits after make no difference. Walking each of the 4096 patterns bit by bit from the
-// root took a tenth of a run of huffkod-cli decoding a megabyte.
-void TBitStreamDecoder::FillTable(unsigned depth, unsigned prefix, std::int32_t node,
-                                  unsigned given, unsigned taken, std::uint64_t bytes) {
-    auto fill = [&](unsigned at, unsigned prefixBits, std::uint16_t longNode) {
-        const std::uint32_t entry =
-            given > 0 ? std::uint32_t(bytes | (std::uint64_t(taken) << 24) | (given << 30)) : 0u;
-        const unsigned first = prefixBits << (kLookBits - at);
-        const unsigned count = 1u << (kLookBits - at);
-        std::fill_n(FTable.begin() + first, count, entry);
-        std::fill_n(FLongNodes.begin() + first, count, given > 0 ? std::uint16_t(0) : longNode);
+// The table in two passes. The first walks the trie once down to kLookBits bits and notes, for
+// every bit pattern, the first code it starts with (its byte and length), or where a longer
+// code has got to, or that it died; every pattern under a node shares that node's answer, so
+// each node's range is filled at once. The second chains up to three first codes for each
+// pattern: the bits after a code of length l are the pattern shifted by l, so the next code is
+// the first code of that shifted pattern, valid when it fits the l bits known past it. Walking
+// each of the 4096 patterns bit by bit from the root took a tenth of a run of huffkod-cli
+// decoding a megabyte, and walking them as a recursion of every prefix still a twentieth.
+void TBitStreamDecoder::FillTable() {
+    constexpr unsigned kEntries = 1u << kLookBits;
+    // Per pattern: the first code's byte in the low eight bits and its length above, 0 when
+    // the first code is longer than the table or dies on the way.
+    std::vector<std::uint16_t> first(kEntries, 0);
+    struct TAt {
+        std::int32_t Node;
+        unsigned Depth;
+        unsigned Prefix;
     };
-    if (depth == kLookBits || given == 3) {
-        fill(depth, prefix, static_cast<std::uint16_t>(node));
-        return;
-    }
-    for (unsigned bit = 0; bit < 2; ++bit) {
-        const unsigned next = prefix << 1 | bit;
-        const std::int32_t child = FTrie.BitChild(node, bit);
-        if (child < 0) {
-            fill(depth + 1, next, 0); // dead on the way
-            continue;
+    TAt stack[2 * kLookBits + 2];
+    unsigned top = 0;
+    stack[top++] = TAt{0, 0, 0};
+    while (top > 0) {
+        const TAt at = stack[--top];
+        for (unsigned bit = 0; bit < 2; ++bit) {
+            const unsigned depth = at.Depth + 1;
+            const unsigned prefix = at.Prefix << 1 | bit;
+            const unsigned from = prefix << (kLookBits - depth);
+            const unsigned count = 1u << (kLookBits - depth);
+            const std::int32_t child = FTrie.BitChild(at.Node, bit);
+            if (child < 0) {
+                continue; // dead on the way: nothing given, and node 0 for LongStep
+            }
+            const std::int32_t symbol = FTrie.Symbol(child);
+            if (symbol >= 0) {
+                std::fill_n(first.begin() + from, count, std::uint16_t(symbol | depth << 8));
+            } else if (depth == kLookBits) {
+                FLongNodes[from] = static_cast<std::uint16_t>(child);
+            } else {
+                stack[top++] = TAt{child, depth, prefix};
+            }
         }
-        const std::int32_t symbol = FTrie.Symbol(child);
-        if (symbol >= 0) {
-            FillTable(depth + 1, next, 0, given + 1, depth + 1,
-                      bytes | std::uint64_t(symbol) << (8 * given));
-        } else {
-            FillTable(depth + 1, next, child, given, taken, bytes);
+    }
+    constexpr unsigned kMask = kEntries - 1;
+    for (unsigned x = 0; x < kEntries; ++x) {
+        std::uint32_t bytes = 0;
+        unsigned taken = 0;
+        unsigned given = 0;
+        unsigned rest = x;
+        while (given < 3) {
+            const unsigned code = first[rest];
+            const unsigned length = code >> 8;
+            if (length == 0 || taken + length > kLookBits) {
+                break;
+            }
+            bytes |= (code & 0xFFu) << (8 * given);
+            ++given;
+            taken += length;
+            rest = (rest << length) & kMask;
+        }
+        if (given > 0) {
+            FTable[x] = bytes | taken << 24 | given << 30;
+            FLongNodes[x] = 0;
         }
     }
 }
@@ -189,78 +220,133 @@ inline void RunLane(const TStepTables& table, const TCodeTrie& trie, const unsig
     }
 }
 
-// Table steps of N walks at once, the k-th up to ends[k], while every one has its stretch
-// ahead. The steps of all walks are written side by side, the first step of each walk, then
-// the second of each, and so on, so that the processor finds the independent table loads next
-// to each other and overlaps them; one walk alone waits for each load before the next. A code
-// longer than the table's width gives an entry of nothing that takes no bits, so the steps
-// after it within the same round stay put on it and the round ends with the longer step.
-// ahead to aheadEnd is memory to fetch on the way, as ReadAhead describes.
-template <int N>
+// The 64 bits of the stream from bit pos on (57 or more of them valid).
+inline std::uint64_t Window(const unsigned char* buf, std::uint64_t pos) {
+    return LoadBigEndian(buf + (pos >> 3)) << (pos & 7);
+}
+
+// How many rounds of four table steps a walk at pos with out has room for: each round starts
+// before end, takes at most 48 bits and gives at most 12 bytes, and a round needs kSafeOut bytes
+// of room at its start.
+inline std::uint64_t RoundsAhead(std::uint64_t pos, std::uint64_t end, const char* out,
+                                 const char* outEnd) {
+    constexpr std::uint64_t kRoundBits = 4 * TBitStreamDecoder::kLookBits;
+    const std::ptrdiff_t room = outEnd - out - kSafeOut;
+    if (pos >= end || room < 0) {
+        return 0;
+    }
+    return std::min((end - pos + kRoundBits - 1) / kRoundBits, std::uint64_t(room) / 12 + 1);
+}
+
+// One table step of a walk: the entry for the next kLookBits bits of w, its bytes stored as
+// they are (only the given ones count), w shifted past the bits it takes, which add up in the
+// low six bits of used (at most 48 in a round; the bytes given land above them and are masked
+// off). Returns the entry.
+[[gnu::always_inline]] inline std::uint32_t TableStep(const std::uint32_t* steps, std::uint64_t& w,
+                                                      std::uint32_t& used, char*& out) {
+    constexpr unsigned kShift = 64 - TBitStreamDecoder::kLookBits;
+    const std::uint32_t e = steps[w >> kShift];
+    std::memcpy(out, &e, 4);
+    out += e >> 30;
+    const std::uint32_t meta = e >> 24;
+    w <<= (meta & 63u);
+    used += meta;
+    return e;
+}
+
+// Table steps of four walks at once, the k-th up to ends[k], while every one has its stretch
+// ahead. The steps of the four are written side by side, the first step of each walk, then the
+// second of each, and so on, so that the processor finds the independent table loads next to
+// each other and overlaps them; one walk alone waits for each load before the next. The walks'
+// state lives in locals and the rounds they all have room for are counted before they run, so
+// that a round is only its loads, steps and stores: kept in arrays and checked round by round,
+// it went through memory and took twice as long. A code longer than the table's width gives an
+// entry of nothing that takes no bits, so the steps after it within the same round stay put on
+// it and the round ends with the longer step. ahead to aheadEnd is memory to fetch on the way,
+// as ReadAhead describes.
+template <bool Ahead>
 void RunTogether(const TStepTables& tables, const TCodeTrie& trie, const unsigned char* buf,
                  TLane* lanes, const std::uint64_t* ends, const char*& ahead,
                  const char* aheadEnd) {
-    constexpr unsigned kShift = 64 - TBitStreamDecoder::kLookBits;
-    std::uint64_t pos[N];
-    char* out[N];
-    for (int k = 0; k < N; ++k) {
-        pos[k] = lanes[k].Pos;
-        out[k] = lanes[k].Out;
-    }
-    for (;;) {
-        bool all = true;
-        for (int k = 0; k < N; ++k) {
-            all = all && pos[k] < ends[k] && lanes[k].End - out[k] >= kSafeOut;
-        }
-        if (!all) {
+    const std::uint32_t* const steps = tables.Steps;
+    std::uint64_t p0 = lanes[0].Pos, p1 = lanes[1].Pos, p2 = lanes[2].Pos, p3 = lanes[3].Pos;
+    char *o0 = lanes[0].Out, *o1 = lanes[1].Out, *o2 = lanes[2].Out, *o3 = lanes[3].Out;
+    const std::uint64_t e0 = ends[0], e1 = ends[1], e2 = ends[2], e3 = ends[3];
+    char *const x0 = lanes[0].End, *const x1 = lanes[1].End, *const x2 = lanes[2].End,
+                *const x3 = lanes[3].End;
+    const char* next = ahead;
+    bool dead = false;
+    while (!dead) {
+        std::uint64_t rounds = std::min(std::min(RoundsAhead(p0, e0, o0, x0),
+                                                 RoundsAhead(p1, e1, o1, x1)),
+                                        std::min(RoundsAhead(p2, e2, o2, x2),
+                                                 RoundsAhead(p3, e3, o3, x3)));
+        if (rounds == 0) {
             break;
         }
-        // A round decodes some 160 bits of the four walks; three cache lines of what the
-        // caller reads next keep pace with that (see ReadAhead).
-        if (ahead < aheadEnd) {
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
-            __builtin_prefetch(ahead + 128);
-            ahead += 192;
-        }
-        std::uint64_t w[N];
-        std::uint32_t used[N];
-        std::uint32_t last[N];
-        for (int k = 0; k < N; ++k) {
-            w[k] = LoadBigEndian(buf + (pos[k] >> 3)) << (pos[k] & 7);
-            used[k] = 0;
-        }
-        for (int step = 0; step < 4; ++step) {
-            for (int k = 0; k < N; ++k) {
-                const std::uint32_t e = tables.Steps[w[k] >> kShift];
-                std::memcpy(out[k], &e, 4);
-                out[k] += e >> 30;
-                const std::uint32_t meta = e >> 24;
-                w[k] <<= (meta & 63u);
-                used[k] += meta;
-                last[k] = e;
+        std::uint64_t w0, w1, w2, w3;
+        unsigned waiting = 0; // the walks whose last step gave nothing
+        do {
+            // A round decodes some 160 bits of the four walks; three cache lines of what the
+            // caller reads next keep pace with that (see ReadAhead).
+            if (Ahead && next < aheadEnd) {
+                __builtin_prefetch(next);
+                __builtin_prefetch(next + 64);
+                __builtin_prefetch(next + 128);
+                next += 192;
             }
-        }
-        bool dead = false;
-        for (int k = 0; k < N; ++k) {
-            pos[k] += used[k] & 63u;
-            if ((last[k] >> 30) == 0) {
-                TLane lane{pos[k], out[k], lanes[k].End, false};
-                lane = LongStep(tables.LongNodes[w[k] >> kShift], trie, buf, lane);
-                pos[k] = lane.Pos;
-                out[k] = lane.Out;
-                lanes[k].Dead = lane.Dead;
-                dead = dead || lane.Dead;
+            w0 = Window(buf, p0);
+            w1 = Window(buf, p1);
+            w2 = Window(buf, p2);
+            w3 = Window(buf, p3);
+            std::uint32_t u0 = 0, u1 = 0, u2 = 0, u3 = 0;
+            for (int step = 0; step < 3; ++step) {
+                TableStep(steps, w0, u0, o0);
+                TableStep(steps, w1, u1, o1);
+                TableStep(steps, w2, u2, o2);
+                TableStep(steps, w3, u3, o3);
             }
+            // An entry below 1 << 30 gives nothing.
+            waiting = unsigned(TableStep(steps, w0, u0, o0) < (1u << 30)) |
+                      unsigned(TableStep(steps, w1, u1, o1) < (1u << 30)) << 1 |
+                      unsigned(TableStep(steps, w2, u2, o2) < (1u << 30)) << 2 |
+                      unsigned(TableStep(steps, w3, u3, o3) < (1u << 30)) << 3;
+            p0 += u0 & 63u;
+            p1 += u1 & 63u;
+            p2 += u2 & 63u;
+            p3 += u3 & 63u;
+        } while (--rounds > 0 && waiting == 0);
+        if (waiting == 0) {
+            continue;
         }
-        if (dead) {
-            break;
-        }
+        // A walk whose last step gave nothing stands on a longer code, its w unmoved since:
+        // LongStep takes it, out of line, so that the rounds stay small.
+        auto longer = [&](unsigned k, std::uint64_t& pos, char*& out, std::uint64_t w, char* end) {
+            if (((waiting >> k) & 1u) == 0) {
+                return;
+            }
+            constexpr unsigned kShift = 64 - TBitStreamDecoder::kLookBits;
+            const TLane lane =
+                LongStep(tables.LongNodes[w >> kShift], trie, buf, TLane{pos, out, end, false});
+            pos = lane.Pos;
+            out = lane.Out;
+            lanes[k].Dead = lane.Dead;
+            dead = dead || lane.Dead;
+        };
+        longer(0, p0, o0, w0, x0);
+        longer(1, p1, o1, w1, x1);
+        longer(2, p2, o2, w2, x2);
+        longer(3, p3, o3, w3, x3);
     }
-    for (int k = 0; k < N; ++k) {
-        lanes[k].Pos = pos[k];
-        lanes[k].Out = out[k];
-    }
+    ahead = next;
+    lanes[0].Pos = p0;
+    lanes[1].Pos = p1;
+    lanes[2].Pos = p2;
+    lanes[3].Pos = p3;
+    lanes[0].Out = o0;
+    lanes[1].Out = o1;
+    lanes[2].Out = o2;
+    lanes[3].Out = o3;
 }
 
 // Lanes of at least this many bits make splitting pay.
@@ -308,7 +394,13 @@ void TBitStreamDecoder::RunLanes(TLane& first, std::uint64_t limit) {
     }
 
     // All together while each has its stretch ahead, then each to its end.
-    RunTogether<kLanes>(table, FTrie, buf, lanes, from + 1, FAhead, FAheadEnd);
+    static_assert(kLanes == 4, "RunTogether steps four walks");
+    // Without memory to fetch on the way, the rounds keep two registers more for the walks.
+    if (FAhead < FAheadEnd) {
+        RunTogether<true>(table, FTrie, buf, lanes, from + 1, FAhead, FAheadEnd);
+    } else {
+        RunTogether<false>(table, FTrie, buf, lanes, from + 1, FAhead, FAheadEnd);
+    }
     std::uint64_t markPos[kLanes];
     char* markOut[kLanes];
     for (int k = 0; k < kLanes; ++k) {

@@ -54,8 +54,7 @@ public:
     }
 
 private:
-    void FillTable(unsigned depth, unsigned prefix, std::int32_t node, unsigned given,
-                   unsigned taken, std::uint64_t bytes);
+    void FillTable();
     // Decodes from FPos through the bits at hand; unless final, stops at the first code
     // boundary from which a table step could look past them. Returns the new end of out.
     char* Run(bool final, char* out, char* outEnd);

@@ -61,31 +61,34 @@ void TCrew::Start(unsigned jobs, std::function<void(unsigned)> job) {
         here();
         return;
     }
-    if (FThreads.empty() && !FNoThreads) {
-        // Where the system gives fewer threads (an address-space limit leaves no room for
-        // their stacks), those it gives take every job between them.
+    if (FThreads.size() < jobs && !FNoThreads) {
+        // Only as many threads as the round has jobs: a short stream that takes four need not
+        // wait for the start of every core's. Where the system gives fewer threads (an
+        // address-space limit leaves no room for their stacks), those it gives take every job
+        // between them.
         FThreads.reserve(FSize);
 #ifdef _WIN32
         try {
-            for (unsigned k = 0; k < FSize; ++k) {
+            while (FThreads.size() < jobs) {
                 FThreads.emplace_back(&TCrew::Serve, this);
             }
         } catch (const std::system_error&) {
+            FNoThreads = true;
         }
 #else
         pthread_attr_t attributes;
         pthread_attr_init(&attributes);
         pthread_attr_setstacksize(&attributes, kStackBytes);
-        for (unsigned k = 0; k < FSize; ++k) {
+        while (FThreads.size() < jobs) {
             pthread_t thread;
             if (pthread_create(&thread, &attributes, &TCrew::Enter, this) != 0) {
+                FNoThreads = true;
                 break;
             }
             FThreads.push_back(thread);
         }
         pthread_attr_destroy(&attributes);
 #endif
-        FNoThreads = FThreads.empty();
     }
     if (FThreads.empty()) {
         here();

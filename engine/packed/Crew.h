@@ -63,7 +63,7 @@ private:
     unsigned FRound = 0; // counts the rounds, so that a thread takes each round once
     unsigned FRunning = 0;
     bool FStop = false;
-    bool FNoThreads = false; // the system gave none: every job runs on the caller's thread
+    bool FNoThreads = false; // the system refused a thread: no more are asked for
     std::exception_ptr FFault;
 };
 
