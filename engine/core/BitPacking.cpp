@@ -13,6 +13,16 @@
 #else
 #define HUFFKOD_HAVE_AVX2 0
 #endif
+// The GNU C library's own reading of the processor's features (2.33 on).
+#if HUFFKOD_HAVE_AVX2 && defined(__has_include)
+#if __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#define HUFFKOD_HAVE_GLIBC_X86 1
+#endif
+#endif
+#ifndef HUFFKOD_HAVE_GLIBC_X86
+#define HUFFKOD_HAVE_GLIBC_X86 0
+#endif
 
 namespace HuffUnit::BitPacking {
 
@@ -217,7 +227,13 @@ bool CanRun(TPackKernel kernel) noexcept {
         return false;
 #endif
     case TPackKernel::Avx2:
-#if HUFFKOD_HAVE_AVX2
+#if HUFFKOD_HAVE_AVX2 && HUFFKOD_HAVE_GLIBC_X86
+        // The C library has read the processor's features for itself already; the compiler's
+        // own reading would run a constructor of cpuid instructions at every start of a
+        // program linked statically, which in a virtual machine costs more than some
+        // thousand bytes of decoding.
+        return CPU_FEATURE_ACTIVE(AVX2);
+#elif HUFFKOD_HAVE_AVX2
         // Asked for before any constructor has run, the answer would need the processor's
         // features read first; afterwards this costs nothing.
         __builtin_cpu_init();

@@ -7,6 +7,14 @@ namespace HuffUnit {
 TCodeTrie::TCodeTrie() : FNodes(1) {}
 
 TCodeTrie::TCodeTrie(const TAString& codes) : TCodeTrie() {
+    // A node at most per code character: reserved at once, the nodes are not moved again and
+    // again as they grow, each time onto memory never touched before. A foreign file's codes
+    // may be long; past a bound the vector grows as it needs.
+    std::size_t characters = 0;
+    for (const std::string& code : codes) {
+        characters += code.size();
+    }
+    FNodes.reserve(std::min<std::size_t>(characters + 1, std::size_t(1) << 13));
     for (int v = 0; v < 256; ++v) {
         if (!codes[std::size_t(v)].empty()) {
             Add(codes[std::size_t(v)], static_cast<std::uint8_t>(v));
