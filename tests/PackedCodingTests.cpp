@@ -315,6 +315,19 @@ TEST(HuffmanDecodePacked, RoundTripsTheFilesOfRealAndRandomTexts) {
     }
 }
 
+TEST(HuffmanDecodePacked, AStreamOfMegabytesRoundTripsThroughTheLargestStage) {
+    // The staging buffer grows with the stream: past four megabytes of data it is at its
+    // largest, and a code still crosses from one fill to the next.
+    std::mt19937 rng(29);
+    const std::string text = Reference::SkewedText(rng, 9000000, 256);
+    const std::string file = HuffmanEncodePacked(text);
+    const TEncodedHead head = Internal::ParseEncodedHead(file.data(), file.size(), "t.dat");
+    ASSERT_GT(file.size() - head.DataOffset, std::size_t(4) << 20);
+    const auto* data = reinterpret_cast<const unsigned char*>(file.data() + head.DataOffset);
+    EXPECT_TRUE(HuffmanDecodePacked(data, file.size() - head.DataOffset, head.BitCount,
+                                    head.Codes) == text);
+}
+
 TEST(TPackedDecoder, PiecesOfAnySizeGiveTheTextOfTheWhole) {
     std::mt19937 rng(29);
     for (int round = 0; round < 20; ++round) {

@@ -34,14 +34,22 @@ namespace {
 constexpr std::uint64_t kSafeBits = 320;
 // Bytes of the output a fast step may write: four steps of four bytes, or one longer code.
 constexpr std::ptrdiff_t kSafeOut = 16;
-// The staging buffer: a piece of the stream and the bits a code not yet complete left over.
-constexpr std::size_t kStageBytes = std::size_t(1) << 16;
+// The staging buffer: a piece of the stream and the bits a code not yet complete left over. A
+// larger one pays on long streams, where the walks at once that each fill is split into go on
+// one by one for a few hundred bits at its end; a smaller one on streams of a megabyte, where
+// every page of memory first written costs as much as a few thousand bytes decoded. So a
+// stage takes at most a sixty-fourth of the stream, within these bounds.
+constexpr std::size_t kStageLeast = std::size_t(1) << 14;
+constexpr std::size_t kStageMost = std::size_t(1) << 16;
 constexpr std::size_t kStagePad = 16;
 
 } // namespace
 
-TBitStreamDecoder::TBitStreamDecoder(const TCodeTrie& trie, bool withTable)
-    : FTrie(trie), FBuffer(kStageBytes + kStagePad) {
+TBitStreamDecoder::TBitStreamDecoder(const TCodeTrie& trie, bool withTable,
+                                     std::uint64_t streamBits)
+    : FTrie(trie),
+      FStageBytes(std::size_t(std::clamp<std::uint64_t>(streamBits / 8 / 64, kStageLeast, kStageMost))),
+      FBuffer(FStageBytes + kStagePad) {
     // A longer code could run past the bits a fast step may look at. Without a code of '0'
     // and '1' nothing can be decoded, and the first bit ends the walk: no table then.
     if (!withTable || trie.Longest() > 255 || trie.ShortestBinary() == 0) {
@@ -350,7 +358,7 @@ void RunTogether(const TStepTables& tables, const TCodeTrie& trie, const unsigne
 }
 
 // Lanes of at least this many bits make splitting pay.
-constexpr std::uint64_t kSplitBits = std::uint64_t(1) << 16;
+constexpr std::uint64_t kSplitBits = std::uint64_t(1) << 14;
 // How far a lane goes on past the start of the next one, to meet it on a common boundary.
 constexpr std::uint64_t kOverlapBits = 1024;
 
@@ -393,23 +401,57 @@ void TBitStreamDecoder::RunLanes(TLane& first, std::uint64_t limit) {
         lanes[k] = TLane{from[k], base[k], base[k] + laneRoom, false};
     }
 
-    // All together while each has its stretch ahead, then each to its end.
+    // All together while each has its stretch ahead: first to the start of the next walk,
+    // where each notes its mark, then on over the overlap, which the walks before the last
+    // take together with what the others still have of their own stretch. Once one walk is
+    // through, the others go on one by one.
     static_assert(kLanes == 4, "RunTogether steps four walks");
-    // Without memory to fetch on the way, the rounds keep two registers more for the walks.
-    if (FAhead < FAheadEnd) {
-        RunTogether<true>(table, FTrie, buf, lanes, from + 1, FAhead, FAheadEnd);
-    } else {
-        RunTogether<false>(table, FTrie, buf, lanes, from + 1, FAhead, FAheadEnd);
-    }
+    std::uint64_t ends[kLanes];
+    bool marked[kLanes];
     std::uint64_t markPos[kLanes];
     char* markOut[kLanes];
     for (int k = 0; k < kLanes; ++k) {
-        RunLane(table, FTrie, buf, lanes[k], from[k + 1]);
+        ends[k] = from[k + 1];
+        marked[k] = false;
+    }
+    auto mark = [&](int k) {
+        marked[k] = true;
         markPos[k] = lanes[k].Pos;
         markOut[k] = lanes[k].Out;
         if (k + 1 < kLanes) {
-            RunLane(table, FTrie, buf, lanes[k], from[k + 1] + kOverlapBits);
+            ends[k] = std::min(from[k + 1] + kOverlapBits, limit);
         }
+    };
+    for (;;) {
+        // Without memory to fetch on the way, the rounds keep two registers more for the walks.
+        if (FAhead < FAheadEnd) {
+            RunTogether<true>(table, FTrie, buf, lanes, ends, FAhead, FAheadEnd);
+        } else {
+            RunTogether<false>(table, FTrie, buf, lanes, ends, FAhead, FAheadEnd);
+        }
+        bool through = false; // a walk has no more to go
+        bool moved = false;   // a walk went on to its overlap
+        for (int k = 0; k < kLanes; ++k) {
+            if (lanes[k].Dead || lanes[k].Pos < ends[k]) {
+                continue;
+            }
+            if (!marked[k] && k + 1 < kLanes) {
+                mark(k);
+                moved = true;
+            } else {
+                through = true;
+            }
+        }
+        if (through || !moved) {
+            break; // or one died, or ran out of room
+        }
+    }
+    for (int k = 0; k < kLanes; ++k) {
+        if (!marked[k]) {
+            RunLane(table, FTrie, buf, lanes[k], ends[k]);
+            mark(k);
+        }
+        RunLane(table, FTrie, buf, lanes[k], ends[k]);
     }
 
     // Join each walk to the one before it: step along both, always the one behind, until they
@@ -528,7 +570,7 @@ std::size_t TBitStreamDecoder::Put(const unsigned char* data, std::uint64_t bitC
         FHave -= 8 * std::uint64_t(first);
         FDropped += 8 * std::uint64_t(first);
 
-        const std::uint64_t bits = std::min<std::uint64_t>(bitCount, 8 * (kStageBytes - FBytes));
+        const std::uint64_t bits = std::min<std::uint64_t>(bitCount, 8 * (FStageBytes - FBytes));
         const std::size_t bytes = std::size_t((bits + 7) / 8);
         std::memcpy(FBuffer.data() + FBytes, data, bytes);
         FBytes += bytes;

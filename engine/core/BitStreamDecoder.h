@@ -24,8 +24,9 @@ public:
     static constexpr unsigned kLookBits = 12;
 
     // trie must outlive the decoder. Without withTable every bit goes through the trie, which
-    // costs nothing to set up: the choice for short streams.
-    TBitStreamDecoder(const TCodeTrie& trie, bool withTable);
+    // costs nothing to set up: the choice for short streams. streamBits is about how many bits
+    // the stream brings (0 when unknown), for the size of the staging buffer.
+    TBitStreamDecoder(const TCodeTrie& trie, bool withTable, std::uint64_t streamBits);
 
     // The most bytes Put can give for bitCount more bits (and Finish after it), whatever came
     // before: one buffer of Room(n) serves every piece of up to n bits.
@@ -65,6 +66,7 @@ private:
     const TCodeTrie& FTrie;
     std::vector<std::uint32_t> FTable;
     std::vector<std::uint16_t> FLongNodes;
+    std::size_t FStageBytes; // the stream's bytes FBuffer holds at most
     std::vector<unsigned char> FBuffer;
     std::unique_ptr<char[]> FLaneOut; // the bytes of the walks after the first
     std::size_t FLaneRoom = 0;

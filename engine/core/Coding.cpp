@@ -190,7 +190,7 @@ std::string HuffmanDecode(const std::string& bits, const TAString& codes) {
     const TCodeTrie trie(codes);
     // The lookup table costs about as much to build as ten thousand characters take one at a
     // time.
-    Internal::TBitStreamDecoder stream(trie, bits.size() >= (std::size_t(1) << 16));
+    Internal::TBitStreamDecoder stream(trie, bits.size() >= (std::size_t(1) << 16), bits.size());
 
     // Every byte given uses up at least as many characters as the shortest code, which bounds
     // the result; the spare bytes take the decoder's whole-word stores. Pages of the bound

@@ -235,7 +235,8 @@ std::string HuffmanEncodePacked(const std::string& text) {
 TPackedDecoder::TPackedDecoder(const TAString& codes, std::uint64_t bitCount)
     : FTrie(std::make_unique<TCodeTrie>(codes)),
       // The table takes about as long to build as some ten thousand bits take one at a time.
-      FStream(std::make_unique<Internal::TBitStreamDecoder>(*FTrie, bitCount >= (1u << 16))) {}
+      FStream(std::make_unique<Internal::TBitStreamDecoder>(*FTrie, bitCount >= (1u << 16),
+                                                             bitCount)) {}
 
 TPackedDecoder::~TPackedDecoder() = default;
 

@@ -317,7 +317,7 @@ constexpr std::size_t kAlonePiece = std::size_t(1) << 16;
 } // namespace
 
 struct TParallelDecoder::TWalk {
-    TWalk(const TCodeTrie& trie, bool table) : Decoder(trie, table) {}
+    TWalk(const TCodeTrie& trie, bool table, std::uint64_t bits) : Decoder(trie, table, bits) {}
 
     Internal::TBitStreamDecoder Decoder;
     std::vector<char> Out;
@@ -339,15 +339,17 @@ TParallelDecoder::TParallelDecoder(const TAString& codes, std::uint64_t bitCount
     // As TPackedDecoder: the table takes about as long to build as some ten thousand bits take
     // one at a time.
     const bool table = bitCount >= (1u << 16);
-    const unsigned walks = FAlone ? 1 : crew.Size();
-    for (unsigned k = 0; k < walks; ++k) {
-        FWalks.push_back(std::make_unique<TWalk>(*FTrie, table));
-    }
     // Sections that decode to about two megabytes at the most.
     FSectionBytes =
         sectionBytes != 0
             ? std::max(sectionBytes, kOverlapBytes)
             : std::clamp<std::size_t>(shortest << 18, std::size_t(1) << 16, std::size_t(1) << 20);
+    // A walk of many goes through one section at a time.
+    const std::uint64_t walkBits = FAlone ? bitCount : 8 * std::uint64_t(FSectionBytes);
+    const unsigned walks = FAlone ? 1 : crew.Size();
+    for (unsigned k = 0; k < walks; ++k) {
+        FWalks.push_back(std::make_unique<TWalk>(*FTrie, table, walkBits));
+    }
     // No larger than the stream needs (a short one of one-bit codes would otherwise take half a
     // megabyte), and left uncleared: the decoder writes every byte it gives.
     FPieceBits = (std::clamp<std::uint64_t>(bitCount, 64, 8 * std::uint64_t(kAlonePiece)) + 7) &
