@@ -247,19 +247,27 @@ inline std::uint64_t RoundsAhead(std::uint64_t pos, std::uint64_t end, const cha
 }
 
 // One table step of a walk: the entry for the next kLookBits bits of w, its bytes stored as
-// they are (only the given ones count), w shifted past the bits it takes, which add up in the
-// low six bits of used (at most 48 in a round; the bytes given land above them and are masked
-// off). Returns the entry.
+// they are (only the given ones count), and w shifted past the bits it takes. Returns the
+// entry.
 [[gnu::always_inline]] inline std::uint32_t TableStep(const std::uint32_t* steps, std::uint64_t& w,
-                                                      std::uint32_t& used, char*& out) {
+                                                      char*& out) {
     constexpr unsigned kShift = 64 - TBitStreamDecoder::kLookBits;
     const std::uint32_t e = steps[w >> kShift];
     std::memcpy(out, &e, 4);
     out += e >> 30;
-    const std::uint32_t meta = e >> 24;
-    w <<= (meta & 63u);
-    used += meta;
+    w <<= ((e >> 24) & 63u);
     return e;
+}
+
+// The window of a round with a marker in its lowest bit: four steps look at no bit below the
+// sixteenth, and the bits they take move the marker up by as many places, so that it tells
+// how far the round went without a count of its own for each walk.
+inline std::uint64_t MarkedWindow(const unsigned char* buf, std::uint64_t pos) {
+    return Window(buf, pos) | 1u;
+}
+
+inline unsigned MarkerAt(std::uint64_t w) {
+    return static_cast<unsigned>(__builtin_ctzll(w));
 }
 
 // Table steps of four walks at once, the k-th up to ends[k], while every one has its stretch
@@ -303,26 +311,25 @@ void RunTogether(const TStepTables& tables, const TCodeTrie& trie, const unsigne
                 __builtin_prefetch(next + 128);
                 next += 192;
             }
-            w0 = Window(buf, p0);
-            w1 = Window(buf, p1);
-            w2 = Window(buf, p2);
-            w3 = Window(buf, p3);
-            std::uint32_t u0 = 0, u1 = 0, u2 = 0, u3 = 0;
+            w0 = MarkedWindow(buf, p0);
+            w1 = MarkedWindow(buf, p1);
+            w2 = MarkedWindow(buf, p2);
+            w3 = MarkedWindow(buf, p3);
             for (int step = 0; step < 3; ++step) {
-                TableStep(steps, w0, u0, o0);
-                TableStep(steps, w1, u1, o1);
-                TableStep(steps, w2, u2, o2);
-                TableStep(steps, w3, u3, o3);
+                TableStep(steps, w0, o0);
+                TableStep(steps, w1, o1);
+                TableStep(steps, w2, o2);
+                TableStep(steps, w3, o3);
             }
             // An entry below 1 << 30 gives nothing.
-            waiting = unsigned(TableStep(steps, w0, u0, o0) < (1u << 30)) |
-                      unsigned(TableStep(steps, w1, u1, o1) < (1u << 30)) << 1 |
-                      unsigned(TableStep(steps, w2, u2, o2) < (1u << 30)) << 2 |
-                      unsigned(TableStep(steps, w3, u3, o3) < (1u << 30)) << 3;
-            p0 += u0 & 63u;
-            p1 += u1 & 63u;
-            p2 += u2 & 63u;
-            p3 += u3 & 63u;
+            waiting = unsigned(TableStep(steps, w0, o0) < (1u << 30)) |
+                      unsigned(TableStep(steps, w1, o1) < (1u << 30)) << 1 |
+                      unsigned(TableStep(steps, w2, o2) < (1u << 30)) << 2 |
+                      unsigned(TableStep(steps, w3, o3) < (1u << 30)) << 3;
+            p0 += MarkerAt(w0);
+            p1 += MarkerAt(w1);
+            p2 += MarkerAt(w2);
+            p3 += MarkerAt(w3);
         } while (--rounds > 0 && waiting == 0);
         if (waiting == 0) {
             continue;
