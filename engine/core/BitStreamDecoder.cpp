@@ -66,9 +66,9 @@ TBitStreamDecoder::TBitStreamDecoder(const TCodeTrie& trie, bool withTable,
 // code has got to, or that it died; every pattern under a node shares that node's answer, so
 // each node's range is filled at once. The second chains up to three first codes for each
 // pattern: the bits after a code of length l are the pattern shifted by l, so the next code is
-// the first code of that shifted pattern, valid when it fits the l bits known past it. Walking
-// each of the 4096 patterns bit by bit from the root took a tenth of a run of huffkod-cli
-// decoding a megabyte, and walking them as a recursion of every prefix still a twentieth.
+// the first code of that shifted pattern, and it counts when it ends within the pattern's own
+// bits. Walking each of the 4096 patterns bit by bit from the root took a tenth of a run of
+// huffkod-cli decoding a megabyte, and a recursion over every prefix still three hundredths.
 void TBitStreamDecoder::FillTable() {
     constexpr unsigned kEntries = 1u << kLookBits;
     // Per pattern: the first code's byte in the low eight bits and its length above, 0 when
