@@ -320,7 +320,10 @@ struct TParallelDecoder::TWalk {
     TWalk(const TCodeTrie& trie, bool table, std::uint64_t bits) : Decoder(trie, table, bits) {}
 
     Internal::TBitStreamDecoder Decoder;
-    std::vector<char> Out;
+    // Two buffers, one a round in turn: the text of the round before waits in the other to be
+    // handed on while this one is decoded. Uncleared: the walk writes every byte it gives.
+    std::unique_ptr<char[]> Out[2];
+    std::size_t OutRoom[2] = {0, 0};
     std::uint64_t Origin = 0;  // the stream's bit where the decoder started
     std::uint64_t MarkPos = 0; // the boundary it stood on at its section's end
     std::size_t MarkOut = 0;   // the bytes it had given there
@@ -339,11 +342,12 @@ TParallelDecoder::TParallelDecoder(const TAString& codes, std::uint64_t bitCount
     // As TPackedDecoder: the table takes about as long to build as some ten thousand bits take
     // one at a time.
     const bool table = bitCount >= (1u << 16);
-    // Sections that decode to about two megabytes at the most.
+    // Sections that decode to about a megabyte at the most: a walk holds two of them, the one
+    // handed on and the one decoded.
     FSectionBytes =
         sectionBytes != 0
             ? std::max(sectionBytes, kOverlapBytes)
-            : std::clamp<std::size_t>(shortest << 18, std::size_t(1) << 16, std::size_t(1) << 20);
+            : std::clamp<std::size_t>(shortest << 17, std::size_t(1) << 16, std::size_t(1) << 19);
     // A walk of many goes through one section at a time.
     const std::uint64_t walkBits = FAlone ? bitCount : 8 * std::uint64_t(FSectionBytes);
     const unsigned walks = FAlone ? 1 : crew.Size();
@@ -369,6 +373,7 @@ bool TParallelDecoder::Dead() const {
 
 void TParallelDecoder::PutAlone(const unsigned char* data, std::uint64_t bits, const TBytesUse& use,
                                 const TReadGuard& guard) {
+    HandOn(use);
     Internal::TBitStreamDecoder& decoder = FWalks[FTrue]->Decoder;
     while (bits > 0 && !decoder.Dead() && !FLost) {
         const std::uint64_t take = std::min<std::uint64_t>(bits, FPieceBits);
@@ -403,11 +408,19 @@ void TParallelDecoder::Put(const unsigned char* data, std::size_t bytes, std::ui
     }
 }
 
+void TParallelDecoder::HandOn(const TBytesUse& use) {
+    for (const TPending& piece : FPending) {
+        use(piece.Bytes, piece.Size);
+    }
+    FPending.clear();
+}
+
 void TParallelDecoder::PutRound(const unsigned char* data, std::size_t bytes, std::uint64_t bits,
                                 const TBytesUse& use, const TReadGuard& guard) {
     const auto n = static_cast<unsigned>(
         std::min<std::size_t>(FCrew.Size(), (bytes + FSectionBytes - 1) / FSectionBytes));
     if (n <= 1) {
+        HandOn(use);
         PutAlone(data, bits, use, guard);
         return;
     }
@@ -423,7 +436,9 @@ void TParallelDecoder::PutRound(const unsigned char* data, std::size_t bytes, st
             walk[k++] = w;
         }
     }
-    FCrew.Run(n, [&](unsigned k) {
+    const unsigned set = FSet;
+    FSet ^= 1u;
+    FCrew.Start(n, [&, set](unsigned k) {
         TWalk& w = *FWalks[walk[k]];
         if (k > 0) {
             w.Decoder.Reset();
@@ -438,21 +453,34 @@ void TParallelDecoder::PutRound(const unsigned char* data, std::size_t bytes, st
                             8 * std::uint64_t(start[k + 1])
                       : 0;
         const std::size_t room = w.Decoder.Room(first) + w.Decoder.Room(overlap);
-        if (w.Out.size() < room) {
-            w.Out.resize(room);
+        if (w.OutRoom[set] < room) {
+            w.Out[set].reset(new char[room]);
+            w.OutRoom[set] = room;
         }
+        char* const out = w.Out[set].get();
         w.End = 0;
         w.FedTo = overlapEnd;
         w.Lost = !Guarded(guard, [&] {
-            w.MarkOut = w.Decoder.Put(data + start[k], first, w.Out.data());
+            w.MarkOut = w.Decoder.Put(data + start[k], first, out);
             w.MarkPos = w.Origin + w.Decoder.Position();
             w.DeadAtMark = w.Decoder.Dead();
             w.End = w.MarkOut;
             if (overlap > 0) {
-                w.End += w.Decoder.Put(data + start[k + 1], overlap, w.Out.data() + w.End);
+                w.End += w.Decoder.Put(data + start[k + 1], overlap, out + w.End);
             }
         });
     });
+    // The text of the round before is handed on while this round is decoded.
+    try {
+        HandOn(use);
+    } catch (...) {
+        try {
+            FCrew.Wait();
+        } catch (...) {
+        }
+        throw;
+    }
+    FCrew.Wait();
     for (unsigned k = 0; k < n; ++k) {
         if (FWalks[walk[k]]->Lost) {
             FLost = true;
@@ -466,6 +494,8 @@ void TParallelDecoder::PutRound(const unsigned char* data, std::size_t bytes, st
     for (unsigned k = 1; k < n; ++k) {
         TWalk& a = *FWalks[truth];
         TWalk& b = *FWalks[walk[k]];
+        const char* const aOut = a.Out[set].get();
+        const char* const bOut = b.Out[set].get();
         bool met = false;
         std::size_t ia = a.MarkOut;
         std::size_t ib = 0;
@@ -481,31 +511,32 @@ void TParallelDecoder::PutRound(const unsigned char* data, std::size_t bytes, st
                     if (ia == a.End) {
                         break;
                     }
-                    pa += FTrie->Length(static_cast<unsigned char>(a.Out[ia++]));
+                    pa += FTrie->Length(static_cast<unsigned char>(aOut[ia++]));
                 } else {
                     if (ib == b.End) {
                         break;
                     }
-                    pb += FTrie->Length(static_cast<unsigned char>(b.Out[ib++]));
+                    pb += FTrie->Length(static_cast<unsigned char>(bOut[ib++]));
                 }
             }
         }
         if (!met) {
-            use(a.Out.data() + from, (a.DeadAtMark ? a.MarkOut : a.End) - from);
+            FPending.push_back({aOut + from, (a.DeadAtMark ? a.MarkOut : a.End) - from});
             FTrue = truth;
             if (!a.Decoder.Dead()) {
                 // Out of step: the true walk goes on alone from where it was fed to.
+                HandOn(use);
                 FAlone = true;
                 PutAlone(data + a.FedTo, bits - 8 * std::uint64_t(a.FedTo), use, guard);
             }
             return;
         }
-        use(a.Out.data() + from, ia - from);
+        FPending.push_back({aOut + from, ia - from});
         truth = walk[k];
         from = ib;
     }
     TWalk& last = *FWalks[truth];
-    use(last.Out.data() + from, last.End - from);
+    FPending.push_back({last.Out[set].get() + from, last.End - from});
     FTrue = truth;
 }
 
@@ -513,6 +544,7 @@ void TParallelDecoder::Finish(const TBytesUse& use) {
     if (FLost) {
         return;
     }
+    HandOn(use);
     const std::size_t n = FWalks[FTrue]->Decoder.Finish(FChunk.get());
     if (n > 0) {
         use(FChunk.get(), n);

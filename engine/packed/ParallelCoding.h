@@ -122,10 +122,13 @@ public:
     // The data bytes a stretch should bring so that every thread has its section.
     std::size_t RoundBytes() const;
     // Decodes the next bits bits, held in the bytes bytes at data, and hands the text to use
-    // in order. Every call but the last brings whole bytes.
+    // in order. The text of a round on several threads is handed on while the next round is
+    // decoded: that of the last round waits for the next call or Finish. Every call but the
+    // last brings whole bytes.
     void Put(const unsigned char* data, std::size_t bytes, std::uint64_t bits, const TBytesUse& use,
              const TReadGuard& guard = nullptr);
-    // Ends the stream; the bits that complete no code are dropped.
+    // Hands on the text still waiting and ends the stream; the bits that complete no code
+    // are dropped.
     void Finish(const TBytesUse& use);
     // True once no code can match any more.
     bool Dead() const;
@@ -141,11 +144,20 @@ private:
                   const TReadGuard& guard);
     void PutRound(const unsigned char* data, std::size_t bytes, std::uint64_t bits,
                   const TBytesUse& use, const TReadGuard& guard);
+    // Hands on the text of the round before, which waits while the next one is decoded.
+    void HandOn(const TBytesUse& use);
+
+    struct TPending {
+        const char* Bytes;
+        std::size_t Size;
+    };
 
     TCrew& FCrew;
     std::unique_ptr<TCodeTrie> FTrie;
     std::vector<std::unique_ptr<TWalk>> FWalks;
     unsigned FTrue = 0; // the walk that stands where the stream is
+    unsigned FSet = 0;  // which of the walks' two buffers the next round decodes into
+    std::vector<TPending> FPending; // the text of the round before, not yet handed on
     std::size_t FSectionBytes = 0;
     std::uint64_t FStreamBits = 0; // the bits of the stretches before this one
     std::unique_ptr<char[]> FChunk; // the alone walk's text of a piece
