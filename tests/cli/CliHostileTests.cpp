@@ -3,6 +3,8 @@
 
 #include "CliRunner.h"
 
+#include <random>
+
 using CliTest::CliFixture;
 using CliTest::TRun;
 
@@ -28,6 +30,30 @@ TEST_F(CliFixture, OutputToAFullDeviceIsAnError) {
         EXPECT_EQ(run.Err, "huffkod-cli: Unable to write file \"(standard output)\": " +
                                std::string(std::strerror(ENOSPC)) + "\n");
     }
+#endif
+}
+
+// Decoding on several threads hands a round's text on while the next is decoded: a write that
+// fails then ends the run with its error, the threads of that round waited for. Two threads
+// take the 1.4 MB of data in two rounds.
+TEST_F(CliFixture, DecodingOnThreadsToAFullDeviceIsAnError) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no device that refuses every byte";
+#else
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full here";
+    }
+    std::mt19937 rng(5);
+    std::string text(3 << 20, '\0');
+    for (char& c : text) {
+        c = "etaoin shrdlu\n"[rng() % 14];
+    }
+    const std::string dat = Make("t.dat", "");
+    ASSERT_EQ(Run({"encode", "-q", "-o", dat, Make("t.txt", text)}).Status, 0);
+    const TRun run = Run({"decode", "-q", "-T", "2", dat}, "", "/dev/full");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "huffkod-cli: Unable to write file \"(standard output)\": " +
+                           std::string(std::strerror(ENOSPC)) + "\n");
 #endif
 }
 
