@@ -54,10 +54,10 @@ bool Guarded(const TReadGuard& guard, const std::function<void()>& read) {
 // ---------------------------------------------------------------------------------------------
 // Counting
 
-TParallelCounter::TParallelCounter(TCrew& crew) : FCrew(crew), FBefore(crew.Size()) {
-    for (unsigned k = 0; k < crew.Size(); ++k) {
-        FCounters.push_back(std::make_unique<TByteCounter>());
-        FBefore[k].fill(0);
+TParallelCounter::TParallelCounter(TCrew& crew)
+    : FCrew(crew), FCounters(crew.Size()), FBefore(crew.Size()) {
+    for (TFrequencies& before : FBefore) {
+        before.fill(0);
     }
 }
 
@@ -67,6 +67,12 @@ bool TParallelCounter::Count(const std::vector<TTextPiece>& pieces, const TReadG
     const auto n = static_cast<unsigned>(pieces.size());
     std::vector<TFrequencies> counts(n);
     std::vector<char> lost(n, 0);
+    // Made as a round first needs them, here rather than on the crew's threads.
+    for (unsigned k = 0; k < n; ++k) {
+        if (!FCounters[k]) {
+            FCounters[k] = std::make_unique<TByteCounter>();
+        }
+    }
     FCrew.Run(n, [&](unsigned k) {
         TByteCounter& counter = *FCounters[k];
         if (!Guarded(guard, [&] { counter.Add(pieces[k].Text, pieces[k].Size); })) {
@@ -134,10 +140,17 @@ struct TParallelEncoder::TSlot {
     bool Lost = false;
 };
 
-TParallelEncoder::TParallelEncoder(const TAString& codes, TCrew& crew) : FCrew(crew) {
-    for (unsigned k = 0; k < 2 * crew.Size(); ++k) {
-        FSlots.push_back(std::make_unique<TSlot>(codes));
+TParallelEncoder::TParallelEncoder(const TAString& codes, TCrew& crew)
+    : FCrew(crew), FCodes(codes), FSlots(2 * std::size_t(crew.Size())) {}
+
+// A slot is made when a round first needs it, on the caller's thread: a megabyte's text, coded
+// in one piece, needs one, where a slot for each of the crew's threads took longer to make,
+// and its pages to fault in, than the coding itself.
+TParallelEncoder::TSlot& TParallelEncoder::SlotAt(std::size_t index) {
+    if (!FSlots[index]) {
+        FSlots[index] = std::make_unique<TSlot>(FCodes);
     }
+    return *FSlots[index];
 }
 
 TParallelEncoder::~TParallelEncoder() = default;
@@ -154,7 +167,7 @@ void TParallelEncoder::Code(const std::vector<TTextPiece>& pieces, const TBytesU
     }
     std::uint64_t bits = FCodedBits;
     for (unsigned k = 0; k < n; ++k) {
-        TSlot& slot = *FSlots[std::size_t(FRound) * FCrew.Size() + k];
+        TSlot& slot = SlotAt(std::size_t(FRound) * FCrew.Size() + k);
         slot.Phase = unsigned(bits & 7u);
         slot.Bits = pieces[k].Bits;
         bits += pieces[k].Bits;
@@ -242,7 +255,7 @@ void TParallelEncoder::WriteWaiting(const TBytesUse& write) {
 // megabyte, faulting in the fresh pages of that buffer took longer than the coding itself.
 void TParallelEncoder::CodeStreaming(const TTextPiece& piece, const TBytesUse& write,
                                      const TReadGuard& guard) {
-    TSlot& slot = *FSlots[0];
+    TSlot& slot = SlotAt(0);
     slot.Phase = unsigned(FJoinedBits & 7u);
     slot.Bits = piece.Bits;
     // The bits the last piece left in its unfinished byte start the accumulator.

@@ -92,10 +92,12 @@ public:
 
 private:
     struct TSlot;
+    TSlot& SlotAt(std::size_t index);
     void WriteWaiting(const TBytesUse& write);
     void CodeStreaming(const TTextPiece& piece, const TBytesUse& write, const TReadGuard& guard);
 
     TCrew& FCrew;
+    TAString FCodes;
     std::vector<std::unique_ptr<TSlot>> FSlots; // two rounds' worth: one coded, one written
     unsigned FRound = 0;                        // which half of FSlots the next round takes
     unsigned FWaiting = 0;                      // pieces of the round before, not yet written
