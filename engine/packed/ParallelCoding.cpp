@@ -67,8 +67,9 @@ bool TParallelCounter::Count(const std::vector<TTextPiece>& pieces, const TReadG
     const auto n = static_cast<unsigned>(pieces.size());
     std::vector<TFrequencies> counts(n);
     std::vector<char> lost(n, 0);
-    // Made as a round first needs them, here rather than on the crew's threads.
-    for (unsigned k = 0; k < n; ++k) {
+    // Made when a round first needs them, here rather than on the crew's threads: one for a
+    // round of one piece, all at once for a round of several.
+    for (std::size_t k = 0; k < (n > 1 ? FCounters.size() : 1); ++k) {
         if (!FCounters[k]) {
             FCounters[k] = std::make_unique<TByteCounter>();
         }
@@ -143,14 +144,16 @@ struct TParallelEncoder::TSlot {
 TParallelEncoder::TParallelEncoder(const TAString& codes, TCrew& crew)
     : FCrew(crew), FCodes(codes), FSlots(2 * std::size_t(crew.Size())) {}
 
-// A slot is made when a round first needs it, on the caller's thread: a megabyte's text, coded
-// in one piece, needs one, where a slot for each of the crew's threads took longer to make,
-// and its pages to fault in, than the coding itself.
-TParallelEncoder::TSlot& TParallelEncoder::SlotAt(std::size_t index) {
-    if (!FSlots[index]) {
-        FSlots[index] = std::make_unique<TSlot>(FCodes);
+// The slots are made when a round first needs them, on the caller's thread: a megabyte's
+// text, coded in one piece, needs one, where a slot for each of the crew's threads took longer
+// to make, and its pages to fault in, than the coding itself. A round of several pieces makes
+// them all at once, side by side, before any of their buffers.
+void TParallelEncoder::MakeSlots(std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) {
+        if (!FSlots[k]) {
+            FSlots[k] = std::make_unique<TSlot>(FCodes);
+        }
     }
-    return *FSlots[index];
 }
 
 TParallelEncoder::~TParallelEncoder() = default;
@@ -165,9 +168,10 @@ void TParallelEncoder::Code(const std::vector<TTextPiece>& pieces, const TBytesU
         }
         return;
     }
+    MakeSlots(FSlots.size());
     std::uint64_t bits = FCodedBits;
     for (unsigned k = 0; k < n; ++k) {
-        TSlot& slot = SlotAt(std::size_t(FRound) * FCrew.Size() + k);
+        TSlot& slot = *FSlots[std::size_t(FRound) * FCrew.Size() + k];
         slot.Phase = unsigned(bits & 7u);
         slot.Bits = pieces[k].Bits;
         bits += pieces[k].Bits;
@@ -255,7 +259,8 @@ void TParallelEncoder::WriteWaiting(const TBytesUse& write) {
 // megabyte, faulting in the fresh pages of that buffer took longer than the coding itself.
 void TParallelEncoder::CodeStreaming(const TTextPiece& piece, const TBytesUse& write,
                                      const TReadGuard& guard) {
-    TSlot& slot = SlotAt(0);
+    MakeSlots(1);
+    TSlot& slot = *FSlots[0];
     slot.Phase = unsigned(FJoinedBits & 7u);
     slot.Bits = piece.Bits;
     // The bits the last piece left in its unfinished byte start the accumulator.

@@ -92,7 +92,7 @@ public:
 
 private:
     struct TSlot;
-    TSlot& SlotAt(std::size_t index);
+    void MakeSlots(std::size_t count);
     void WriteWaiting(const TBytesUse& write);
     void CodeStreaming(const TTextPiece& piece, const TBytesUse& write, const TReadGuard& guard);
 
