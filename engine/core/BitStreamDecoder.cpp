@@ -38,7 +38,7 @@ constexpr std::ptrdiff_t kSafeOut = 16;
 // larger one pays on long streams, where the walks at once that each fill is split into go on
 // one by one for a few hundred bits at its end; a smaller one on streams of a megabyte, where
 // every page of memory first written costs as much as a few thousand bytes decoded. So a
-// stage takes at most a sixty-fourth of the stream, within these bounds.
+// stage takes at most a twenty-fourth of the stream, within these bounds.
 constexpr std::size_t kStageLeast = std::size_t(1) << 14;
 constexpr std::size_t kStageMost = std::size_t(1) << 16;
 constexpr std::size_t kStagePad = 16;
@@ -48,7 +48,7 @@ constexpr std::size_t kStagePad = 16;
 TBitStreamDecoder::TBitStreamDecoder(const TCodeTrie& trie, bool withTable,
                                      std::uint64_t streamBits)
     : FTrie(trie),
-      FStageBytes(std::size_t(std::clamp<std::uint64_t>(streamBits / 8 / 64, kStageLeast, kStageMost))),
+      FStageBytes(std::size_t(std::clamp<std::uint64_t>(streamBits / 8 / 24, kStageLeast, kStageMost))),
       FBuffer(FStageBytes + kStagePad) {
     // A longer code could run past the bits a fast step may look at. Without a code of '0'
     // and '1' nothing can be decoded, and the first bit ends the walk: no table then.
