@@ -48,7 +48,8 @@ constexpr std::size_t kStagePad = 16;
 TBitStreamDecoder::TBitStreamDecoder(const TCodeTrie& trie, bool withTable,
                                      std::uint64_t streamBits)
     : FTrie(trie),
-      FStageBytes(std::size_t(std::clamp<std::uint64_t>(streamBits / 8 / 24, kStageLeast, kStageMost))),
+      FStageBytes(std::size_t(
+          std::clamp<std::uint64_t>(streamBits / 8 / 24, kStageLeast, kStageMost))),
       FBuffer(FStageBytes + kStagePad) {
     // A longer code could run past the bits a fast step may look at. Without a code of '0'
     // and '1' nothing can be decoded, and the first bit ends the walk: no table then.
