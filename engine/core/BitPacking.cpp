@@ -13,8 +13,9 @@
 #else
 #define HUFFKOD_HAVE_AVX2 0
 #endif
-// The GNU C library's own reading of the processor's features (2.33 on).
-#if HUFFKOD_HAVE_AVX2 && defined(__has_include)
+// The GNU C library's own reading of the processor's features (2.33 on); its header is C that
+// only GCC takes as C++.
+#if HUFFKOD_HAVE_AVX2 && defined(__has_include) && !defined(__clang__)
 #if __has_include(<sys/platform/x86.h>)
 #include <sys/platform/x86.h>
 #define HUFFKOD_HAVE_GLIBC_X86 1

@@ -40,6 +40,21 @@ void Release(const TTextPiece& piece) {
 #endif
 }
 
+// Does work while the crew's round runs, then waits for the round. Should work throw, the
+// round's threads, which still use what the caller holds, end before the exception leaves.
+void WhileRoundRuns(TCrew& crew, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (...) {
+        try {
+            crew.Wait();
+        } catch (...) {
+        }
+        throw;
+    }
+    crew.Wait();
+}
+
 // A reading under the guard, when there is one.
 bool Guarded(const TReadGuard& guard, const std::function<void()>& read) {
     if (guard) {
@@ -210,17 +225,9 @@ void TParallelEncoder::Code(const std::vector<TTextPiece>& pieces, const TBytesU
         slot.Size += slot.Encoder.Finish(slot.Out.get() + slot.Size);
         slot.Coded = slot.Encoder.BitCount();
     });
-    try {
-        WriteWaiting(write);
-    } catch (...) {
-        // The round's threads still use the text and the slots: they end first.
-        try {
-            FCrew.Wait();
-        } catch (...) {
-        }
-        throw;
-    }
-    FCrew.Wait();
+    // The round's threads still use the text and the slots: should the writing fail, they end
+    // first.
+    WhileRoundRuns(FCrew, [&] { WriteWaiting(write); });
     FWaiting = n;
     FRound ^= 1u;
     FCodedBits = bits;
@@ -489,16 +496,7 @@ void TParallelDecoder::PutRound(const unsigned char* data, std::size_t bytes, st
         });
     });
     // The text of the round before is handed on while this round is decoded.
-    try {
-        HandOn(use);
-    } catch (...) {
-        try {
-            FCrew.Wait();
-        } catch (...) {
-        }
-        throw;
-    }
-    FCrew.Wait();
+    WhileRoundRuns(FCrew, [&] { HandOn(use); });
     for (unsigned k = 0; k < n; ++k) {
         if (FWalks[walk[k]]->Lost) {
             FLost = true;
