@@ -124,10 +124,14 @@ TTextSource::TTextSource(const std::string& name) : FName(name) {
     }
 }
 
-void TTextSource::Scan(unsigned threads,
-                       const std::function<void(const std::vector<TTextPiece>&)>& round) {
+void TTextSource::Scan(unsigned threads, const TRoundUse& round) {
     const std::size_t piece = HuffUnit::kTextPieceBytes;
     std::vector<TTextPiece> pieces;
+    // The view of the rounds before, unmapped while the next round runs: unmapped between
+    // rounds it kept the threads waiting, and let go of piece by piece on the threads that
+    // read them, each one interrupted all the others. A round of one piece lets go of its own.
+    HuffUnit::TFileView before;
+    const std::function<void()> release = [&] { before = HuffUnit::TFileView(); };
     // The pieces of bytes, handed on threads at a time.
     auto share = [&](const char* bytes, std::size_t size, bool mapped) {
         for (std::size_t at = 0; at < size;) {
@@ -135,7 +139,7 @@ void TTextSource::Scan(unsigned threads,
             for (unsigned k = 0; k < threads && at < size; ++k, at += piece) {
                 pieces.push_back({bytes + at, std::min(piece, size - at), 0, mapped});
             }
-            round(pieces);
+            round(pieces, release);
         }
     };
     if (!FFile) {
@@ -154,7 +158,7 @@ void TTextSource::Scan(unsigned threads,
     }
     for (std::uint64_t at = 0; at < FSize;) {
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(viewBytes, FSize - at));
-        const HuffUnit::TFileView view = FWhole ? HuffUnit::TFileView() : FFile->ViewAt(at, want);
+        HuffUnit::TFileView view = FWhole ? HuffUnit::TFileView() : FFile->ViewAt(at, want);
         if (FWhole) {
             share(FWhole.Data(), want, false);
         } else if (view) {
@@ -166,8 +170,12 @@ void TTextSource::Scan(unsigned threads,
             }
             share(buffer.data(), want, false);
         }
+        if (threads > 1) {
+            before = std::move(view);
+        }
         at += want;
     }
+    before = HuffUnit::TFileView();
     // A mapping reads a lost part of its last page as zeros, without a fault: a file that
     // has become shorter shows here.
     char last;
@@ -181,8 +189,9 @@ HuffUnit::TFrequencies TTextSource::Count(HuffUnit::TCrew& crew, TProgress* prog
     FThreads = FSize < HuffUnit::kParallelFrom ? 1 : crew.Size();
     HuffUnit::TParallelCounter counter(crew);
     std::uint64_t done = 0;
-    Scan(FThreads, [&](const std::vector<TTextPiece>& pieces) {
-        if (!counter.Count(pieces, kGuard)) {
+    Scan(FThreads, [&](const std::vector<TTextPiece>& pieces,
+                       const std::function<void()>& meanwhile) {
+        if (!counter.Count(pieces, kGuard, meanwhile)) {
             ThrowChanged(FFile->Name());
         }
         for (const TTextPiece& piece : pieces) {
@@ -196,11 +205,11 @@ HuffUnit::TFrequencies TTextSource::Count(HuffUnit::TCrew& crew, TProgress* prog
     return counter.Counts();
 }
 
-void TTextSource::ForEachRound(const HuffUnit::TAString& codes,
-                               const std::function<void(const std::vector<TTextPiece>&)>& round) {
+void TTextSource::ForEachRound(const HuffUnit::TAString& codes, const TRoundUse& round) {
     std::size_t index = 0;
     std::vector<TTextPiece> counted;
-    Scan(FThreads, [&](const std::vector<TTextPiece>& pieces) {
+    Scan(FThreads, [&](const std::vector<TTextPiece>& pieces,
+                       const std::function<void()>& meanwhile) {
         counted = pieces;
         for (TTextPiece& piece : counted) {
             if (index >= FPieces.size()) {
@@ -208,7 +217,7 @@ void TTextSource::ForEachRound(const HuffUnit::TAString& codes,
             }
             piece.Bits = static_cast<std::uint64_t>(HuffUnit::TotalBits(codes, FPieces[index++]));
         }
-        round(counted);
+        round(counted, meanwhile);
     });
 }
 
@@ -220,8 +229,9 @@ void WriteEncoded(TTextSource& source, const HuffUnit::TAString& codes, std::int
         out.Write(bytes, size);
     };
     std::uint64_t done = 0;
-    source.ForEachRound(codes, [&](const std::vector<TTextPiece>& pieces) {
-        encoder.Code(pieces, write, kGuard);
+    source.ForEachRound(codes, [&](const std::vector<TTextPiece>& pieces,
+                                   const std::function<void()>& meanwhile) {
+        encoder.Code(pieces, write, kGuard, meanwhile);
         // The text changed between counting and coding: the header would not fit the data.
         if (!encoder.Intact()) {
             throw HuffUnit::FileError(HuffUnit::kReadFileText, source.Name(), kChangedReason);

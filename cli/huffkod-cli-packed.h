@@ -30,6 +30,10 @@ using TPieceUse = std::function<void(const char* piece, std::size_t size)>;
 // goes in rounds of pieces, a piece a thread, on the same grid every time.
 class TTextSource {
 public:
+    // A round's pieces, and what to do while their threads work: let go of the text before.
+    using TRoundUse = std::function<void(const std::vector<HuffUnit::TTextPiece>& pieces,
+                                         const std::function<void()>& meanwhile)>;
+
     // ETooLong for a text of 2^31 bytes or more.
     explicit TTextSource(const std::string& name);
 
@@ -39,15 +43,13 @@ public:
     // Hands the text to round in rounds of at most the crew's size of pieces, in order, each
     // piece with the bits that codes give its counts. Only after Count. A regular file that
     // has grown since is read no further, and one that has shrunk is a read error.
-    void ForEachRound(const HuffUnit::TAString& codes,
-                      const std::function<void(const std::vector<HuffUnit::TTextPiece>&)>& round);
+    void ForEachRound(const HuffUnit::TAString& codes, const TRoundUse& round);
     const std::string& Name() const { return FName; }
     std::uint64_t Size() const { return FSize; }
 
 private:
     // Hands the whole text in rounds of threads pieces, in order; their Bits are left 0.
-    void Scan(unsigned threads,
-              const std::function<void(const std::vector<HuffUnit::TTextPiece>&)>& round);
+    void Scan(unsigned threads, const TRoundUse& round);
 
     std::string FName;
     std::optional<HuffUnit::TInputFile> FFile; // a regular file

@@ -21,9 +21,11 @@ namespace HuffUnit {
 
 namespace {
 
-// Lets go of the pages wholly within a piece of mapped text, on the thread that read it: the
-// mapping's end would otherwise unmap them all on one thread while the others wait, about
-// half a millisecond a view of eight pieces. The file's pages stay in the system's cache.
+// Lets go of the pages wholly within a piece of mapped text once it has been read, when the
+// piece is a round of its own: no other thread then runs whose processor would have to be told
+// of pages gone. In a round of several pieces each thread's letting go interrupted all the
+// others (a seventh of the threads' time at eight), so the caller unmaps such a round's text
+// as a whole while the next round runs. The file's pages stay in the system's cache.
 void Release(const TTextPiece& piece) {
 #if defined(__linux__) && defined(MADV_DONTNEED)
     if (!piece.Mapped) {
@@ -78,7 +80,8 @@ TParallelCounter::TParallelCounter(TCrew& crew)
 
 TParallelCounter::~TParallelCounter() = default;
 
-bool TParallelCounter::Count(const std::vector<TTextPiece>& pieces, const TReadGuard& guard) {
+bool TParallelCounter::Count(const std::vector<TTextPiece>& pieces, const TReadGuard& guard,
+                             const std::function<void()>& meanwhile) {
     const auto n = static_cast<unsigned>(pieces.size());
     std::vector<TFrequencies> counts(n);
     std::vector<char> lost(n, 0);
@@ -89,19 +92,26 @@ bool TParallelCounter::Count(const std::vector<TTextPiece>& pieces, const TReadG
             FCounters[k] = std::make_unique<TByteCounter>();
         }
     }
-    FCrew.Run(n, [&](unsigned k) {
+    FCrew.Start(n, [&](unsigned k) {
         TByteCounter& counter = *FCounters[k];
         if (!Guarded(guard, [&] { counter.Add(pieces[k].Text, pieces[k].Size); })) {
             lost[k] = 1;
             return;
         }
-        Release(pieces[k]);
+        if (n == 1) {
+            Release(pieces[k]);
+        }
         // A counter goes on from piece to piece; a piece's counts are what it added.
         const TFrequencies now = counter.Counts();
         for (std::size_t v = 0; v < 256; ++v) {
             counts[k][v] = now[v] - FBefore[k][v];
         }
         FBefore[k] = now;
+    });
+    WhileRoundRuns(FCrew, [&] {
+        if (meanwhile) {
+            meanwhile();
+        }
     });
     if (std::find(lost.begin(), lost.end(), 1) != lost.end()) {
         return false;
@@ -174,10 +184,13 @@ void TParallelEncoder::MakeSlots(std::size_t count) {
 TParallelEncoder::~TParallelEncoder() = default;
 
 void TParallelEncoder::Code(const std::vector<TTextPiece>& pieces, const TBytesUse& write,
-                            const TReadGuard& guard) {
+                            const TReadGuard& guard, const std::function<void()>& meanwhile) {
     const auto n = static_cast<unsigned>(std::min<std::size_t>(pieces.size(), FCrew.Size()));
     if (n == 1) {
         WriteWaiting(write);
+        if (meanwhile) {
+            meanwhile();
+        }
         if (FIntact) {
             CodeStreaming(pieces[0], write, guard);
         }
@@ -218,7 +231,6 @@ void TParallelEncoder::Code(const std::vector<TTextPiece>& pieces, const TBytesU
                 slot.Size += slot.Encoder.Code(piece.Text + at, step, slot.Out.get() + slot.Size);
             }
         }) || slot.Lost;
-        Release(piece);
         if (slot.Lost) {
             return;
         }
@@ -227,7 +239,12 @@ void TParallelEncoder::Code(const std::vector<TTextPiece>& pieces, const TBytesU
     });
     // The round's threads still use the text and the slots: should the writing fail, they end
     // first.
-    WhileRoundRuns(FCrew, [&] { WriteWaiting(write); });
+    WhileRoundRuns(FCrew, [&] {
+        WriteWaiting(write);
+        if (meanwhile) {
+            meanwhile();
+        }
+    });
     FWaiting = n;
     FRound ^= 1u;
     FCodedBits = bits;

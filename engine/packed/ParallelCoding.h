@@ -51,8 +51,11 @@ public:
     TParallelCounter& operator=(const TParallelCounter&) = delete;
 
     // Counts the pieces of one round (at most crew.Size(); their Bits are not read) and appends
-    // each piece's counts to Pieces(). False when a reading under the guard was lost.
-    bool Count(const std::vector<TTextPiece>& pieces, const TReadGuard& guard = nullptr);
+    // each piece's counts to Pieces(). meanwhile, when given, runs on the caller's thread while
+    // the round's threads count (the text of the round before let go of, say). False when a
+    // reading under the guard was lost.
+    bool Count(const std::vector<TTextPiece>& pieces, const TReadGuard& guard = nullptr,
+               const std::function<void()>& meanwhile = nullptr);
     // The counts of every piece, in the order counted.
     const std::vector<TFrequencies>& Pieces() const { return FPieces; }
     // The counts of the whole text. EIntOverflow when one passes 2147483647.
@@ -75,13 +78,14 @@ public:
 
     // Codes the pieces of one round, at most crew.Size() of them, each on a thread of its own; the
     // first follows the last piece of the round before. While they are coded, the data bytes of the
-    // round before go to write; this round's wait for the next round or Finish, so the text may go
-    // once Code returns. A round of one piece is written as it is coded, all but its last
+    // round before go to write, and meanwhile, when given, runs; this round's wait for the next
+    // round or Finish, so the text may go once Code returns. A round of one piece is written
+    // as it is coded, all but its last
     // unfinished byte. A piece whose text codes to other bits than it claims (the text changed
     // since it was counted) leaves the encoder broken: nothing past the bits it claims is
     // written, nor anything after it.
     void Code(const std::vector<TTextPiece>& pieces, const TBytesUse& write,
-              const TReadGuard& guard = nullptr);
+              const TReadGuard& guard = nullptr, const std::function<void()>& meanwhile = nullptr);
     // Writes what waits: the last round's bytes and the last byte, its free bits clear, or the
     // single 0x00 of a coding without bits.
     void Finish(const TBytesUse& write);
