@@ -37,6 +37,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -695,6 +699,12 @@ int wmain(int argc, wchar_t** argv) {
 }
 #else
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // The crew's threads allocate seldom, a buffer as a round first needs it; each would open
+    // an arena of its own for that, 64 MB of address space a thread, which a limit on the
+    // address space (ulimit -v) feels long before the memory in use. They share one.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     // Past a file size limit the kernel would end the tool with SIGXFSZ, silently and with a
     // temporary file left behind; ignored, the write fails with EFBIG and is reported as an
     // error like a full disk.

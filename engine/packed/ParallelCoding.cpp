@@ -11,6 +11,7 @@
 #include "Internal.h"
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 
 #ifdef __linux__
@@ -57,10 +58,12 @@ void WhileRoundRuns(TCrew& crew, const std::function<void()>& work) {
     crew.Wait();
 }
 
-// A reading under the guard, when there is one.
-bool Guarded(const TReadGuard& guard, const std::function<void()>& read) {
+// A reading under the guard, when there is one. The reading is handed to the guard by
+// reference: a function holding the lambda itself would take it to the heap at every piece.
+template <typename Read>
+bool Guarded(const TReadGuard& guard, Read&& read) {
     if (guard) {
-        return guard(read);
+        return guard(std::function<void()>(std::ref(read)));
     }
     read();
     return true;
@@ -92,6 +95,7 @@ bool TParallelCounter::Count(const std::vector<TTextPiece>& pieces, const TReadG
             FCounters[k] = std::make_unique<TByteCounter>();
         }
     }
+
     FCrew.Start(n, [&](unsigned k) {
         TByteCounter& counter = *FCounters[k];
         if (!Guarded(guard, [&] { counter.Add(pieces[k].Text, pieces[k].Size); })) {
