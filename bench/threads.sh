@@ -42,7 +42,7 @@ peak_mb() {
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 {
-    echo "huffkod-cli on $cores cores, medians of $runs interleaved runs; load average before: $load_before"
+    echo "huffkod-cli on $cores cores, medians of $runs interleaved runs ($((10 * runs)) at 1 MB); load average before: $load_before"
     echo
     echo "| text | threads | encode file / huff0 | decode file / huff0 | encode /dev/null / huff0 | decode /dev/null / huff0 | encode MB/s (share of memcpy) | peak MB encode / decode |"
     echo "|---|---|---|---|---|---|---|---|"
@@ -62,6 +62,8 @@ for size in 100 1; do
         if [ "$size" = 1 ]; then
             # At a megabyte a shell's start would weigh as much as either tool's work: started
             # without one, all in turn, with the medians in milliseconds in the order given.
+            # A run takes milliseconds, so ten times as many of them steady the medians, which
+            # a few runs on a shared machine leave to chance.
             keys=(fe fd fen fdn)
             args=("$fse" -h -f "$in" "$out/$name.f.huf" -- "$fse" -d -f "$out/$name.huf" "$out/$name.f.txt"
                 -- "$fse" -h -f "$in" /dev/null -- "$fse" -d -f "$out/$name.huf" /dev/null)
@@ -71,7 +73,7 @@ for size in 100 1; do
                     -- "@$out/$name.h.txt" "$cli" decode -q -T "$n" "$out/$name.dat"
                     -- "$cli" encode -q -T "$n" -o - "$in" -- "$cli" decode -q -T "$n" "$out/$name.dat")
             done
-            mapfile -t medians < <("$spawn" "$runs" "${args[@]}")
+            mapfile -t medians < <("$spawn" "$((10 * runs))" "${args[@]}")
             for k in "${!keys[@]}"; do
                 m[${keys[$k]}]=${medians[$k]}
             done
