@@ -41,6 +41,8 @@ public:
     std::size_t Finish(char* out, std::int32_t* node = nullptr);
     // True once the stream has taken bits that no code can complete: every later bit is dropped.
     bool Dead() const { return FDead; }
+    // The stream's bytes one fill of the staging buffer takes.
+    std::size_t StageBytes() const { return FStageBytes; }
     // Forgets the stream, to start a new one at the root.
     void Reset();
     // How many bits of the stream the walk has gone through: the codes given and the bits of

@@ -357,8 +357,6 @@ namespace {
 // How far a walk goes past the start of the next section: well beyond the bits a table step
 // keeps back at the end of what it was given.
 constexpr std::size_t kOverlapBytes = 512;
-// The alone walk's pieces.
-constexpr std::size_t kAlonePiece = std::size_t(1) << 16;
 
 } // namespace
 
@@ -400,9 +398,14 @@ TParallelDecoder::TParallelDecoder(const TAString& codes, std::uint64_t bitCount
     for (unsigned k = 0; k < walks; ++k) {
         FWalks.push_back(std::make_unique<TWalk>(*FTrie, table, walkBits));
     }
-    // No larger than the stream needs (a short one of one-bit codes would otherwise take half a
-    // megabyte), and left uncleared: the decoder writes every byte it gives.
-    FPieceBits = (std::clamp<std::uint64_t>(bitCount, 64, 8 * std::uint64_t(kAlonePiece)) + 7) &
+    // The alone walk's pieces are a fill of its stage each, so that their text stays about as
+    // small as the stage, in memory the cache holds: pieces of 64 KB, whose text took 175 KB
+    // of fresh pages, made decoding a megabyte take a seventh longer. No larger than the
+    // stream needs (a short one of one-bit codes would otherwise take half a megabyte), and
+    // left uncleared: the decoder writes every byte it gives.
+    FPieceBits = (std::clamp<std::uint64_t>(bitCount, 64,
+                                            8 * std::uint64_t(FWalks[0]->Decoder.StageBytes())) +
+                  7) &
                  ~std::uint64_t(7);
     FChunk.reset(new char[std::max<std::size_t>(FWalks[0]->Decoder.Room(FPieceBits), 1)]);
 }
