@@ -248,8 +248,7 @@ private slots:
     }
 
     void cleanup() {
-        MainForm = nullptr;
-        FForm.reset();
+        CloseMainWindow(FForm);
         QVERIFY(!TreeForm);
         FFolder.reset();
     }

@@ -53,8 +53,7 @@ private slots:
     }
 
     void cleanup() {
-        MainForm = nullptr;
-        FForm.reset();
+        CloseMainWindow(FForm);
         QVERIFY(!TreeForm);
     }
 

@@ -503,8 +503,7 @@ private slots:
     }
 
     void cleanup() {
-        MainForm = nullptr;
-        FForm.reset();
+        CloseMainWindow(FForm);
         // A folder a test made read-only must be removable again.
         QDirIterator it(FFolder->path(), QDir::Dirs | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);

@@ -144,8 +144,7 @@ private slots:
     }
 
     void cleanup() {
-        MainForm = nullptr;
-        FForm.reset();
+        CloseMainWindow(FForm);
         FFolder.reset();
     }
 

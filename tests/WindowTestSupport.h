@@ -96,6 +96,12 @@ inline bool OpenMainWindow(std::unique_ptr<TMainForm>& form, bool active = false
     return true;
 }
 
+// Closes what OpenMainWindow opened: the global first, then the window.
+inline void CloseMainWindow(std::unique_ptr<TMainForm>& form) {
+    MainForm = nullptr;
+    form.reset();
+}
+
 // Codes text as a user does: typed into the text box, then "Zakóduj text" clicked.
 inline void CodeText(TMainForm& form, const std::string& text) {
     form.MemoText->SetText(text);

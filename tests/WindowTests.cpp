@@ -92,8 +92,7 @@ private:
 
 private slots:
     void cleanup() {
-        MainForm = nullptr;
-        FForm.reset();
+        CloseMainWindow(FForm);
     }
 
     // Runs first: nothing has touched Huff yet.
