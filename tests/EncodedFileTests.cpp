@@ -672,6 +672,33 @@ TEST_F(EncodedFileTest, FullDiskIsReportedAndKeepsTheOldFile) {
 #endif
 }
 
+// The window saves its codings from the bytes it holds them in: the very file of the bit
+// string, and a count the format cannot hold refused with the old file left as it was.
+TEST_F(EncodedFileTest, SavePackedWritesTheFileOfTheBitString) {
+    std::string longBits;
+    for (int i = 0; i < 1001; ++i) {
+        longBits += (i * i) % 7 < 3 ? '1' : '0';
+    }
+    const std::string bitStrings[] = {"", "0", "11", "01001101", "010011010", longBits};
+    const std::string packedPath = PathOf("packed.dat");
+    const std::string plainPath = PathOf("plain.dat");
+    for (const std::string& bits : bitStrings) {
+        std::string data((bits.size() + 7) / 8, '\0');
+        for (std::size_t i = 0; i < bits.size(); ++i) {
+            if (bits[i] == '1') {
+                data[i / 8] = static_cast<char>(data[i / 8] | (0x80 >> (i % 8)));
+            }
+        }
+        HuffUnit::SavePacked(data, bits.size(), kAbc, packedPath);
+        HuffUnit::SaveEncoded(bits, kAbc, plainPath);
+        EXPECT_EQ(ReadBytes(packedPath), ReadBytes(plainPath)) << bits.size() << " bits";
+    }
+    const std::string before = ReadBytes(packedPath);
+    EXPECT_THROW(HuffUnit::SavePacked(std::string(), std::uint64_t(1) << 31, kAbc, packedPath),
+                 HuffUnit::ERangeError);
+    EXPECT_EQ(ReadBytes(packedPath), before);
+}
+
 TEST_F(EncodedFileTest, SaveBytesReplacesWholeOrNotAtAll) {
     const std::string path = PathOf("out.bin");
     const std::string first("first\0content", 13);

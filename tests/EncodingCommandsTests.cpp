@@ -126,12 +126,15 @@ std::function<void()> OnListing;
 std::vector<double> ClockReadings;
 std::function<void(int reading)> OnClock;
 
-HuffUnit::THuffK TestEncode(const std::string& text) {
+// The program's own coding, kept while the tests put theirs in its place.
+const auto ProgramEncode = Engine::HuffmanEncode;
+
+HuffUnit::TPackedCoding TestEncode(const std::string& text) {
     ++EncodeCalls;
     if (EncodeFails) {
         throw HuffUnit::EIntOverflow();
     }
-    return HuffUnit::HuffmanEncode(text);
+    return ProgramEncode(text);
 }
 
 std::string TestListing(const HuffUnit::TAString& codes) {
@@ -232,7 +235,7 @@ private slots:
     void cleanup() {
         FForm.reset();
         MainForm = nullptr;
-        Engine::HuffmanEncode = HuffUnit::HuffmanEncode;
+        Engine::HuffmanEncode = ProgramEncode;
         Engine::CodesToText = HuffUnit::CodesToText;
         ReadClock = LocalClockNow;
         OnListing = nullptr;
@@ -294,6 +297,9 @@ private slots:
         QCOMPARE(FForm->LabelTextV->text(), Size(11));
         QCOMPARE(FForm->LabelZakodovaneV->text(), Size(2));
         QCOMPARE(Huff.Bits.Text(), std::string("01011101100011010101110"));
+        // Held as the file stores it, eight bits a byte: a book's coding never takes a byte a bit.
+        QVERIFY(Huff.Bits.Packed());
+        QCOMPARE(*Huff.Bits.Packed(), std::string("\x5D\x8D\x5C"));
         QCOMPARE(Huff.Codes['r'], std::string("111"));
         QCOMPARE(HuffUnit::CountCodes(Huff.Codes), 5);
         QVERIFY2(answers.Seen.empty(), qPrintable(Texts(answers.Seen).join(" | ")));

@@ -117,6 +117,30 @@ TEST(HuffmanEncodeParallel, LongCodesGiveTheOneThreadFile) {
     }
 }
 
+// The window holds its coding so: the codes of HuffmanEncode and its bit string packed, the
+// padding bits clear, with no data byte for a coding without bits; and it decodes back.
+TEST(EncodePacked, GivesHuffmanEncodesCodesAndBitsPacked) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"one byte value: no bits", std::string(5, 'z')},
+        {"abracadabra: 23 bits", "abracadabra"},
+        {"mixed over a megabyte", MixedText(kParallelFrom + 54321, 6)},
+    };
+    for (const auto& [name, text] : cases) {
+        const THuffK expected = HuffmanEncode(text);
+        const std::vector<unsigned char> data = Pack(expected.Bits);
+        for (const unsigned threads : {1u, 3u}) {
+            TCrew crew(threads);
+            const TPackedCoding coding = EncodePacked(text, crew);
+            EXPECT_EQ(coding.Codes, expected.Codes) << name;
+            EXPECT_EQ(coding.BitCount, expected.Bits.size()) << name;
+            EXPECT_EQ(std::vector<unsigned char>(coding.Data.begin(), coding.Data.end()), data)
+                << name << ", " << threads << " threads";
+            EXPECT_EQ(DecodePacked(coding, crew), text) << name;
+        }
+    }
+}
+
 // A piece whose text is not the one counted breaks the encoder: nothing past the bits it
 // claims is written, however far past them its text codes, and nothing after it. Side by
 // side with another piece it writes nothing at all; alone in its round it is written as it is

@@ -594,7 +594,14 @@ void TParallelDecoder::Finish(const TBytesUse& use) {
 // ---------------------------------------------------------------------------------------------
 // Whole buffers
 
-std::string HuffmanEncodeParallel(const std::string& text, TCrew& crew, std::size_t pieceBytes) {
+namespace {
+
+// Counts text in rounds of pieces, a piece a thread, builds its codes, and codes the pieces as
+// they were counted (their counts give their bits), handing the data bytes to write in order.
+// begin gets the codes and the bit count before the first byte.
+void CodeInPieces(const std::string& text, TCrew& crew, std::size_t pieceBytes,
+                  const std::function<void(const TAString& codes, std::uint64_t bits)>& begin,
+                  const TBytesUse& write) {
     const std::size_t threads = text.size() < kParallelFrom && pieceBytes == 0 ? 1 : crew.Size();
     const std::size_t piece = pieceBytes != 0 ? pieceBytes : kTextPieceBytes;
     auto round = [&](std::size_t at, std::size_t size) {
@@ -610,13 +617,8 @@ std::string HuffmanEncodeParallel(const std::string& text, TCrew& crew, std::siz
     }
     const TFrequencies counts = counter.Counts();
     const TAString codes = BuildCodes(counts);
-    const auto bits = static_cast<std::uint64_t>(TotalBits(codes, counts));
-    std::string file = EncodedHead(codes, bits);
-    file.reserve(
-        static_cast<std::size_t>(Internal::EncodedSize(codes, static_cast<std::int64_t>(bits))));
+    begin(codes, static_cast<std::uint64_t>(TotalBits(codes, counts)));
     TParallelEncoder encoder(codes, crew);
-    // The pieces as they were counted: their counts give their bits.
-    const TBytesUse write = [&](const char* bytes, std::size_t size) { file.append(bytes, size); };
     std::size_t index = 0;
     for (std::size_t at = 0; at < text.size(); at += threads * piece) {
         std::vector<TTextPiece> pieces = round(at, piece);
@@ -626,19 +628,65 @@ std::string HuffmanEncodeParallel(const std::string& text, TCrew& crew, std::siz
         encoder.Code(pieces, write);
     }
     encoder.Finish(write);
+}
+
+} // namespace
+
+TPackedCoding EncodePacked(const std::string& text, TCrew& crew) {
+    TPackedCoding coding;
+    CodeInPieces(
+        text, crew, 0,
+        [&](const TAString& codes, std::uint64_t bits) {
+            coding.Codes = codes;
+            coding.BitCount = bits;
+            // The single byte a coding without bits is stored with is no data byte here.
+            coding.Data.reserve(static_cast<std::size_t>((bits + 7) / 8) + 1);
+        },
+        [&](const char* bytes, std::size_t size) { coding.Data.append(bytes, size); });
+    coding.Data.resize(static_cast<std::size_t>((coding.BitCount + 7) / 8));
+    return coding;
+}
+
+std::string HuffmanEncodeParallel(const std::string& text, TCrew& crew, std::size_t pieceBytes) {
+    std::string file;
+    CodeInPieces(
+        text, crew, pieceBytes,
+        [&](const TAString& codes, std::uint64_t bits) {
+            file = EncodedHead(codes, bits);
+            file.reserve(static_cast<std::size_t>(
+                Internal::EncodedSize(codes, static_cast<std::int64_t>(bits))));
+        },
+        [&](const char* bytes, std::size_t size) { file.append(bytes, size); });
     return file;
 }
 
+// The text is taken at once as long as it can be, the bits over the shortest code: only the
+// part written is ever given memory by the system, where growing it step by step would copy
+// the text made so far, and hold both, at every step.
 std::string HuffmanDecodeParallel(const unsigned char* data, std::size_t size,
                                   std::uint64_t bitCount, const TAString& codes, TCrew& crew,
                                   std::size_t sectionBytes) {
     bitCount = std::min<std::uint64_t>(bitCount, 8 * std::uint64_t(size));
-    TParallelDecoder decoder(codes, bitCount, crew, sectionBytes);
+    std::size_t shortest = 0;
+    for (const std::string& code : codes) {
+        if (!code.empty() && (shortest == 0 || code.size() < shortest)) {
+            shortest = code.size();
+        }
+    }
     std::string text;
+    if (shortest > 0) {
+        text.reserve(static_cast<std::size_t>(bitCount / shortest));
+    }
+    TParallelDecoder decoder(codes, bitCount, crew, sectionBytes);
     const TBytesUse use = [&](const char* bytes, std::size_t n) { text.append(bytes, n); };
     decoder.Put(data, std::size_t((bitCount + 7) / 8), bitCount, use);
     decoder.Finish(use);
     return text;
+}
+
+std::string DecodePacked(const TPackedCoding& coding, TCrew& crew) {
+    return HuffmanDecodeParallel(reinterpret_cast<const unsigned char*>(coding.Data.data()),
+                                 coding.Data.size(), coding.BitCount, coding.Codes, crew);
 }
 
 } // namespace HuffUnit

@@ -172,9 +172,28 @@ private:
     bool FLost = false;
 };
 
-// Whole-buffer forms, for the window, the tests and the benchmarks: the encoded file of text
-// as HuffmanEncodePacked gives it, coded in pieces of pieceBytes (0: the encoder's own) on the
-// crew's threads; and the text HuffmanDecodePacked gives, decoded on the crew's threads.
+// A coding held as its file stores it: the table and the data bytes, eight bits a byte, the
+// first in the most significant position. The window holds a book's coding this way, whether
+// it coded the text or opened the file, so that neither needs a byte a bit; only what asks for
+// the bit string as '0' and '1' unpacks it.
+struct TPackedCoding {
+    TAString Codes;
+    std::uint64_t BitCount = 0;
+    // Exactly the (BitCount + 7) / 8 data bytes, the padding bits of the last one as stored
+    // (clear in a coding made here).
+    std::string Data;
+};
+
+// The coding HuffmanEncode gives text, its bits packed, coded on the crew's threads; the same
+// errors for the same texts.
+TPackedCoding EncodePacked(const std::string& text, TCrew& crew);
+// The text HuffmanDecode gives from UnpackBits(coding), decoded on the crew's threads.
+std::string DecodePacked(const TPackedCoding& coding, TCrew& crew);
+
+// Whole-buffer forms, for the tests and the benchmarks: the encoded file of text as
+// HuffmanEncodePacked gives it, coded in pieces of pieceBytes (0: the encoder's own) on the
+// crew's threads; and the text HuffmanDecodePacked gives, decoded on the crew's threads in
+// sections of sectionBytes (0: the decoder's own).
 std::string HuffmanEncodeParallel(const std::string& text, TCrew& crew, std::size_t pieceBytes = 0);
 std::string HuffmanDecodeParallel(const unsigned char* data, std::size_t size,
                                   std::uint64_t bitCount, const TAString& codes, TCrew& crew,

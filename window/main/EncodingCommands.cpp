@@ -8,7 +8,16 @@
 #include <string>
 #include <utility>
 
-HuffUnit::THuffK (*Engine::HuffmanEncode)(const std::string&) = HuffUnit::HuffmanEncode;
+namespace {
+
+HuffUnit::TPackedCoding EncodeOnEveryCore(const std::string& text) {
+    HuffUnit::TCrew crew(HuffUnit::CoreCount());
+    return HuffUnit::EncodePacked(text, crew);
+}
+
+} // namespace
+
+HuffUnit::TPackedCoding (*Engine::HuffmanEncode)(const std::string&) = EncodeOnEveryCore;
 std::string (*Engine::CodesToText)(const HuffUnit::TAString&) = HuffUnit::CodesToText;
 
 namespace {
@@ -37,15 +46,18 @@ void ShowElapsed(const char* what, double start, double end) {
 // The first timing covers only fetching the text, the coding and taking the result over; the
 // second only filling the two boxes. Neither counts the time a message stays open, so the clock
 // is read again after the first one. The check box is read for each message on its own, when
-// that message is due.
+// that message is due. The bits are coded and held packed, eight a byte, and the bit-string box
+// shows those very bytes: a book's bit string one character a bit would be tens of megabytes of
+// fresh memory, filled at about the time the whole coding takes.
 void TMainForm::ButtonZakodujClick() {
     if (MemoText->Length() == 0) {
         return;
     }
     TBusyCursor coding(static_cast<std::uint64_t>(MemoText->Length()));
     double start = ReadClock();
-    HuffUnit::THuffK coded = Engine::HuffmanEncode(MemoText->Text());
-    Huff = std::move(coded);
+    HuffUnit::TPackedCoding coded = Engine::HuffmanEncode(MemoText->Text());
+    Huff.Codes = std::move(coded.Codes);
+    Huff.Bits.SetPacked(std::move(coded.Data), static_cast<std::size_t>(coded.BitCount));
     CurrentCoding.Replaced();
     double end = ReadClock();
     coding.Release();
@@ -55,7 +67,7 @@ void TMainForm::ButtonZakodujClick() {
 
     TBusyCursor filling(static_cast<std::uint64_t>(MemoText->Length()));
     start = ReadClock();
-    MemoZakodovane->SetText(Huff.Bits.Text());
+    MemoZakodovane->SetPacked(Huff.Bits.Packed(), Huff.Bits.size());
     const std::string listing = Engine::CodesToText(Huff.Codes);
     MemoKody->SetText(listing);
     end = ReadClock();

@@ -138,9 +138,10 @@ void TMainForm::ButtonUlozClick() {
         !MayReplace(target)) {
         return;
     }
-    // An opened file's bits are written from the bytes they are held in, never unpacked.
+    // Bits held packed, as a coding or an opened file leaves them, are written from the bytes
+    // they are held in, never unpacked.
     if (const std::shared_ptr<const std::string>& packed = Huff.Bits.Packed()) {
-        HuffUnit::SaveBytes(HuffUnit::EncodedHead(Huff.Codes, Huff.Bits.size()) + *packed, target);
+        HuffUnit::SavePacked(*packed, Huff.Bits.size(), Huff.Codes, target);
     } else {
         HuffUnit::SaveEncoded(Huff.Bits.Text(), Huff.Codes, target);
     }
