@@ -674,6 +674,7 @@ TEST_F(EncodedFileTest, FullDiskIsReportedAndKeepsTheOldFile) {
 
 // The window saves its codings from the bytes it holds them in: the very file of the bit
 // string, and a count the format cannot hold refused with the old file left as it was.
+// SerializePacked, which the page of the file's anatomy shows, is what is written.
 TEST_F(EncodedFileTest, SavePackedWritesTheFileOfTheBitString) {
     std::string longBits;
     for (int i = 0; i < 1001; ++i) {
@@ -688,6 +689,10 @@ TEST_F(EncodedFileTest, SavePackedWritesTheFileOfTheBitString) {
             if (bits[i] == '1') {
                 data[i / 8] = static_cast<char>(data[i / 8] | (0x80 >> (i % 8)));
             }
+        }
+        // The padding bits set, as an opened file may hold them: the file has them clear.
+        if (bits.size() % 8 != 0) {
+            data.back() = static_cast<char>(data.back() | (0xFF >> (bits.size() % 8)));
         }
         HuffUnit::SavePacked(data, bits.size(), kAbc, packedPath);
         HuffUnit::SaveEncoded(bits, kAbc, plainPath);

@@ -7,6 +7,7 @@
 #include "EncodedFormatInternal.h"
 #include "Internal.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -196,6 +197,23 @@ std::string SerializeEncoded(const std::string& bits, const TAString& codes) {
     out.reserve(
         static_cast<std::size_t>(EncodedSize(codes, static_cast<std::int64_t>(bits.size()))));
     BitPacking::AppendPacked(bits.data(), bits.size(), out);
+    return out;
+}
+
+std::string SerializePacked(const std::string& data, std::uint64_t bitCount,
+                            const TAString& codes) {
+    std::string out = EncodedHead(codes, bitCount);
+    const auto bytes = static_cast<std::size_t>((bitCount + 7) / 8);
+    // A coding without bits is stored with one data byte, clear.
+    out.reserve(out.size() + std::max<std::size_t>(bytes, 1));
+    out.append(data, 0, bytes);
+    if (bitCount % 8 != 0) {
+        out.back() = static_cast<char>(static_cast<unsigned char>(out.back()) &
+                                       (0xFF00u >> (bitCount % 8)));
+    }
+    if (bitCount == 0) {
+        out.push_back('\0');
+    }
     return out;
 }
 

@@ -31,6 +31,10 @@ std::string ByteToBits(std::uint8_t b);
 // The bytes of the encoded file of bits and codes. ERangeError for a code longer than 255
 // characters or a bit string longer than 2147483647 characters.
 std::string SerializeEncoded(const std::string& bits, const TAString& codes);
+// The same bytes for the bitCount bits held packed in data, eight a byte, the first in the
+// most significant position (at least (bitCount + 7) / 8 bytes; the padding bits of the last
+// one are written clear, whatever they hold).
+std::string SerializePacked(const std::string& data, std::uint64_t bitCount, const TAString& codes);
 // The coding held by the size bytes at data, read as LoadEncoded reads a file. fileName only
 // names the file in the error texts. Throws EFileError for a damaged content; never reads past
 // data + size and allocates only for what those bytes hold.

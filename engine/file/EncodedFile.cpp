@@ -115,14 +115,7 @@ void SaveEncoded(const std::string& bits, const TAString& codes, const std::stri
 void SavePacked(const std::string& data, std::uint64_t bitCount, const TAString& codes,
                 const std::string& fileName) {
     TOutputFile out(fileName);
-    out.Write(EncodedHead(codes, bitCount));
-    // A coding without bits is stored with one data byte, clear.
-    const char none = 0;
-    if (bitCount == 0) {
-        out.Write(&none, 1);
-    } else {
-        out.Write(data.data(), static_cast<std::size_t>((bitCount + 7) / 8));
-    }
+    out.Write(SerializePacked(data, bitCount, codes));
     out.Commit();
 }
 

@@ -20,9 +20,8 @@ class TInputFile; // FileStore.h
 // content is written and flushed; on any failure it stays as it was and EFileError (or
 // ERangeError for a code longer than 255 characters) is thrown.
 void SaveEncoded(const std::string& bits, const TAString& codes, const std::string& fileName);
-// Writes the coding of bitCount bits held packed in data (at least (bitCount + 7) / 8 bytes,
-// as TPackedCoding holds them) and codes to fileName: the file SaveEncoded writes for the same
-// bits, under the same rules, without a byte a bit ever made.
+// Writes SerializePacked(data, bitCount, codes) to fileName: the file SaveEncoded writes for
+// the same bits, under the same rules, without a byte a bit ever made.
 void SavePacked(const std::string& data, std::uint64_t bitCount, const TAString& codes,
                 const std::string& fileName);
 // Writes bytes to fileName under the same rules as SaveEncoded: the old file is replaced only
