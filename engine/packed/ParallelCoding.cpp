@@ -214,9 +214,11 @@ void TParallelEncoder::Code(const std::vector<TTextPiece>& pieces, const TBytesU
         slot.Encoder.StartAt(slot.Phase);
         const std::size_t room = std::size_t((slot.Phase + slot.Bits) / 8) +
                                  slot.Encoder.Room(std::min(pieces[k].Size, kCodeStep)) + 8;
+        // Grown with an eighth to spare: pieces of one text differ in their bits by a few
+        // hundredths, and each buffer made anew is fresh pages to fault in again.
         if (slot.Room < room) {
-            slot.Out.reset(new char[room]);
-            slot.Room = room;
+            slot.Room = room + room / 8;
+            slot.Out.reset(new char[slot.Room]);
         }
     }
     const unsigned round = FRound;
