@@ -176,7 +176,8 @@ TEST(TParallelEncoder, APieceThatCodesToOtherBitsThanClaimedWritesNothingMore) {
                 written.append(bytes, n);
             };
             const std::vector<TTextPiece> pieces = {
-                {text.data(), 1000, firstBits}, {text.data() + 1000, text.size() - 1000, c.Claimed}};
+                {text.data(), 1000, firstBits},
+                {text.data() + 1000, text.size() - 1000, c.Claimed}};
             if (threads == 1) {
                 encoder.Code({pieces[0]}, write);
                 encoder.Code({pieces[1]}, write);
@@ -186,7 +187,8 @@ TEST(TParallelEncoder, APieceThatCodesToOtherBitsThanClaimedWritesNothingMore) {
             // A piece after the broken one, as counted.
             encoder.Code({{text.data(), 1000, firstBits}}, write);
             encoder.Finish(write);
-            const std::string name = std::string(c.Name) + ", " + std::to_string(threads) + " threads";
+            const std::string name =
+                std::string(c.Name) + ", " + std::to_string(threads) + " threads";
             EXPECT_EQ(encoder.Intact(), c.Intact) << name;
             if (c.Intact) {
                 TPackedEncoder one(codes);

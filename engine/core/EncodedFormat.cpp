@@ -208,8 +208,8 @@ std::string SerializePacked(const std::string& data, std::uint64_t bitCount,
     out.reserve(out.size() + std::max<std::size_t>(bytes, 1));
     out.append(data, 0, bytes);
     if (bitCount % 8 != 0) {
-        out.back() = static_cast<char>(static_cast<unsigned char>(out.back()) &
-                                       (0xFF00u >> (bitCount % 8)));
+        out.back() =
+            static_cast<char>(static_cast<unsigned char>(out.back()) & (0xFF00u >> (bitCount % 8)));
     }
     if (bitCount == 0) {
         out.push_back('\0');

@@ -1,8 +1,8 @@
-// THeldCoding: the coding a window holds, its bit string kept either as it was made (one
-// character a bit, as the coding of a text gives it) or packed eight bits a byte, as an opened
-// encoded file stores it. A book's file holds hundreds of millions of bits: kept packed, the
-// window holds an eighth of that, and only what needs the bit string as '0' and '1' (a page
-// that steps through it) unpacks it, once, when it is first asked for.
+// THeldCoding: the coding a window holds, its bit string kept either as a string of one
+// character a bit (HuffmanEncode's, the tests' own) or packed eight bits a byte, as the window
+// codes a text and as an encoded file stores it. A book holds hundreds of millions of bits: kept
+// packed, the window holds an eighth of that, and only what needs the bit string as '0' and '1' (a
+// page that steps through it) unpacks it, once, when it is first asked for.
 #pragma once
 
 #include "Coding.h"

@@ -11,8 +11,8 @@
 #include "Internal.h"
 
 #include <algorithm>
-#include <functional>
 #include <cstring>
+#include <functional>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -60,8 +60,7 @@ void WhileRoundRuns(TCrew& crew, const std::function<void()>& work) {
 
 // A reading under the guard, when there is one. The reading is handed to the guard by
 // reference: a function holding the lambda itself would take it to the heap at every piece.
-template <typename Read>
-bool Guarded(const TReadGuard& guard, Read&& read) {
+template <typename Read> bool Guarded(const TReadGuard& guard, Read&& read) {
     if (guard) {
         return guard(std::function<void()>(std::ref(read)));
     }

@@ -161,11 +161,11 @@ private:
     TCrew& FCrew;
     std::unique_ptr<TCodeTrie> FTrie;
     std::vector<std::unique_ptr<TWalk>> FWalks;
-    unsigned FTrue = 0; // the walk that stands where the stream is
-    unsigned FSet = 0;  // which of the walks' two buffers the next round decodes into
+    unsigned FTrue = 0;             // the walk that stands where the stream is
+    unsigned FSet = 0;              // which of the walks' two buffers the next round decodes into
     std::vector<TPending> FPending; // the text of the round before, not yet handed on
     std::size_t FSectionBytes = 0;
-    std::uint64_t FStreamBits = 0; // the bits of the stretches before this one
+    std::uint64_t FStreamBits = 0;  // the bits of the stretches before this one
     std::unique_ptr<char[]> FChunk; // the alone walk's text of a piece
     std::uint64_t FPieceBits = 0;   // the bits of such a piece
     bool FAlone = false;

@@ -32,12 +32,12 @@ public:
     // lies, never copied. coding must outlive this object.
     explicit TCurrentCoding(const HuffUnit::THeldCoding& coding, QObject* parent = nullptr);
 
-    // Whenever Bits() is not empty, Codes() is the table it was coded with. Bits() of an
-    // opened file unpacks its bit string, which stays so: a view that needs only its length
+    // Whenever Bits() is not empty, Codes() is the table it was coded with. Bits() of a
+    // packed coding unpacks its bit string, which stays so: a view that needs only its length
     // or its bytes asks BitCount() or PackedBits().
     const std::string& Bits() const { return FCoding.Bits.Text(); }
     std::size_t BitCount() const { return FCoding.Bits.size(); }
-    // The bits packed as the file holds them, for a coding opened from one; null otherwise.
+    // The bits packed as the file holds them, for a coding held so; null otherwise.
     const std::shared_ptr<const std::string>& PackedBits() const { return FCoding.Bits.Packed(); }
     const HuffUnit::TAString& Codes() const { return FCoding.Codes; }
     bool Empty() const { return FCoding.Bits.empty(); }

@@ -159,9 +159,9 @@ void TDatView::Rebuild() {
         try {
             // A coding's bits are held packed: written from those bytes, never unpacked.
             const std::shared_ptr<const std::string>& packed = FCoding.PackedBits();
-            FBytes = packed ? HuffUnit::SerializePacked(*packed, FCoding.BitCount(),
-                                                        FCoding.Codes())
-                            : HuffUnit::SerializeEncoded(FCoding.Bits(), FCoding.Codes());
+            FBytes = packed
+                         ? HuffUnit::SerializePacked(*packed, FCoding.BitCount(), FCoding.Codes())
+                         : HuffUnit::SerializeEncoded(FCoding.Bits(), FCoding.Codes());
         } catch (const HuffUnit::EHuffError& e) {
             // A table with a code too long for its length byte, or too many bits: no file.
             note = tr("Tento súbor sa nedá zapísať: %1").arg(FromUtf8(e.what()));

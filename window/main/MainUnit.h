@@ -22,8 +22,8 @@
 class TCodeBoxLink;
 
 // The current coding: the bit string and the code table the commands produce, save and open.
-// Whenever Bits is not empty, Codes is the table it was coded with. An opened file's bits are
-// held packed, as the file holds them.
+// Whenever Bits is not empty, Codes is the table it was coded with. A coding's and an opened
+// file's bits are held packed, as the file holds them.
 extern HuffUnit::THeldCoding Huff;
 
 class TMainForm : public TForm, public Ui::TMainForm {
