@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Times huffkod-cli encode and decode on every core beside the huff0 entropy coder (fse -h and
 # fse -d), file to file and into /dev/null, at 1 thread, 4, 8 and one a core, on 100 MB of
-# English and Slovak text, and at 1 MB against huff0 (started without a shell, whose own start
-# would weigh as much as the work there); with huffkod-cli's peak memory at each
-# thread count and a warm memcpy of the text as the floor. Runs are interleaved (one of each
-# tool in turn, RUNS times) and medians reported; the machine's load average goes with them.
+# English and Slovak text, and at 1 MB; with huffkod-cli's peak memory at each thread count and
+# a warm memcpy of the text as the floor. Both tools are started without a shell
+# (spawn_measure): a shell's start, and the clock read around it, took about 5 ms a run here, as
+# much as the work at a megabyte and a seventh of eight threads' at 100 MB. Runs are interleaved (one of each tool in
+# turn, RUNS times, ten times as many at 1 MB) and medians reported; the machine's load average
+# goes with them.
 #
 #   bench/threads.sh                  # tables to standard output and build/bench-threads.md
 #   RUNS=3 THREADS="1 8" bench/threads.sh
@@ -23,15 +25,6 @@ source bench/setup.sh
 memcpy=$root/build/release-bench/bench/memcpy_measure
 spawn=$root/build/release-bench/bench/spawn_measure
 
-# Milliseconds of one run of a shell command.
-once_ms() {
-    local start end
-    start=$(date +%s%N)
-    sh -c "$1" >/dev/null 2>&1
-    end=$(date +%s%N)
-    echo $(((end - start) / 1000))
-}
-median() { sort -n | awk '{ a[NR] = $1 } END { printf "%.1f", a[int((NR + 1) / 2)] / 1000 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 # Milliseconds as shown: whole ones, tenths below ten.
 shown() { awk -v v="$1" 'BEGIN { printf (v < 10 ? "%.1f" : "%.0f"), v }'; }
@@ -57,41 +50,19 @@ for size in 100 1; do
         cmp -s <("$cli" decode -q "$out/$name.dat") "$in" || { echo "huffkod-cli lost $name" >&2; exit 1; }
         copy_ms=$("$memcpy" "$in")
         list=$([ "$size" = 1 ] && echo "1 $cores" || echo "$threads")
-        declare -A t=()
         declare -A m=()
-        if [ "$size" = 1 ]; then
-            # At a megabyte a shell's start would weigh as much as either tool's work: started
-            # without one, all in turn, with the medians in milliseconds in the order given.
-            # A run takes milliseconds, so ten times as many of them steady the medians, which
-            # a few runs on a shared machine leave to chance.
-            keys=(fe fd fen fdn)
-            args=("$fse" -h -f "$in" "$out/$name.f.huf" -- "$fse" -d -f "$out/$name.huf" "$out/$name.f.txt"
-                -- "$fse" -h -f "$in" /dev/null -- "$fse" -d -f "$out/$name.huf" /dev/null)
-            for n in $list; do
-                keys+=("e$n" "d$n" "en$n" "dn$n")
-                args+=(-- "@$out/$name.h.dat" "$cli" encode -q -T "$n" -o - "$in"
-                    -- "@$out/$name.h.txt" "$cli" decode -q -T "$n" "$out/$name.dat"
-                    -- "$cli" encode -q -T "$n" -o - "$in" -- "$cli" decode -q -T "$n" "$out/$name.dat")
-            done
-            mapfile -t medians < <("$spawn" "$((10 * runs))" "${args[@]}")
-            for k in "${!keys[@]}"; do
-                m[${keys[$k]}]=${medians[$k]}
-            done
-        fi
-        for _ in $([ "$size" = 1 ] || seq "$runs"); do
-            t[fe]+="$(once_ms "$fse -h -f $in $out/$name.f.huf") "
-            t[fd]+="$(once_ms "$fse -d -f $out/$name.huf $out/$name.f.txt") "
-            t[fen]+="$(once_ms "$fse -h -f $in /dev/null") "
-            t[fdn]+="$(once_ms "$fse -d -f $out/$name.huf /dev/null") "
-            for n in $list; do
-                t[e$n]+="$(once_ms "$cli encode -q -T $n -o - $in > $out/$name.h.dat") "
-                t[d$n]+="$(once_ms "$cli decode -q -T $n $out/$name.dat > $out/$name.h.txt") "
-                t[en$n]+="$(once_ms "$cli encode -q -T $n -o - $in > /dev/null") "
-                t[dn$n]+="$(once_ms "$cli decode -q -T $n $out/$name.dat > /dev/null") "
-            done
+        keys=(fe fd fen fdn)
+        args=("$fse" -h -f "$in" "$out/$name.f.huf" -- "$fse" -d -f "$out/$name.huf" "$out/$name.f.txt"
+            -- "$fse" -h -f "$in" /dev/null -- "$fse" -d -f "$out/$name.huf" /dev/null)
+        for n in $list; do
+            keys+=("e$n" "d$n" "en$n" "dn$n")
+            args+=(-- "@$out/$name.h.dat" "$cli" encode -q -T "$n" -o - "$in"
+                -- "@$out/$name.h.txt" "$cli" decode -q -T "$n" "$out/$name.dat"
+                -- "$cli" encode -q -T "$n" -o - "$in" -- "$cli" decode -q -T "$n" "$out/$name.dat")
         done
-        for key in "${!t[@]}"; do
-            m[$key]=$(tr ' ' '\n' <<<"${t[$key]}" | grep . | median)
+        mapfile -t medians < <("$spawn" "$([ "$size" = 1 ] && echo $((10 * runs)) || echo "$runs")" "${args[@]}")
+        for k in "${!keys[@]}"; do
+            m[${keys[$k]}]=${medians[$k]}
         done
         for n in $list; do
             speed=$(awk -v b="$bytes" -v ms="${m[en$n]}" 'BEGIN { printf "%.0f", b / 1000 / ms }')
@@ -100,14 +71,14 @@ for size in 100 1; do
             pd=$(peak_mb "$cli decode -q -T $n $out/$name.dat > /dev/null")
             echo "| $name | $n | $(ratio "${m[e$n]}" "${m[fe]}") ($(shown "${m[e$n]}") / $(shown "${m[fe]}") ms) | $(ratio "${m[d$n]}" "${m[fd]}") ($(shown "${m[d$n]}") / $(shown "${m[fd]}") ms) | $(ratio "${m[en$n]}" "${m[fen]}") | $(ratio "${m[dn$n]}" "${m[fdn]}") | $speed ($share) | $pe / $pd |" >>"$report.tmp"
         done
-        unset t m
+        unset m
     done
 done
 {
     echo
     echo "Load average after: $(cut -d' ' -f1-3 /proc/loadavg). Times are huffkod-cli's divided by huff0's"
     echo "(below 1: faster); the memcpy share is a warm copy's time divided by encoding's into /dev/null."
-    echo "At 1 MB both tools are started without a shell; at 100 MB through one."
+    echo "Both tools are started without a shell (spawn_measure)."
 } >>"$report.tmp"
 mv "$report.tmp" "$report"
 cat "$report"
