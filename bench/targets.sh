@@ -41,6 +41,8 @@ open_peak() {
 txt=$texts/en-100mb.txt
 dat=$out/en-100mb.window.dat
 "$cli" encode -q -o "$dat" "$txt"
+# In the system's cache, as bench/threads.sh reads its files first.
+cat "$txt" "$dat" "$texts/en-10mb.txt" >/dev/null
 peaks_txt=() peaks_dat=()
 for _ in $(seq "$runs"); do
     peaks_txt+=("$(open_peak "$txt")")

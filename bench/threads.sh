@@ -50,6 +50,9 @@ for size in 100 1; do
         cmp -s <("$cli" decode -q "$out/$name.dat") "$in" || { echo "huffkod-cli lost $name" >&2; exit 1; }
         copy_ms=$("$memcpy" "$in")
         list=$([ "$size" = 1 ] && echo "1 $cores" || echo "$threads")
+        # Read into the system's cache first: this machine's cache is let go of between runs of
+        # the benchmark (the host takes memory back), and a run that reads the disk measures it.
+        cat "$in" "$out/$name.dat" "$out/$name.huf" >/dev/null
         declare -A m=()
         keys=(fe fd fen fdn)
         args=("$fse" -h -f "$in" "$out/$name.f.huf" -- "$fse" -d -f "$out/$name.huf" "$out/$name.f.txt"
