@@ -50,9 +50,16 @@ for size in 100 1; do
         cmp -s <("$cli" decode -q "$out/$name.dat") "$in" || { echo "huffkod-cli lost $name" >&2; exit 1; }
         copy_ms=$("$memcpy" "$in")
         list=$([ "$size" = 1 ] && echo "1 $cores" || echo "$threads")
-        # Read into the system's cache first: this machine's cache is let go of between runs of
-        # the benchmark (the host takes memory back), and a run that reads the disk measures it.
-        cat "$in" "$out/$name.dat" "$out/$name.huf" >/dev/null
+        # Read into the system's cache first, as huffkod-cli reads a file it has not seen: this
+        # machine's cache is let go of between runs (the host takes memory back), a run that
+        # reads the disk measures the disk, and the pieces a file was cached in before (2 MiB
+        # or 4 KiB, as the writing or reading left them) moved eight threads' counting of 100 MB
+        # between 13 and 18 ms.
+        dd if="$in" iflag=nocache count=0 status=none
+        dd if="$out/$name.dat" iflag=nocache count=0 status=none
+        "$cli" encode -q -o - "$in" >/dev/null
+        "$cli" decode -q "$out/$name.dat" >/dev/null
+        cat "$out/$name.huf" >/dev/null
         declare -A m=()
         keys=(fe fd fen fdn)
         args=("$fse" -h -f "$in" "$out/$name.f.huf" -- "$fse" -d -f "$out/$name.huf" "$out/$name.f.txt"
