@@ -20,18 +20,20 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSpinBox>
-#include <QTextEdit>
-#include <QHeaderView>
-#include <QImage>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTableView>
+#include <QTextEdit>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -237,8 +239,7 @@ private slots:
             if (English()) {
                 for (const QString& words : said) {
                     if (HasSlovakLetter(words)) {
-                        faults << title + QStringLiteral(": Slovak \"") + words +
-                                      QLatin1Char('"');
+                        faults << title + QStringLiteral(": Slovak \"") + words + QLatin1Char('"');
                     }
                 }
             }
@@ -281,9 +282,9 @@ private slots:
         QCOMPARE(root->text(QAccessible::Name), innerName);
         QCOMPARE(root->childCount(), 2);
         QAccessibleInterface* leaf = root->child(0);
-        QCOMPARE(leaf->text(QAccessible::Name), English()
-                                                    ? QStringLiteral("leaf a, 5 occurrences, code 0")
-                                                    : QStringLiteral("list a, 5 výskytov, kód 0"));
+        QCOMPARE(leaf->text(QAccessible::Name),
+                 English() ? QStringLiteral("leaf a, 5 occurrences, code 0")
+                           : QStringLiteral("list a, 5 výskytov, kód 0"));
         QCOMPARE(leaf->parent(), root);
         QCOMPARE(root->indexOfChild(leaf), 0);
         QVERIFY(!leaf->state().selected);
@@ -527,6 +528,42 @@ private slots:
         QCOMPARE(FForm->font(), mainFont);
     }
 
+    // The statistics take no stop of Tab while they fit; at a text size they no longer fit
+    // at, Tab stops at them after the tree, their frame showing where the keyboard is, the page
+    // keys scroll them, and Tab goes on to the table; back at the normal size they are passed
+    // over again.
+    void theStatisticsTakeTheKeyboardOnlyWhileTheyScroll() {
+        Code("abracadabra");
+        TTreeForm* tree = OpenActiveTree();
+        QVERIFY(tree);
+        auto* statistics = tree->findChild<QScrollArea*>(QStringLiteral("ScrollStatistika"));
+        QVERIFY(statistics);
+        const QScrollBar* bar = statistics->verticalScrollBar();
+        const auto tabFromTree = [&] {
+            tree->ViewStrom->setFocus();
+            QTest::keyClick(tree->ViewStrom, Qt::Key_Tab);
+            return QApplication::focusWidget();
+        };
+        QCOMPARE(bar->maximum(), 0);
+        QCOMPARE(tabFromTree(), tree->TableZnaky);
+
+        tree->TextScale()->SetPercent(200);
+        QTRY_VERIFY(bar->maximum() > 0);
+        QCOMPARE(tabFromTree(), statistics);
+        QCOMPARE(bar->value(), 0);
+        QTest::keyClick(statistics, Qt::Key_PageDown);
+        QVERIFY(bar->value() > 0);
+        // The keyboard's place is seen: the area looks otherwise with it than without.
+        const QImage focused = statistics->grab().toImage();
+        QTest::keyClick(statistics, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), tree->TableZnaky);
+        QVERIFY(statistics->grab().toImage() != focused);
+
+        tree->TextScale()->SetPercent(100);
+        QTRY_COMPARE(bar->maximum(), 0);
+        QCOMPARE(tabFromTree(), tree->TableZnaky);
+    }
+
     // A window standing at the screen's bottom right that grows with its text moves back in,
     // so that its buttons stay within reach; placed where it fits, it stays there.
     void aWindowGrownByItsTextStaysOnTheScreen() {
@@ -569,7 +606,8 @@ private slots:
         const QRect first = strip->BitRect(0);
         const int cells = 24;
         strip->setFixedWidth(2 * first.left() + cells * first.width());
-        QTRY_COMPARE(strip->BitRect(23).right(), strip->BitRect(0).left() + cells * first.width() - 1);
+        QTRY_COMPARE(strip->BitRect(23).right(),
+                     strip->BitRect(0).left() + cells * first.width() - 1);
         QCoreApplication::processEvents();
         const QImage shot = strip->grab().toImage();
         const QRect padding = strip->BitRect(23);
@@ -601,8 +639,8 @@ private slots:
                    qobject_cast<const QAbstractSpinBox*>(widget) ||
                    qobject_cast<const QComboBox*>(widget) ||
                    qobject_cast<const QPlainTextEdit*>(widget) ||
-                   qobject_cast<const QTextEdit*>(widget) || qobject_cast<const THexView*>(widget) ||
-                   qobject_cast<const TBitStrip*>(widget);
+                   qobject_cast<const QTextEdit*>(widget) ||
+                   qobject_cast<const THexView*>(widget) || qobject_cast<const TBitStrip*>(widget);
         };
         // Each page's text widgets with their pixel size.
         const auto sizes = [&] {
@@ -633,7 +671,8 @@ private slots:
                 const int now = found == larger.at(title).end() ? 0 : found->second;
                 if (now < pixels * largest * 0.9 / 100) {
                     faults << QStringLiteral("%1: %2 %3 from %4 to %5 pixels")
-                                  .arg(title, QString::fromLatin1(widget->metaObject()->className()),
+                                  .arg(title,
+                                       QString::fromLatin1(widget->metaObject()->className()),
                                        widget->objectName())
                                   .arg(pixels)
                                   .arg(now);

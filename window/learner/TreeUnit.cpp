@@ -23,8 +23,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QScrollArea>
+#include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
@@ -65,9 +66,9 @@ public:
             watched == FInside) {
             QWidget* inside = FInside;
             const int width = FArea->viewport()->width();
-            const int whole =
-                inside->hasHeightForWidth() && width > 0 ? inside->heightForWidth(width)
-                                                         : inside->sizeHint().height();
+            const int whole = inside->hasHeightForWidth() && width > 0
+                                  ? inside->heightForWidth(width)
+                                  : inside->sizeHint().height();
             const QScreen* where = FArea->screen();
             const int most = where ? where->availableGeometry().height() / 2 : whole;
             const int height = std::min(whole, most) + 2 * FArea->frameWidth();
@@ -81,6 +82,26 @@ public:
 private:
     QScrollArea* FArea;
     QWidget* FInside;
+};
+
+// A scroll area whose frame is drawn in the highlight colour while it has the keyboard: the
+// style draws no focus on a plain scroll area's frame, and a reader of the keys would not see
+// where they are.
+class TFocusFramedArea : public QScrollArea {
+protected:
+    bool event(QEvent* event) override {
+        const bool handled = QScrollArea::event(event);
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            update();
+        } else if (event->type() == QEvent::Paint && hasFocus() && frameWidth() > 0) {
+            QPainter painter(this);
+            const int width = std::min(frameWidth(), 2);
+            painter.setPen(QPen(palette().color(QPalette::Highlight), width));
+            const int inset = width / 2;
+            painter.drawRect(rect().adjusted(inset, inset, -inset - width % 2, -inset - width % 2));
+        }
+        return handled;
+    }
 };
 
 } // namespace
@@ -100,15 +121,29 @@ TTreeForm::TTreeForm(const TCurrentCoding& coding, QWidget* owner)
     }
     // At a large text the statistics' wrapped lines need more height than a screen leaves
     // beside the symbol table: they scroll rather than be squeezed over one another.
-    auto* statistics = new QScrollArea;
+    auto* statistics = new TFocusFramedArea;
     statistics->setObjectName(QStringLiteral("ScrollStatistika"));
     statistics->setWidgetResizable(true);
     statistics->setFrameShape(QFrame::NoFrame);
     statistics->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Nothing in it to work with: the Tab key goes on from the tree to the table as before.
-    statistics->setFocusPolicy(Qt::NoFocus);
+    // Nothing in it to work with while it all fits: the Tab key goes on from the tree to the
+    // table. Once it scrolls (a large text size on a small screen), Tab stops at it, so that the
+    // arrow and page keys reach the lines a mouse would scroll to; it is framed then, the frame
+    // drawn in the highlight colour while it has the keyboard (the style draws no focus on a
+    // plain scroll area's frame).
+    connect(statistics->verticalScrollBar(), &QScrollBar::rangeChanged, statistics,
+            [statistics](int, int most) {
+                const bool scrolls = most > 0;
+                statistics->setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::NoFocus);
+                statistics->setFrameShape(scrolls ? QFrame::StyledPanel : QFrame::NoFrame);
+            });
     delete LayoutPanelUdaje->replaceWidget(PanelStatistika, statistics);
     statistics->setWidget(PanelStatistika);
+    // Placed while it takes the focus: Qt places no widget that takes none.
+    statistics->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(ViewStrom, statistics);
+    setTabOrder(statistics, ListProblemy);
+    statistics->setFocusPolicy(Qt::NoFocus);
     PanelStatistika->installEventFilter(new TWholeUpToHalf(statistics));
     LayoutPanelUdaje->setStretchFactor(TableZnaky, 1);
     FTextScale = new TTextScale(this, QStringLiteral("TreeWindow/TextPercent"));
