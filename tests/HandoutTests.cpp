@@ -15,8 +15,8 @@
 #include "Sentences.h"
 #include "TreeUnit.h"
 #include "TreeWindow.h"
-#include "Words.h"
 #include "WindowTestSupport.h"
+#include "Words.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -41,13 +41,7 @@ class HandoutTests : public QObject {
 
     // "Precvičovanie" by its key, Ctrl+P, in the tree window opened from the main window.
     TPracticePage* OpenPracticePage() {
-        if (!OpenTreeWindow(*FForm)) {
-            return nullptr;
-        }
-        TreeForm->activateWindow();
-        (void)QTest::qWaitForWindowActive(TreeForm);
-        QTest::keyClick(TreeForm, Qt::Key_P, Qt::ControlModifier);
-        return qobject_cast<TPracticePage*>(TreeForm->TabRezimy->currentWidget());
+        return qobject_cast<TPracticePage*>(OpenPracticeByKeys(*FForm));
     }
 
     // The pages of the PDF at path as pdftotext reads them, each with its white space made one
@@ -276,8 +270,8 @@ private slots:
             for (int column = 0; column < table->columnCount(); ++column) {
                 cells << table->index(row, column).data().toString();
             }
-            const QString line = cells.join(QLatin1Char(' ')).normalized(
-                QString::NormalizationForm_KC).simplified();
+            const QString line =
+                cells.join(QLatin1Char(' ')).normalized(QString::NormalizationForm_KC).simplified();
             QVERIFY2(all.contains(line), qPrintable(line));
         }
     }
@@ -346,7 +340,8 @@ private slots:
             table['b'] = "01";
             return table;
         }();
-        OpenFile(*FForm, Path(QStringLiteral("t.dat")), EncodedFile(bits, {{'a', "00"}, {'b', "01"}}));
+        OpenFile(*FForm, Path(QStringLiteral("t.dat")),
+                 EncodedFile(bits, {{'a', "00"}, {'b', "01"}}));
         QWidget* page = OpenTreeWindowPage(*FForm, QStringLiteral("Dekódovanie po krokoch"));
         QVERIFY(page);
         QVERIFY(SavePdf(page, QStringLiteral("zvysok.pdf")));
@@ -412,8 +407,9 @@ private slots:
         TPracticePage* page = OpenPracticePage();
         QVERIFY(page);
         page->ComboUloha->setFocus();
-        QTest::keyClicks(page->ComboUloha, FromUtf8(Words::ExerciseKindWords(
-                                               HuffUnit::TExerciseKind::Codes)).left(4));
+        QTest::keyClicks(
+            page->ComboUloha,
+            FromUtf8(Words::ExerciseKindWords(HuffUnit::TExerciseKind::Codes)).left(4));
         const HuffUnit::TExercise& e = page->Exercise();
         QCOMPARE(e.Kind, HuffUnit::TExerciseKind::Codes);
         QVERIFY(SavePdf(page, QStringLiteral("kody.pdf")));

@@ -33,15 +33,7 @@ class PracticePageTests : public QObject {
     std::unique_ptr<TMainForm> FForm;
 
     // Opens the tree window by Ctrl+T in the main window and the page by Ctrl+P in it.
-    TPracticePage* OpenPage() {
-        if (!OpenTreeWindow(*FForm)) {
-            return nullptr;
-        }
-        TreeForm->activateWindow();
-        (void)QTest::qWaitForWindowActive(TreeForm);
-        QTest::keyClick(TreeForm, Qt::Key_P, Qt::ControlModifier);
-        return qobject_cast<TPracticePage*>(TreeForm->TabRezimy->currentWidget());
-    }
+    TPracticePage* OpenPage() { return qobject_cast<TPracticePage*>(OpenPracticeByKeys(*FForm)); }
 
     // Types the exercise's number as a learner does: the field's text replaced by the digits.
     static void TypeNumber(TPracticePage* page, int number) {

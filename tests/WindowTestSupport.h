@@ -157,6 +157,18 @@ inline QWidget* OpenTreeWindowPage(TMainForm& form, const QString& page) {
     return nullptr;
 }
 
+// Ctrl+T in the main window, then Ctrl+P in the tree window, as a user opens the practice page:
+// the page then in sight, or nullptr when the window did not come.
+inline QWidget* OpenPracticeByKeys(TMainForm& form) {
+    if (!OpenTreeWindow(form)) {
+        return nullptr;
+    }
+    TreeForm->activateWindow();
+    (void)QTest::qWaitForWindowActive(TreeForm);
+    QTest::keyClick(TreeForm, Qt::Key_P, Qt::ControlModifier);
+    return TreeForm->TabRezimy->currentWidget();
+}
+
 // Answers the next modal widget (message box or file dialog) that opens while the code under
 // test runs: answer gets it from inside the dialog's own event loop. A dialog the answer fails
 // to close is closed after a few seconds, so a broken test fails instead of hanging.
