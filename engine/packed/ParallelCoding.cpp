@@ -661,6 +661,10 @@ std::string HuffmanEncodeParallel(const std::string& text, TCrew& crew, std::siz
     return file;
 }
 
+std::size_t TParallelDecoder::ShortestCode() const {
+    return FTrie->ShortestBinary();
+}
+
 // The text is taken at once as long as it can be, the bits over the shortest code: only the
 // part written is ever given memory by the system, where growing it step by step would copy
 // the text made so far, and hold both, at every step.
@@ -668,17 +672,11 @@ std::string HuffmanDecodeParallel(const unsigned char* data, std::size_t size,
                                   std::uint64_t bitCount, const TAString& codes, TCrew& crew,
                                   std::size_t sectionBytes) {
     bitCount = std::min<std::uint64_t>(bitCount, 8 * std::uint64_t(size));
-    std::size_t shortest = 0;
-    for (const std::string& code : codes) {
-        if (!code.empty() && (shortest == 0 || code.size() < shortest)) {
-            shortest = code.size();
-        }
-    }
-    std::string text;
-    if (shortest > 0) {
-        text.reserve(static_cast<std::size_t>(bitCount / shortest));
-    }
     TParallelDecoder decoder(codes, bitCount, crew, sectionBytes);
+    std::string text;
+    if (decoder.ShortestCode() > 0) {
+        text.reserve(static_cast<std::size_t>(bitCount / decoder.ShortestCode()));
+    }
     const TBytesUse use = [&](const char* bytes, std::size_t n) { text.append(bytes, n); };
     decoder.Put(data, std::size_t((bitCount + 7) / 8), bitCount, use);
     decoder.Finish(use);

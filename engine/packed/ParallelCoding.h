@@ -143,6 +143,9 @@ public:
     bool Alone() const { return FAlone; }
     // True when a reading under the guard was lost.
     bool Lost() const { return FLost; }
+    // The length of the shortest code data bytes can give, 0 when none: every byte of text
+    // takes at least as many bits.
+    std::size_t ShortestCode() const;
 
 private:
     struct TWalk;
